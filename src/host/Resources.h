@@ -1,0 +1,61 @@
+#pragma once
+// Resources by path, relative to the asset folder. Text files come from disk; pictures,
+// materials and templates are registered by the content under a path and looked up here.
+// An absolute path or one that climbs out with ".." is refused with a log line.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+namespace host {
+
+class Log;
+
+class Resources {
+public:
+    Resources(std::filesystem::path assetRoot, Log& log);
+
+    const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    void SetAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
+
+    // Reads "<root>/<path>", trying "<path>.txt" when the path has no such file.
+    std::optional<std::string> LoadText(std::string_view path) const;
+
+    // Registered resources of any type (templates, materials, sprites, clips).
+    template <class T>
+    void Register(std::string_view path, std::shared_ptr<T> resource) {
+        registry_[Key{std::type_index(typeid(T)), std::string(path)}] = std::move(resource);
+    }
+    template <class T>
+    std::shared_ptr<T> Load(std::string_view path) const {
+        if (!IsSafePath(path)) return nullptr;
+        auto it = registry_.find(Key{std::type_index(typeid(T)), std::string(path)});
+        if (it == registry_.end()) return nullptr;
+        return std::static_pointer_cast<T>(it->second);
+    }
+
+    // True for relative paths that stay inside the asset folder; logs the refusal otherwise.
+    bool IsSafePath(std::string_view path) const;
+
+private:
+    struct Key {
+        std::type_index type;
+        std::string path;
+        bool operator==(const Key& o) const { return type == o.type && path == o.path; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return k.type.hash_code() ^ (std::hash<std::string>()(k.path) << 1);
+        }
+    };
+
+    std::filesystem::path assetRoot_;
+    Log& log_;
+    std::unordered_map<Key, std::shared_ptr<void>, KeyHash> registry_;
+};
+
+}  // namespace host

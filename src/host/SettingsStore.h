@@ -1,0 +1,56 @@
+#pragma once
+// The persistent key-value store of integers, floats and texts. Every read names its default;
+// a key stored with another type reads as that default. Writes are visible at once; the file
+// follows at most once per frame (Flush) and on exit (Save).
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace host {
+
+class Log;
+
+class SettingsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    explicit SettingsStore(Log& log);
+
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Binds the store to a file and loads it. A missing file is an empty store; a corrupt or
+    // truncated one is moved aside (logged) and the store starts empty.
+    void Open(const std::filesystem::path& file);
+    // Writes the file atomically if anything changed since the last write.
+    void Flush();
+    // Writes on exit; same as Flush.
+    void Save() { Flush(); }
+    bool dirty() const { return dirty_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // File format, exposed for the fuzz target and tests: parses text into entries, returns
+    // false (leaving `out` unspecified) when the text is not a complete, valid store.
+    static bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& out);
+    static std::string Serialize(const std::map<std::string, Value, std::less<>>& entries);
+
+private:
+    void Set(std::string_view key, Value value);
+
+    Log& log_;
+    std::map<std::string, Value, std::less<>> entries_;
+    std::filesystem::path file_;
+    bool dirty_ = false;
+};
+
+}  // namespace host
