@@ -1,0 +1,39 @@
+#pragma once
+// A loaded scene: its name and its root objects. Scenes own their objects.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class SceneObject;
+class World;
+
+enum class LoadSceneMode { Single, Additive };
+
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
+    // Makes a root object; used by scene builders.
+    SceneObject& CreateRoot(std::string name);
+    // Finds an object by name anywhere in the scene (roots first, then depth first).
+    SceneObject* Find(std::string_view name) const;
+
+private:
+    friend class World;
+    friend class SceneObject;
+    void AddRoot(std::shared_ptr<SceneObject> object);
+    void RemoveRoot(const SceneObject* object);
+
+    std::string name_;
+    std::vector<std::shared_ptr<SceneObject>> roots_;
+    World* world_ = nullptr;  // set once the scene is live
+};
+
+using SceneBuilder = std::function<void(Scene& scene, World& world)>;
+
+}  // namespace host

@@ -1,0 +1,124 @@
+#pragma once
+// The engine instance: scenes and their objects, the frame loop, clocks, routines and the
+// services components reach through their world. One frame runs, in order:
+//   input (filled by the backend) -> contacts -> first-frame and every-frame hooks ->
+//   routines -> late hooks -> drawing -> end-of-frame routines -> destroys and scene loads.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Event.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "host/RoutineScheduler.h"
+#include "host/Scene.h"
+#include "host/Time.h"
+
+namespace host {
+
+class SceneObject;
+class Component;
+class Template;
+class ContactVolume;
+class Camera;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Services.
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // One whole frame, `realSeconds` after the previous one. `draw` runs in the drawing phase.
+    void RunFrame(float realSeconds, const std::function<void()>& draw = {});
+    // Hooks for subsystems that take part in the frame (contacts before the update phase).
+    void SetContactPhase(std::function<void()> phase) { contactPhase_ = std::move(phase); }
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+    // Takes effect at the end of the current frame.
+    void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    void UnloadScene(const std::string& name);
+    // Loads at once (start-up, tests); runs the end-of-frame work that follows a load.
+    void LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    Scene* activeScene() const { return active_; }
+    std::string activeSceneName() const;
+    Scene* FindLoadedScene(const std::string& name) const;
+    std::vector<Scene*> loadedScenes() const;
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+
+    // Objects.
+    // A live, active, empty root object in the active scene.
+    SceneObject& CreateObject(std::string name);
+    // A fresh copy of the template; a child of `parent` (keeping local values) or a root of
+    // the active scene. Hooks run at once when it lands in a live place.
+    SceneObject& Instantiate(const Template& tmpl, SceneObject* parent = nullptr);
+    // Destroyed at the end of the frame, with its children.
+    void Destroy(SceneObject& object);
+    // The object's root survives every later scene load.
+    void KeepAlive(SceneObject& object);
+    // Every live object of every loaded scene, depth first; for searches and tools.
+    void ForEachObject(const std::function<void(SceneObject&)>& fn) const;
+    SceneObject* FindObject(std::string_view name) const;
+
+    // Called by subsystems that deliver hooks.
+    void DispatchContact(SceneObject& object, ContactVolume& other);
+    void DispatchWillDraw(SceneObject& object, Camera& camera);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        bool unload;
+    };
+
+    // Makes a not-yet-live tree live and runs its hooks.
+    void BringToLife(SceneObject& root, Scene& scene);
+    void ActivateTree(SceneObject& object);
+    void DeactivateTree(SceneObject& object);
+    void RunCreate(Component& c);
+    void RunEnable(Component& c);
+    void RunDisable(Component& c);
+    void RunUpdatePhase();
+    void RunLatePhase();
+    void EndOfFrameWork();
+    void ProcessDestroys();
+    void ProcessLoads(std::vector<PendingLoad> loads);
+    void DoLoad(const std::string& name, LoadSceneMode mode);
+    void DoUnload(Scene& scene);
+    void DestroyNow(SceneObject& object);
+    void CompactFrameList();
+
+    Log log_;
+    Random random_;
+    Time time_;
+    RoutineScheduler routines_{time_};
+    std::function<void()> contactPhase_;
+
+    std::map<std::string, SceneBuilder> builders_;
+    std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
+    std::unique_ptr<Scene> keepAlive_;
+    Scene* active_ = nullptr;
+    Scene* building_ = nullptr;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<std::weak_ptr<SceneObject>> destroyQueue_;
+
+    std::vector<Component*> frameList_;
+    bool frameListHasHoles_ = false;
+};
+
+}  // namespace host
