@@ -13,23 +13,45 @@ World::World() : keepAlive_(std::make_unique<Scene>("DontDestroyOnLoad")) {
 }
 
 World::~World() {
-    // Tear down without hooks: the run is over.
+    // Tear down without hooks: the run is over. Objects go before the subsystems they use.
     frameList_.clear();
     for (auto& s : scenes_) s->roots_.clear();
     keepAlive_->roots_.clear();
+    scenes_.clear();
+    phaseHooks_.clear();
+    for (auto it = subsystemOrder_.rbegin(); it != subsystemOrder_.rend(); ++it) subsystems_.erase(*it);
+}
+
+void World::AddPhaseHook(Phase phase, const void* owner, std::function<void()> hook) {
+    phaseHooks_.push_back({phase, owner, std::move(hook)});
+}
+
+void World::RemovePhaseHooks(const void* owner) {
+    phaseHooks_.erase(std::remove_if(phaseHooks_.begin(), phaseHooks_.end(),
+                                     [owner](const PhaseHook& h) { return h.owner == owner; }),
+                      phaseHooks_.end());
+}
+
+void World::RunPhase(Phase phase) {
+    const size_t n = phaseHooks_.size();
+    for (size_t i = 0; i < n && i < phaseHooks_.size(); ++i)
+        if (phaseHooks_[i].phase == phase) phaseHooks_[i].hook();
 }
 
 // ---- frame ---------------------------------------------------------------------------------
 
 void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
     time_.Advance(realSeconds);
-    if (contactPhase_) contactPhase_();
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Contacts);
     RunUpdatePhase();
     routines_.ResumeUpdatePhase();
     RunLatePhase();
+    RunPhase(Phase::Late);
     if (draw) draw();
     routines_.ResumeEndOfFramePhase();
     EndOfFrameWork();
+    RunPhase(Phase::FrameEnd);
 }
 
 void World::RunUpdatePhase() {

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "host/Event.h"
@@ -39,10 +41,38 @@ public:
     const Time& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // Subsystems (physics, input, interface, audio...), made on first use with the world as
+    // their only argument and owned by it, so components reach them as world().Get<Physics>().
+    template <class T>
+    T& Get() {
+        auto it = subsystems_.find(std::type_index(typeid(T)));
+        if (it == subsystems_.end()) {
+            auto made = std::make_shared<T>(*this);
+            T& ref = *made;
+            subsystems_.emplace(std::type_index(typeid(T)), std::move(made));
+            subsystemOrder_.push_back(std::type_index(typeid(T)));
+            return ref;
+        }
+        return *std::static_pointer_cast<T>(it->second);
+    }
+    template <class T>
+    T* Find() const {
+        auto it = subsystems_.find(std::type_index(typeid(T)));
+        return it == subsystems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // One whole frame, `realSeconds` after the previous one. `draw` runs in the drawing phase.
     void RunFrame(float realSeconds, const std::function<void()>& draw = {});
-    // Hooks for subsystems that take part in the frame (contacts before the update phase).
-    void SetContactPhase(std::function<void()> phase) { contactPhase_ = std::move(phase); }
+
+    // Where a subsystem takes part in the frame.
+    enum class Phase {
+        Input,     // after the backend filled the pointer: interface events
+        Contacts,  // contact volumes report new overlaps
+        Late,      // after late hooks: camera placement
+        FrameEnd,  // after end-of-frame routines and loads: per-frame input flags reset
+    };
+    void AddPhaseHook(Phase phase, const void* owner, std::function<void()> hook);
+    void RemovePhaseHooks(const void* owner);
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -103,11 +133,20 @@ private:
     void DestroyNow(SceneObject& object);
     void CompactFrameList();
 
+    void RunPhase(Phase phase);
+
+    struct PhaseHook {
+        Phase phase;
+        const void* owner;
+        std::function<void()> hook;
+    };
+
     Log log_;
     Random random_;
     Time time_;
     RoutineScheduler routines_{time_};
-    std::function<void()> contactPhase_;
+    std::vector<PhaseHook> phaseHooks_;
+    // Declared after the scene data so that subsystems outlive every object that uses them.
 
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
@@ -119,6 +158,9 @@ private:
 
     std::vector<Component*> frameList_;
     bool frameListHasHoles_ = false;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;
+    std::vector<std::type_index> subsystemOrder_;
 };
 
 }  // namespace host
