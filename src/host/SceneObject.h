@@ -29,6 +29,10 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
+    // Drawing layer 0..31; cameras draw the layers in their culling mask.
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
     bool activeSelf() const { return activeSelf_; }
     // The object's own flag and every ancestor's.
     bool activeInHierarchy() const;
@@ -141,6 +145,7 @@ private:
 
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyQueued_ = false;
     World* world_ = nullptr;
