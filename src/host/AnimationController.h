@@ -9,7 +9,7 @@
 //   anim.AddState("Out", 0.5f, [img](float t) { img->color.a = t; }).onEnd = [] { ... };
 //   anim.AddTransition("", "Out", {{"fade", Test::Equals, 2}});
 //
-// Once per frame, after the late hooks: at most one transition is taken (the first in the
+// Once per frame, in the late-frame hook: at most one transition is taken (the first in the
 // order added whose conditions hold; a transition never re-enters the current state), then
 // the current state advances by the frame time, scaled or unscaled as chosen. A trigger stays
 // set until a transition that tests it is taken, or until it is reset. State and parameters
