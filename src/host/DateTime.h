@@ -16,6 +16,7 @@ struct DateTime {
 
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
                               Kind kind = Kind::Local);
+    static DateTime NowLocal();
     // "yyyy-mm-dd hh:mm:ss"
     std::string ToString() const;
     double SecondsSince(const DateTime& earlier) const;

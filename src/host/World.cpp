@@ -1,6 +1,7 @@
 #include "host/World.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "host/Component.h"
 #include "host/SceneObject.h"
@@ -8,7 +9,19 @@
 
 namespace host {
 
-World::World() : keepAlive_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+namespace {
+
+std::filesystem::path DefaultAssetRoot() {
+    if (const char* dir = std::getenv("QV_ASSET_DIR"); dir && *dir) return dir;
+    return "assets";
+}
+
+}  // namespace
+
+World::World()
+    : resources_(DefaultAssetRoot(), log_),
+      app_(std::make_unique<FakeAppServices>()),
+      keepAlive_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     keepAlive_->world_ = this;
 }
 
@@ -89,6 +102,7 @@ void World::EndOfFrameWork() {
         ProcessDestroys();
     }
     CompactFrameList();
+    settings_.Flush();
 }
 
 void World::CompactFrameList() {

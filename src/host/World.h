@@ -12,11 +12,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/AppServices.h"
 #include "host/Event.h"
 #include "host/Log.h"
 #include "host/Random.h"
+#include "host/Resources.h"
 #include "host/RoutineScheduler.h"
 #include "host/Scene.h"
+#include "host/SettingsStore.h"
 #include "host/Time.h"
 
 namespace host {
@@ -40,6 +43,13 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     RoutineScheduler& routines() { return routines_; }
+    // Written to its file at the end of any frame that changed it (once bound to a file).
+    SettingsStore& settings() { return settings_; }
+    Resources& resources() { return resources_; }
+    // Links, quit, reachability and the clock; a recording stand-in until the app installs
+    // the desktop one.
+    AppServices& app() { return *app_; }
+    void InstallAppServices(std::unique_ptr<AppServices> services) { app_ = std::move(services); }
 
     // Subsystems (physics, input, interface, audio...), made on first use with the world as
     // their only argument and owned by it, so components reach them as world().Get<Physics>().
@@ -145,6 +155,9 @@ private:
     Random random_;
     Time time_;
     RoutineScheduler routines_{time_};
+    SettingsStore settings_{log_};
+    Resources resources_;
+    std::unique_ptr<AppServices> app_;
     std::vector<PhaseHook> phaseHooks_;
     // Declared after the scene data so that subsystems outlive every object that uses them.
 
