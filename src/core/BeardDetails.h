@@ -1,12 +1,11 @@
 #pragma once
 // One beard piece as a record: its object name under the beard parent and its length.
-// Records are shared: lists hold pointers, and two records of the same piece stay distinct.
+// Records are shared: lists (BeardList) hold pointers, and two records of the same piece stay
+// distinct objects.
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/BeardType.h"
 
@@ -20,5 +19,3 @@ struct BeardDetails {
     // when the type text is neither.
     static std::optional<BeardDetails> Parse(std::string_view pieceName, std::string_view typeText);
 };
-
-using BeardList = std::vector<std::shared_ptr<BeardDetails>>;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/BeardDetails.h"
+#include "core/BeardList.h"
 
 class BeardIndex {
 public:

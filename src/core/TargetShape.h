@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/BeardDetails.h"
+#include "core/BeardList.h"
 
 namespace host {
 class Log;

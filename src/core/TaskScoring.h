@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/BeardDetails.h"
+#include "core/BeardList.h"
 #include "core/TaskType.h"
 
 class TaskScoring {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/BeardDetails.h"
+#include "core/BeardList.h"
 
 class Utility {
 public:

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/BeardDetails.h"
+#include "core/BeardList.h"
 
 namespace nested_scan {
 
