@@ -69,6 +69,7 @@ TaskScoring::CutCounts TaskScoring::CountCut(const BeardList& allBeard,
                                              const BeardList& currentBeard,
                                              const BeardList& taskBeard) {
     enum Column { kAll, kCurrent, kTask };
+    // allBeard names every piece; trimmed pieces add a Small key beside their Large one.
     BeardIndex index(allBeard.size() + taskBeard.size() / 4);
     index.Add(allBeard, kAll);
     index.Add(currentBeard, kCurrent);
