@@ -8,13 +8,21 @@ Input::Input(World& world) : world_(world) {
     world_.AddPhaseHook(World::Phase::Input, this, [this] { BeginFrame(); });
 }
 
-Input::~Input() { world_.RemovePhaseHooks(this); }
+Input::~Input() {
+    world_.RemovePhaseHooks(this);
+}
 
-void Input::PressPointer(Vec2 position) { Queue(PointerEvent::Kind::Press, position); }
+void Input::PressPointer(Vec2 position) {
+    Queue(PointerEvent::Kind::Press, position);
+}
 
-void Input::ReleasePointer(Vec2 position) { Queue(PointerEvent::Kind::Release, position); }
+void Input::ReleasePointer(Vec2 position) {
+    Queue(PointerEvent::Kind::Release, position);
+}
 
-void Input::MovePointer(Vec2 position) { Queue(PointerEvent::Kind::Move, position); }
+void Input::MovePointer(Vec2 position) {
+    Queue(PointerEvent::Kind::Move, position);
+}
 
 void Input::SetPointer(bool down, Vec2 position) {
     if (down == queuedDown_)
@@ -25,9 +33,13 @@ void Input::SetPointer(bool down, Vec2 position) {
         ReleasePointer(position);
 }
 
-void Input::PressBackKey() { ++backKeyPresses_; }
+void Input::PressBackKey() {
+    ++backKeyPresses_;
+}
 
-void Input::TypeText(std::string_view utf8) { pendingText_.append(utf8); }
+void Input::TypeText(std::string_view utf8) {
+    pendingText_.append(utf8);
+}
 
 void Input::Queue(PointerEvent::Kind kind, Vec2 position) {
     // Moves in a row only matter for where they end.

@@ -1,10 +1,9 @@
-#include "host/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "host/Input.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -62,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"p", "", "m", "", "", "r", ""},
                  {"DH", "H", "H", "H", "H", "U", "-"}},
         EdgeCase{"polled_state", {"d", "d", "d", "u", "u"}, {"DH", "H", "H", "U", "-"}},
-        EdgeCase{"release_and_press_again_while_held",
-                 {"p", "", "rp", ""},
-                 {"DH", "H", "U", "DH"}},
+        EdgeCase{"release_and_press_again_while_held", {"p", "", "rp", ""}, {"DH", "H", "U", "DH"}},
         EdgeCase{"two_taps_between_frames", {"prpr", "", "", "", ""}, {"DH", "U", "DH", "U", "-"}},
         EdgeCase{"second_press_while_held_is_a_move", {"p", "p", "r", ""}, {"DH", "H", "U", "-"}},
         EdgeCase{"release_without_press", {"r", ""}, {"-", "-"}}),

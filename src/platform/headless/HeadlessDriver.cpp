@@ -56,7 +56,8 @@ void HeadlessDriver::Drag(host::Vec2 from, host::Vec2 to, int frames) {
     if (frames < 1) frames = 1;
     PointerDown(from);
     for (int i = 1; i <= frames; ++i) {
-        const host::Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        const host::Vec2 p =
+            from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
         At(static_cast<size_t>(i), [p](host::Input& in) { in.MovePointer(p); });
     }
     At(static_cast<size_t>(frames) + 1, [to](host::Input& in) { in.ReleasePointer(to); });
