@@ -1,9 +1,18 @@
 #pragma once
 // Drives a world without a window: a virtual clock with a fixed frame time and no drawing,
-// so every test and scripted run repeats exactly.
+// so every test and scripted run repeats exactly. Pointer, back-key and keyboard input is
+// injected as a script of frames: each call lands in the next frame to run (a drag in the
+// frames from there on), in the order the calls were made; the input then gives every press
+// and release a frame of its own.
 
+#include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "host/Input.h"
+#include "host/Math.h"
 #include "host/World.h"
 
 namespace headless {
@@ -22,9 +31,28 @@ public:
     // Steps until the condition holds (checked after each frame); false if it never did.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames);
 
+    // Pointer positions are pixels from the bottom-left corner.
+    void PointerDown(host::Vec2 position);
+    void PointerMove(host::Vec2 position);
+    void PointerUp(host::Vec2 position);
+    // Down and up: the next frame goes down, the one after goes up.
+    void Tap(host::Vec2 position);
+    // Down at `from` in the next frame, then `frames` frames of moves in equal steps ending at
+    // `to`, then up at `to` in the frame after.
+    void Drag(host::Vec2 from, host::Vec2 to, int frames);
+    void BackKey();
+    // UTF-8; host::Input::kBackspace deletes.
+    void TypeText(std::string_view utf8);
+
 private:
+    using Feed = std::function<void(host::Input&)>;
+    // Adds to the `frame`-th frame from now (0 = the next one).
+    void At(size_t frame, Feed feed);
+    void RunFrame();
+
     host::World& world_;
     float frameTime_;
+    std::deque<std::vector<Feed>> script_;
 };
 
 }  // namespace headless
