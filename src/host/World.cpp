@@ -46,9 +46,10 @@ void World::RemovePhaseHooks(const void* owner) {
 }
 
 void World::RunPhase(Phase phase) {
-    const size_t n = phaseHooks_.size();
-    for (size_t i = 0; i < n && i < phaseHooks_.size(); ++i)
-        if (phaseHooks_[i].phase == phase) phaseHooks_[i].hook();
+    // From a copy: a hook may make a subsystem that adds hooks of its own.
+    const auto hooks = phaseHooks_;
+    for (const PhaseHook& h : hooks)
+        if (h.phase == phase) h.hook();
 }
 
 // ---- frame ---------------------------------------------------------------------------------
