@@ -1,17 +1,63 @@
-// Feeds arbitrary bytes to the settings file reader: it must never crash, hang or misbehave,
-// and whatever it accepts must survive a write and a second read unchanged.
+// The settings file format, both ways round:
+// - any bytes either fail to parse, or parse into entries that serialize and parse back to the
+//   same entries and the same text;
+// - the same bytes read as a list of entries serialize into a file that parses back to them
+//   (a file checked by its checksum is hard to reach by mutating bytes alone).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "host/SettingsStore.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+namespace {
+
+using host::SettingsStore;
+
+void CheckRoundTrip(const SettingsStore::Entries& entries) {
+    const std::string serialized = SettingsStore::Serialize(entries);
+    SettingsStore::Entries back;
+    if (!SettingsStore::Parse(serialized, back)) std::abort();
+    if (!SettingsStore::SameEntries(entries, back)) std::abort();
+    if (SettingsStore::Serialize(back) != serialized) std::abort();
+}
+
+SettingsStore::Entries EntriesFrom(FuzzedDataProvider& bytes) {
+    SettingsStore::Entries entries;
+    while (bytes.remaining_bytes() > 0) {
+        std::string key = bytes.ConsumeRandomLengthString(64);
+        switch (bytes.ConsumeIntegralInRange(0, 2)) {
+            case 0:
+                entries[std::move(key)] = bytes.ConsumeIntegral<int>();
+                break;
+            case 1: {
+                // Any bit pattern, NaN payloads and denormals included.
+                const auto bits = bytes.ConsumeIntegral<std::uint32_t>();
+                float value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                entries[std::move(key)] = value;
+                break;
+            }
+            default:
+                entries[std::move(key)] = bytes.ConsumeRandomLengthString(256);
+                break;
+        }
+    }
+    return entries;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::map<std::string, host::SettingsStore::Value, std::less<>> entries;
-    if (!host::SettingsStore::Parse(text, entries)) return 0;
-    std::map<std::string, host::SettingsStore::Value, std::less<>> again;
-    if (!host::SettingsStore::Parse(host::SettingsStore::Serialize(entries), again) || again != entries) std::abort();
+    SettingsStore::Entries parsed;
+    if (SettingsStore::Parse(text, parsed)) CheckRoundTrip(parsed);
+
+    FuzzedDataProvider bytes(data, size);
+    CheckRoundTrip(EntriesFrom(bytes));
     return 0;
 }

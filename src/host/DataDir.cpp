@@ -1,22 +1,44 @@
 #include "host/DataDir.h"
 
 #include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "host/Log.h"
 
 namespace host {
 
-std::filesystem::path ResolveDataDir(const std::string& overrideDir) {
-    std::filesystem::path dir;
-    if (!overrideDir.empty()) {
-        dir = overrideDir;
-    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        dir = std::filesystem::path(xdg) / "quenvale";
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        dir = std::filesystem::path(home) / ".local" / "share" / "quenvale";
-    } else {
-        dir = std::filesystem::current_path() / "quenvale-data";
+namespace {
+
+// An environment variable as an absolute path; the XDG rules say relative values are ignored.
+std::filesystem::path AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') return {};
+    return value;
+}
+
+}  // namespace
+
+std::filesystem::path ResolveDataDir(const std::filesystem::path& overrideDir, Log& log) {
+    std::filesystem::path dir = overrideDir;
+    if (dir.empty()) {
+        if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME"); !xdg.empty()) {
+            dir = xdg / "quenvale";
+        } else if (auto home = AbsoluteFromEnvironment("HOME"); !home.empty()) {
+            dir = home / ".local" / "share" / "quenvale";
+        } else {
+            log.Write(
+                "No data folder: neither XDG_DATA_HOME nor HOME is set; nothing will be saved");
+            return {};
+        }
     }
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        log.Write("Could not create data folder \"" + dir.string() + "\": " +
+                  (ec ? ec.message() : std::string("not a folder")) + "; nothing will be saved");
+        return {};
+    }
     return dir;
 }
 

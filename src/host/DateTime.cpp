@@ -1,67 +1,110 @@
 #include "host/DateTime.h"
 
+#include <cassert>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace host {
+
 namespace {
 
-// Days from 0001-01-01 to the given civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(int y, int m, int d) {
-    // Shift so that the year starts in March; then count as in the well-known algorithm.
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const std::int64_t daysFrom0000_03_01 = era * 146097 + doe;
-    // 0001-01-01 is 306 days after 0000-03-01.
-    return daysFrom0000_03_01 - 306;
+constexpr std::int64_t kTicksPerDay = 86'400 * DateTime::kTicksPerSecond;
+
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-void CivilFromDays(std::int64_t z, int& y, int& m, int& d) {
-    z += 306;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+// Days from 1970-01-01 to a proleptic Gregorian date, counted in 400-year eras that start on
+// 1 March so the leap day falls at the end of each year (Howard Hinnant's days_from_civil).
+constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = FloorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct Civil {
+    std::int64_t year;
+    int month, day;
+};
+
+constexpr Civil CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = FloorDiv(z, 146097);
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
     const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
     const std::int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (month <= 2), month, day};
 }
+
+constexpr std::int64_t kDaysBeforeUnixEpoch = -DaysFromCivil(1, 1, 1);
+static_assert(kDaysBeforeUnixEpoch == 719162);
+
+constexpr bool IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+// Checked in debug builds only: a date that does not exist is a programming error.
+[[maybe_unused]] constexpr bool IsCivil(int y, int mo, int d, int h, int mi, int s) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12) return false;
+    const int monthLength = mo == 2 && IsLeapYear(y) ? 29 : kDays[mo - 1];
+    return d >= 1 && d <= monthLength && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
+}
+
+constexpr int kKindShift = 62;
+constexpr std::int64_t kTicksMask = (std::int64_t{1} << kKindShift) - 1;
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, Kind kind) {
-    const std::int64_t days = DaysFromCivil(year, month, day);
-    const std::int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
-    return DateTime{seconds * kTicksPerSecond, kind};
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             Kind kind) {
+    assert(IsCivil(year, month, day, hour, minute, second));
+    const std::int64_t days = DaysFromCivil(year, month, day) + kDaysBeforeUnixEpoch;
+    const std::int64_t seconds = (hour * 60 + minute) * 60 + second;
+    return {days * kTicksPerDay + seconds * kTicksPerSecond, kind};
 }
 
 DateTime DateTime::NowLocal() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
     const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&t, &local);
-    const auto sub = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
-    DateTime dt = FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec, Kind::Local);
-    dt.ticks += sub * 10;
-    return dt;
+    localtime_r(&seconds, &local);
+    const std::int64_t sinceEpoch =
+        std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
+    return {kDaysBeforeUnixEpoch * kTicksPerDay + sinceEpoch +
+                static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond,
+            Kind::Local};
+}
+
+std::int64_t DateTime::ToBinary() const {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(kind) << kKindShift) |
+           (ticks & kTicksMask);
+}
+
+DateTime DateTime::FromBinary(std::int64_t packed) {
+    const auto kindBits = static_cast<std::uint64_t>(packed) >> kKindShift;
+    const Kind kind = kindBits == 1 ? Kind::Utc : kindBits == 0 ? Kind::Unspecified : Kind::Local;
+    return {packed & kTicksMask, kind};
 }
 
 std::string DateTime::ToString() const {
-    const std::int64_t totalSeconds = ticks / kTicksPerSecond;
-    const std::int64_t days = totalSeconds / 86400;
-    const std::int64_t rest = totalSeconds % 86400;
-    int y = 0, m = 0, d = 0;
-    CivilFromDays(days, y, m, d);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, static_cast<int>(rest / 3600),
-                  static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60));
-    return buf;
+    const std::int64_t days = FloorDiv(ticks, kTicksPerDay);
+    const std::int64_t secondOfDay = (ticks - days * kTicksPerDay) / kTicksPerSecond;
+    const Civil date = CivilFromDays(days - kDaysBeforeUnixEpoch);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d",
+                  static_cast<long long>(date.year), date.month, date.day,
+                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60));
+    return text;
 }
 
 double DateTime::SecondsSince(const DateTime& earlier) const {

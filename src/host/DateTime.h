@@ -1,5 +1,6 @@
 #pragma once
-// A moment in local or universal time, counted in 100-nanosecond ticks since 0001-01-01 00:00.
+// A moment in local or universal time, counted in 100-nanosecond ticks since 0001-01-01 00:00
+// of the proleptic Gregorian calendar.
 
 #include <cstdint>
 #include <string>
@@ -14,11 +15,18 @@ struct DateTime {
 
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
+    // Fields must name a real date from year 1 to 9999 and a time up to 23:59:59.
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
                               Kind kind = Kind::Local);
+    // The system clock in the local time zone (its offset at this moment, summer time included).
     static DateTime NowLocal();
+    // One 64-bit number for storing: the kind in the top two bits, the ticks below.
+    std::int64_t ToBinary() const;
+    static DateTime FromBinary(std::int64_t packed);
+
     // "yyyy-mm-dd hh:mm:ss"
     std::string ToString() const;
+    // Negative when `earlier` is in fact later; the kinds are not converted.
     double SecondsSince(const DateTime& earlier) const;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Resources by path, relative to the asset folder. Text files come from disk; pictures,
 // materials and templates are registered by the content under a path and looked up here.
-// An absolute path or one that climbs out with ".." is refused with a log line.
+// An empty or absolute path, one that climbs out with "..", or one holding a backslash or a
+// NUL byte is refused with a log line, for text files and registered resources alike.
 
 #include <filesystem>
 #include <memory>
@@ -22,12 +23,14 @@ public:
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
     void SetAssetRoot(std::filesystem::path root) { assetRoot_ = std::move(root); }
 
-    // Reads "<root>/<path>", trying "<path>.txt" when the path has no such file.
+    // Reads "<root>/<path>", trying "<path>.txt" when the path has no such file. A refused,
+    // missing or unreadable file gives no value and a log line.
     std::optional<std::string> LoadText(std::string_view path) const;
 
     // Registered resources of any type (templates, materials, sprites, clips).
     template <class T>
     void Register(std::string_view path, std::shared_ptr<T> resource) {
+        if (!IsSafePath(path)) return;
         registry_[Key{std::type_index(typeid(T)), std::string(path)}] = std::move(resource);
     }
     template <class T>

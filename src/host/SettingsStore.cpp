@@ -3,98 +3,211 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "host/Log.h"
 
 namespace host {
+
+// The file is plain text, one record per line, so a damaged file can still be read by eye:
+//   quenvale-settings 1
+//   i<TAB>key<TAB>-12
+//   f<TAB>key<TAB>3f800000        (the float's bits, so every value comes back exactly)
+//   s<TAB>key<TAB>text
+//   end<TAB><entry count><TAB><CRC-32 of every byte before this line, 8 hex digits>
+// Keys and texts escape backslash, control bytes and DEL; other bytes (UTF-8) are kept as
+// they are. Anything short of the whole file, final newline included, fails to parse, so a
+// truncated write is never mistaken for a smaller store.
 namespace {
 
-constexpr std::string_view kHeader = "QUENVALE-SETTINGS 1\n";
+namespace fs = std::filesystem;
 
-std::uint64_t Fnv1a(std::string_view bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
+constexpr std::string_view kHeader = "quenvale-settings 1\n";
+constexpr std::string_view kEnd = "end\t";
+constexpr char kHex[] = "0123456789abcdef";
+
+constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
     }
-    return h;
+    return table;
 }
 
-std::string Escape(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+std::uint32_t Crc32(std::string_view bytes) {
+    static constexpr std::array<std::uint32_t, 256> table = MakeCrcTable();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void AppendHex32(std::string& out, std::uint32_t v) {
+    for (int shift = 28; shift >= 0; shift -= 4) out += kHex[(v >> shift) & 0xFu];
+}
+
+bool ParseHex32(std::string_view text, std::uint32_t& out) {
+    if (text.size() != 8) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                if (IsControl(c)) {
+                    out += "\\x";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xFu];
+                } else {
+                    out += ch;
+                }
         }
     }
-    return out;
 }
 
-bool Unescape(std::string_view s, std::string& out) {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool Unescape(std::string_view text, std::string& out) {
     out.clear();
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '\\') {
-            out += s[i];
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (IsControl(static_cast<unsigned char>(ch))) return false;
+        if (ch != '\\') {
+            out += ch;
             continue;
         }
-        if (++i >= s.size()) return false;
-        switch (s[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+        if (++i == text.size()) return false;
+        switch (text[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'x': {
+                if (text.size() - i < 3) return false;
+                const int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
+                if (hi < 0 || lo < 0) return false;
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                return false;
         }
     }
     return true;
 }
 
-// Splits "a\tb\tc" into exactly three fields.
-bool SplitThree(std::string_view line, std::string_view (&f)[3]) {
+template <class Int>
+bool ParseDecimal(std::string_view text, Int& out) {
+    if (text.empty()) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Splits "a<TAB>b<TAB>c" into exactly three fields.
+bool SplitThree(std::string_view line, std::string_view (&fields)[3]) {
     const size_t a = line.find('\t');
     if (a == std::string_view::npos) return false;
     const size_t b = line.find('\t', a + 1);
-    if (b == std::string_view::npos || line.find('\t', b + 1) != std::string_view::npos) return false;
-    f[0] = line.substr(0, a);
-    f[1] = line.substr(a + 1, b - a - 1);
-    f[2] = line.substr(b + 1);
+    if (b == std::string_view::npos || line.find('\t', b + 1) != std::string_view::npos)
+        return false;
+    fields[0] = line.substr(0, a);
+    fields[1] = line.substr(a + 1, b - a - 1);
+    fields[2] = line.substr(b + 1);
     return true;
 }
 
-bool ParseInt(std::string_view s, long long& v) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+bool ParseEntry(std::string_view line, std::string& key, SettingsStore::Value& value) {
+    std::string_view f[3];
+    if (!SplitThree(line, f) || f[0].size() != 1 || !Unescape(f[1], key)) return false;
+    switch (f[0][0]) {
+        case 'i': {
+            int v = 0;
+            if (!ParseDecimal(f[2], v)) return false;
+            value = v;
+            return true;
+        }
+        case 'f': {
+            std::uint32_t bits = 0;
+            if (!ParseHex32(f[2], bits)) return false;
+            float v = 0;
+            std::memcpy(&v, &bits, sizeof v);
+            value = v;
+            return true;
+        }
+        case 's': {
+            std::string v;
+            if (!Unescape(f[2], v)) return false;
+            value = std::move(v);
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
-std::string FloatText(float f) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%a", static_cast<double>(f));
-    return buf;
+bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a)) {
+        const float fb = std::get<float>(b);
+        return std::memcmp(fa, &fb, sizeof fb) == 0;
+    }
+    return a == b;
 }
 
-bool ParseFloat(std::string_view s, float& v) {
-    if (s.empty() || s.size() > 60) return false;
-    const std::string text(s);
-    char* end = nullptr;
-    errno = 0;
-    const double d = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return false;
-    v = static_cast<float>(d);
+// True only when nothing (not even a dangling link) has the name; an unreadable folder is not
+// proof of absence.
+bool IsAbsent(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+bool ReadWholeFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    out = std::move(buffer).str();
     return true;
 }
 
@@ -108,6 +221,34 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+// Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new
+// file whole: the bytes reach the disk under a temporary name in the same folder, the rename
+// swaps them in, and the folder is synced so the rename itself survives a power cut.
+// Returns an empty text on success, else what failed.
+std::string ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::string temp = (dir / (file.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return std::string("create temporary file: ") + std::strerror(errno);
+    std::string failure;
+    if (!WriteAll(fd, bytes)) failure = std::string("write: ") + std::strerror(errno);
+    if (failure.empty() && ::fsync(fd) != 0)
+        failure = std::string("fsync: ") + std::strerror(errno);
+    if (::close(fd) != 0 && failure.empty())
+        failure = std::string("close: ") + std::strerror(errno);
+    if (failure.empty() && std::rename(temp.c_str(), file.c_str()) != 0)
+        failure = std::string("rename: ") + std::strerror(errno);
+    if (!failure.empty()) {
+        ::unlink(temp.c_str());
+        return failure;
+    }
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return std::string("open folder: ") + std::strerror(errno);
+    if (::fsync(dirFd) != 0) failure = std::string("fsync folder: ") + std::strerror(errno);
+    ::close(dirFd);
+    return failure;
 }
 
 }  // namespace
@@ -135,22 +276,33 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     return v ? *v : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
+// Storing a value the key already holds changes nothing, so screens that rewrite their
+// settings every time they open do not cost a disk write.
 void SettingsStore::Set(std::string_view key, Value value) {
     auto it = entries_.find(key);
-    if (it != entries_.end()) {
-        if (it->second == value) return;
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::move(value));
+    } else if (!SameValue(it->second, value)) {
         it->second = std::move(value);
     } else {
-        entries_.emplace(std::string(key), std::move(value));
+        return;
     }
     dirty_ = true;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool SettingsStore::HasKey(std::string_view key) const {
+    return entries_.find(key) != entries_.end();
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     auto it = entries_.find(key);
@@ -165,118 +317,115 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
-std::string SettingsStore::Serialize(const std::map<std::string, Value, std::less<>>& entries) {
-    std::string body(kHeader);
-    for (const auto& [key, value] : entries) {
-        if (const int* i = std::get_if<int>(&value))
-            body += "i\t" + Escape(key) + "\t" + std::to_string(*i) + "\n";
-        else if (const float* f = std::get_if<float>(&value))
-            body += "f\t" + Escape(key) + "\t" + FloatText(*f) + "\n";
-        else
-            body += "s\t" + Escape(key) + "\t" + Escape(std::get<std::string>(value)) + "\n";
-    }
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "END\t%zu\t%016" PRIx64 "\n", entries.size(), Fnv1a(body));
-    return body + tail;
-}
-
-bool SettingsStore::Parse(std::string_view text, std::map<std::string, Value, std::less<>>& out) {
-    out.clear();
-    if (text.substr(0, kHeader.size()) != kHeader) return false;
-    size_t pos = kHeader.size();
-    for (;;) {
-        const size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) return false;  // cut short before the end line
-        const std::string_view line = text.substr(pos, eol - pos);
-        std::string_view f[3];
-        if (!SplitThree(line, f)) return false;
-        if (f[0] == "END") {
-            if (eol + 1 != text.size()) return false;
-            long long count = 0;
-            if (!ParseInt(f[1], count) || count != static_cast<long long>(out.size())) return false;
-            char sum[32];
-            std::snprintf(sum, sizeof sum, "%016" PRIx64, Fnv1a(text.substr(0, pos)));
-            return f[2] == sum;
-        }
-        std::string key;
-        if (!Unescape(f[1], key)) return false;
-        Value value;
-        if (f[0] == "i") {
-            long long v = 0;
-            if (!ParseInt(f[2], v) || v < INT32_MIN || v > INT32_MAX) return false;
-            value = static_cast<int>(v);
-        } else if (f[0] == "f") {
-            float v = 0.0f;
-            if (!ParseFloat(f[2], v)) return false;
-            value = v;
-        } else if (f[0] == "s") {
-            std::string v;
-            if (!Unescape(f[2], v)) return false;
-            value = std::move(v);
-        } else {
-            return false;
-        }
-        if (!out.emplace(std::move(key), std::move(value)).second) return false;  // duplicate key
-        pos = eol + 1;
-    }
-}
-
 void SettingsStore::Open(const std::filesystem::path& file) {
     file_ = file;
     entries_.clear();
     dirty_ = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    if (in.bad() || !Parse(text, entries_)) {
-        entries_.clear();
-        // Keep the damaged file for inspection; never write over it.
-        std::filesystem::path aside;
-        for (int n = 1;; ++n) {
-            aside = file_;
-            aside += ".corrupt-" + std::to_string(n);
-            if (!std::filesystem::exists(aside, ec)) break;
+    writeFailed_ = false;
+    if (IsAbsent(file)) return;
+    std::string text;
+    if (ReadWholeFile(file, text) && Parse(text, entries_)) return;
+    entries_.clear();
+    if (!MoveAside()) file_.clear();
+}
+
+bool SettingsStore::MoveAside() {
+    constexpr int kMaxAttempts = 1000;
+    for (int n = 1; n <= kMaxAttempts; ++n) {
+        fs::path aside = file_;
+        aside += ".corrupt-" + std::to_string(n);
+        if (!IsAbsent(aside)) continue;
+        if (std::rename(file_.c_str(), aside.c_str()) == 0) {
+            log_.Write("Settings file \"" + file_.string() + "\" is damaged; moved it to \"" +
+                       aside.string() + "\" and started with empty settings");
+            return true;
         }
-        std::filesystem::rename(file_, aside, ec);
-        log_.Write("Settings file " + file_.string() + " is damaged; moved it to " + aside.string() +
-                   (ec ? " (move failed: " + ec.message() + ")" : "") + " and started with empty settings");
+        log_.Write("Settings file \"" + file_.string() +
+                   "\" is damaged and could not be moved to \"" + aside.string() + "\" (" +
+                   std::strerror(errno) + "); started with empty settings that will not be saved");
+        return false;
     }
+    log_.Write("Settings file \"" + file_.string() +
+               "\" is damaged and every \".corrupt-<n>\" name is taken; started with empty "
+               "settings that will not be saved");
+    return false;
 }
 
 void SettingsStore::Flush() {
     if (!dirty_ || file_.empty()) return;
-    const std::string text = Serialize(entries_);
-    std::filesystem::path tmp = file_;
-    tmp += ".tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log_.Write("Could not write settings to " + tmp.string() + ": " + std::strerror(errno));
+    const std::string failure = ReplaceFileAtomically(file_, Serialize(entries_));
+    if (failure.empty()) {
+        dirty_ = false;
+        writeFailed_ = false;
         return;
     }
-    const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!ok) {
-        log_.Write("Could not write settings to " + tmp.string() + ": " + std::strerror(errno));
-        std::filesystem::remove(tmp, ec);
-        return;
+    // Flush runs every frame; one line per failure streak keeps the log readable.
+    if (!writeFailed_)
+        log_.Write("Could not write settings file \"" + file_.string() + "\": " + failure);
+    writeFailed_ = true;
+}
+
+bool SettingsStore::Parse(std::string_view text, Entries& out) {
+    out.clear();
+    if (text.substr(0, kHeader.size()) != kHeader) return false;
+    size_t pos = kHeader.size();
+    while (true) {
+        const size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) return false;
+        const std::string_view line = text.substr(pos, eol - pos);
+        if (line.substr(0, kEnd.size()) == kEnd) {
+            std::string_view f[3];
+            size_t count = 0;
+            std::uint32_t crc = 0;
+            return eol + 1 == text.size() && SplitThree(line, f) && ParseDecimal(f[1], count) &&
+                   count == out.size() && ParseHex32(f[2], crc) &&
+                   crc == Crc32(text.substr(0, pos));
+        }
+        std::string key;
+        Value value;
+        if (!ParseEntry(line, key, value)) return false;
+        if (!out.emplace(std::move(key), std::move(value)).second) return false;
+        pos = eol + 1;
     }
-    std::filesystem::rename(tmp, file_, ec);
-    if (ec) {
-        log_.Write("Could not replace " + file_.string() + ": " + ec.message());
-        return;
+}
+
+std::string SettingsStore::Serialize(const Entries& entries) {
+    std::string out(kHeader);
+    for (const auto& [key, value] : entries) {
+        const auto startRecord = [&out, &k = key](char type) {
+            out += type;
+            out += '\t';
+            AppendEscaped(out, k);
+            out += '\t';
+        };
+        if (const int* i = std::get_if<int>(&value)) {
+            startRecord('i');
+            out += std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            startRecord('f');
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, f, sizeof bits);
+            AppendHex32(out, bits);
+        } else {
+            startRecord('s');
+            AppendEscaped(out, std::get<std::string>(value));
+        }
+        out += '\n';
     }
-    // Make the rename itself durable.
-    const int dir = ::open(file_.parent_path().empty() ? "." : file_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    dirty_ = false;
+    const std::uint32_t crc = Crc32(out);
+    out += kEnd;
+    out += std::to_string(entries.size());
+    out += '\t';
+    AppendHex32(out, crc);
+    out += '\n';
+    return out;
+}
+
+bool SettingsStore::SameEntries(const Entries& a, const Entries& b) {
+    if (a.size() != b.size()) return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+        if (ia->first != ib->first || !SameValue(ia->second, ib->second)) return false;
+    return true;
 }
 
 }  // namespace host

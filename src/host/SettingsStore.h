@@ -16,6 +16,7 @@ class Log;
 class SettingsStore {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
 
     explicit SettingsStore(Log& log);
 
@@ -29,10 +30,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Binds the store to a file and loads it. A missing file is an empty store; a corrupt or
-    // truncated one is moved aside (logged) and the store starts empty.
+    // Binds the store to a file and loads it, replacing what the store held. A missing file is
+    // an empty store; a corrupt or truncated one is moved aside to "<file>.corrupt-<n>" (logged)
+    // and the store starts empty. When it cannot be moved, the store stays unbound so the
+    // damaged bytes are never overwritten.
     void Open(const std::filesystem::path& file);
-    // Writes the file atomically if anything changed since the last write.
+    // Writes the file atomically (temporary file, fsync, rename) if anything changed since the
+    // last write. A failed write is logged once and retried on the next Flush.
     void Flush();
     // Writes on exit; same as Flush.
     void Save() { Flush(); }
@@ -41,16 +45,20 @@ public:
 
     // File format, exposed for the fuzz target and tests: parses text into entries, returns
     // false (leaving `out` unspecified) when the text is not a complete, valid store.
-    static bool Parse(std::string_view text, std::map<std::string, Value, std::less<>>& out);
-    static std::string Serialize(const std::map<std::string, Value, std::less<>>& entries);
+    static bool Parse(std::string_view text, Entries& out);
+    static std::string Serialize(const Entries& entries);
+    // Equal keys and values, floats compared bit for bit (so NaN equals itself).
+    static bool SameEntries(const Entries& a, const Entries& b);
 
 private:
     void Set(std::string_view key, Value value);
+    bool MoveAside();
 
     Log& log_;
-    std::map<std::string, Value, std::less<>> entries_;
+    Entries entries_;
     std::filesystem::path file_;
     bool dirty_ = false;
+    bool writeFailed_ = false;  // the last Flush failed; its log line was written already
 };
 
 }  // namespace host

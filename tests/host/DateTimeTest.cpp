@@ -1,26 +1,128 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+#include <string>
+
 #include "host/DateTime.h"
+#include "host/ScopedEnv.h"
 
-using host::DateTime;
+using namespace host;
 
-TEST(DateTimeTest, CivilDatesRoundTripThroughTicks) {
-    struct Case {
-        int y, mo, d, h, mi, s;
-        const char* text;
-    } cases[] = {{1, 1, 1, 0, 0, 0, "0001-01-01 00:00:00"},
-                 {2024, 2, 29, 23, 59, 59, "2024-02-29 23:59:59"},
-                 {2024, 6, 18, 19, 0, 0, "2024-06-18 19:00:00"},
-                 {2100, 3, 1, 12, 30, 5, "2100-03-01 12:30:05"}};
-    for (const Case& c : cases) EXPECT_EQ(DateTime::FromCivil(c.y, c.mo, c.d, c.h, c.mi, c.s).ToString(), c.text);
-    EXPECT_EQ(DateTime::FromCivil(1, 1, 2, 0, 0, 0).ticks, 864'000'000'000LL);
-    // 2000-01-01 is 730119 days after 0001-01-01.
-    EXPECT_EQ(DateTime::FromCivil(2000, 1, 1, 0, 0, 0).ticks, 730119LL * 86400 * DateTime::kTicksPerSecond);
+namespace {
+
+constexpr std::int64_t kDay = 86'400 * DateTime::kTicksPerSecond;
+
+std::string Format(int y, int mo, int d, int h, int mi, int s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
+    return text;
 }
 
-TEST(DateTimeTest, SecondsSinceCountsAcrossDaysAndBackwards) {
-    const DateTime a = DateTime::FromCivil(2026, 12, 31, 23, 0, 0);
-    const DateTime b = DateTime::FromCivil(2027, 1, 1, 11, 0, 0);
-    EXPECT_DOUBLE_EQ(b.SecondsSince(a), 12 * 3600.0);
-    EXPECT_DOUBLE_EQ(a.SecondsSince(b), -12 * 3600.0);
+DateTime FromLocalTm(std::time_t t) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                               tm.tm_sec);
+}
+
+}  // namespace
+
+TEST(DateTime, KnownTickCounts) {
+    struct Case {
+        int y, mo, d, h, mi, s;
+        std::int64_t ticks;
+    };
+    // Tick counts of the same moments in the widely used .NET calendar.
+    const Case cases[] = {
+        {1, 1, 1, 0, 0, 0, 0},
+        {1, 1, 2, 0, 0, 1, kDay + DateTime::kTicksPerSecond},
+        {1970, 1, 1, 0, 0, 0, 621'355'968'000'000'000},
+        {2000, 1, 1, 0, 0, 0, 630'822'816'000'000'000},
+        {9999, 12, 31, 23, 59, 59, 3'155'378'975'990'000'000},
+    };
+    for (const Case& c : cases) {
+        const DateTime t = DateTime::FromCivil(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        EXPECT_EQ(t.ticks, c.ticks) << Format(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        EXPECT_EQ(t.ToString(), Format(c.y, c.mo, c.d, c.h, c.mi, c.s));
+    }
+}
+
+TEST(DateTime, LeapYearsFollowTheGregorianRule) {
+    struct Case {
+        int year;
+        bool leap;
+    };
+    for (const Case c : {Case{2024, true}, Case{2023, false}, Case{2000, true}, Case{1900, false},
+                         Case{1600, true}, Case{4, true}, Case{100, false}}) {
+        const auto feb28 = DateTime::FromCivil(c.year, 2, 28, 0, 0, 0);
+        const auto mar1 = DateTime::FromCivil(c.year, 3, 1, 0, 0, 0);
+        EXPECT_EQ(mar1.ticks - feb28.ticks, (c.leap ? 2 : 1) * kDay) << c.year;
+        if (c.leap) {
+            EXPECT_EQ(DateTime{feb28.ticks + kDay}.ToString(), Format(c.year, 2, 29, 0, 0, 0));
+        }
+    }
+}
+
+// Walks day by day through stretches around century and leap boundaries: consecutive dates
+// are one day apart and read back as written.
+TEST(DateTime, CivilDatesRoundTripThroughToString) {
+    for (const int startYear : {1, 1599, 1899, 1999, 2099, 9997}) {
+        std::int64_t previous = DateTime::FromCivil(startYear, 1, 1, 0, 0, 0).ticks - kDay;
+        for (int y = startYear; y < startYear + 3; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+                const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+                const int days = m == 2 && leap ? 29 : lengths[m - 1];
+                for (int d = 1; d <= days; ++d) {
+                    const DateTime t = DateTime::FromCivil(y, m, d, 13, 7, 9);
+                    ASSERT_EQ(t.ToString(), Format(y, m, d, 13, 7, 9));
+                    ASSERT_EQ(DateTime::FromCivil(y, m, d, 0, 0, 0).ticks - previous, kDay)
+                        << Format(y, m, d, 0, 0, 0);
+                    previous += kDay;
+                }
+            }
+        }
+    }
+}
+
+TEST(DateTime, SecondsSince) {
+    const auto first = DateTime::FromCivil(2025, 12, 31, 20, 0, 0);
+    EXPECT_EQ(DateTime::FromCivil(2026, 1, 1, 7, 59, 0).SecondsSince(first), 11 * 3600 + 59 * 60);
+    EXPECT_EQ(DateTime::FromCivil(2026, 1, 1, 8, 0, 0).SecondsSince(first), 12 * 3600);
+    EXPECT_EQ(first.SecondsSince(DateTime::FromCivil(2026, 1, 1, 8, 0, 0)), -12 * 3600);
+    EXPECT_EQ(DateTime::FromCivil(2024, 3, 1, 0, 0, 0)
+                  .SecondsSince(DateTime::FromCivil(2024, 2, 28, 0, 0, 0)),
+              2 * 86'400);
+    DateTime half = first;
+    half.ticks += DateTime::kTicksPerSecond / 2;
+    EXPECT_EQ(half.SecondsSince(first), 0.5);
+}
+
+TEST(DateTime, BinaryFormKeepsTicksAndKind) {
+    for (const auto kind :
+         {DateTime::Kind::Unspecified, DateTime::Kind::Utc, DateTime::Kind::Local}) {
+        const DateTime t = DateTime::FromCivil(9999, 12, 31, 23, 59, 59, kind);
+        const DateTime back = DateTime::FromBinary(t.ToBinary());
+        EXPECT_EQ(back.ticks, t.ticks);
+        EXPECT_EQ(back.kind, kind);
+    }
+    EXPECT_EQ(DateTime::FromCivil(2000, 1, 1, 0, 0, 0, DateTime::Kind::Utc).ToBinary(),
+              (std::int64_t{1} << 62) + 630'822'816'000'000'000);
+}
+
+// Checked in zones east and west of Greenwich, so a missing offset cannot pass unnoticed.
+TEST(DateTime, NowLocalMatchesTheLocalCalendarClock) {
+    for (const char* zone : {"QVT-05:30", "QVT+07", "UTC0"}) {
+        SCOPED_TRACE(zone);
+        ScopedEnv tz("TZ", zone);
+        tzset();
+        const std::time_t before = std::time(nullptr);
+        const DateTime now = DateTime::NowLocal();
+        const std::time_t after = std::time(nullptr);
+        EXPECT_EQ(now.kind, DateTime::Kind::Local);
+        EXPECT_GE(now.ticks, FromLocalTm(before).ticks);
+        EXPECT_LT(now.ticks, FromLocalTm(after).ticks + DateTime::kTicksPerSecond);
+    }
+    tzset();
 }

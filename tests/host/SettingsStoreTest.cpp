@@ -1,148 +1,267 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "host/Log.h"
 #include "host/SettingsStore.h"
+#include "host/TempFolder.h"
 
-using host::Log;
-using host::LogCapture;
-using host::SettingsStore;
+using namespace host;
 namespace fs = std::filesystem;
 
 namespace {
 
+using namespace std::string_literals;
+
+// Keys and texts that collide with the file's own syntax or are not plain ASCII.
+const std::vector<std::string> kTrickyTexts = {
+    "",
+    "COIN",
+    "tab\there",
+    "line\nbreak",
+    "\r\n",
+    "back\\slash",
+    "\\n is not a newline",
+    "ends with backslash\\",
+    "\\x4",
+    "nul\0inside"s,
+    "\x01\x7f\x1f",
+    "金币 理发店",
+    "end\t0\t00000000",
+    "quenvale-settings 1",
+    "i\tCOIN\t5\n",
+    "\xff\xfe not UTF-8",
+};
+
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+SettingsStore::Entries SampleEntries() {
+    SettingsStore::Entries e;
+    int n = 0;
+    for (const std::string& t : kTrickyTexts) e["s" + std::to_string(n++) + t] = t;
+    e["min"] = std::numeric_limits<int>::min();
+    e["max"] = std::numeric_limits<int>::max();
+    e["zero"] = 0;
+    e["third"] = 1.0f / 3.0f;
+    e["negzero"] = -0.0f;
+    e["denormal"] = std::numeric_limits<float>::denorm_min();
+    e["inf"] = -std::numeric_limits<float>::infinity();
+    e["nan"] = std::numeric_limits<float>::quiet_NaN();
+    return e;
+}
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
     Log log;
-    fs::path dir;
-    fs::path file;
+    LogCapture capture{log};
+    TempFolder folder;
+    fs::path file = folder / "settings.txt";
 
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("store-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "settings.txt";
-    }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Write(const fs::path& p, const std::string& text) {
-        std::ofstream out(p, std::ios::binary);
-        out << text;
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 };
 
 }  // namespace
 
-TEST_F(SettingsStoreTest, ReadsNameTheirDefaultAndTypesDoNotMix) {
-    SettingsStore s(log);
-    EXPECT_EQ(s.GetInt("Quenvale3D_coin", 1000), 1000);
-    s.SetInt("Quenvale3D_coin", 25);
-    s.SetFloat("f", 0.1f);
-    s.SetString("t", "关卡 : 07");
-    EXPECT_EQ(s.GetInt("Quenvale3D_coin", 0), 25);
-    EXPECT_EQ(s.GetFloat("f", 0), 0.1f);
-    EXPECT_EQ(s.GetString("t", ""), "关卡 : 07");
-    // Stored as one type, read as another: the default.
-    EXPECT_EQ(s.GetString("Quenvale3D_coin", "none"), "none");
-    EXPECT_EQ(s.GetInt("f", -1), -1);
-    EXPECT_EQ(s.GetFloat("t", 2.5f), 2.5f);
-    s.SetString("Quenvale3D_coin", "now text");
-    EXPECT_EQ(s.GetInt("Quenvale3D_coin", 7), 7);
+TEST_F(SettingsStoreTest, ReadsGiveDefaultsForAbsentKeysAndValuesOnceSet) {
+    SettingsStore store(log);
+    EXPECT_EQ(store.GetInt("COIN", 1000), 1000);
+    EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(store.GetString("LAST_STATE", "MainMenu"), "MainMenu");
+    EXPECT_FALSE(store.HasKey("COIN"));
+
+    store.SetInt("COIN", 250);
+    store.SetFloat("volume", 0.25f);
+    store.SetString("LAST_STATE", "Shop");
+    EXPECT_EQ(store.GetInt("COIN", 1000), 250);
+    EXPECT_EQ(store.GetFloat("volume", 0.5f), 0.25f);
+    EXPECT_EQ(store.GetString("LAST_STATE", "MainMenu"), "Shop");
+    EXPECT_TRUE(store.HasKey("COIN"));
+
+    store.DeleteKey("COIN");
+    EXPECT_FALSE(store.HasKey("COIN"));
+    EXPECT_EQ(store.GetInt("COIN", 7), 7);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("volume"));
+    EXPECT_FALSE(store.HasKey("LAST_STATE"));
 }
 
-TEST_F(SettingsStoreTest, SurvivesAReopenExactlyIncludingAwkwardKeysAndTexts) {
-    {
-        SettingsStore s(log);
-        s.Open(file);
-        s.SetInt("Currency RAZOR_2", -2147483647 - 1);
-        s.SetFloat("precise", 0.1f + 1e-7f);
-        s.SetString("tab\tnew\nline\\back", "line one\nline two\ttab \\ end");
-        s.SetString("empty", "");
-        s.Flush();
-        EXPECT_FALSE(s.dirty());
+TEST_F(SettingsStoreTest, ValueOfAnotherTypeReadsAsTheDefault) {
+    SettingsStore store(log);
+    store.SetInt("i", 5);
+    store.SetFloat("f", 5.0f);
+    store.SetString("s", "5");
+    EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("i", "d"), "d");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetString("f", "d"), "d");
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+
+    // Storing another type under a key replaces the old value.
+    store.SetString("i", "now text");
+    EXPECT_EQ(store.GetInt("i", -1), -1);
+    EXPECT_EQ(store.GetString("i", "d"), "now text");
+}
+
+TEST_F(SettingsStoreTest, TrickyKeysAndTextsRoundTripInMemory) {
+    SettingsStore store(log);
+    for (const std::string& key : kTrickyTexts) {
+        for (const std::string& text : kTrickyTexts) {
+            store.SetString(key, text);
+            EXPECT_EQ(store.GetString(key, "default"), text);
+        }
     }
-    SettingsStore again(log);
-    again.Open(file);
-    EXPECT_EQ(again.GetInt("Currency RAZOR_2", 0), -2147483647 - 1);
-    EXPECT_EQ(again.GetFloat("precise", 0), 0.1f + 1e-7f);
-    EXPECT_EQ(again.GetString("tab\tnew\nline\\back", "x"), "line one\nline two\ttab \\ end");
-    EXPECT_TRUE(again.HasKey("empty"));
-    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
 }
 
-TEST_F(SettingsStoreTest, WritesOnlyWhenSomethingChanged) {
-    SettingsStore s(log);
-    s.Open(file);
-    s.Flush();
-    EXPECT_FALSE(fs::exists(file)) << "nothing changed, nothing written";
-    s.SetInt("a", 1);
-    s.Flush();
-    const auto first = fs::last_write_time(file);
-    s.SetInt("a", 1);  // same value: not a change
-    EXPECT_FALSE(s.dirty());
-    fs::last_write_time(file, first - std::chrono::hours(1));
-    s.Flush();
-    EXPECT_EQ(fs::last_write_time(file), first - std::chrono::hours(1));
+TEST_F(SettingsStoreTest, SerializeAndParseRoundTripExactly) {
+    const SettingsStore::Entries entries = SampleEntries();
+    const std::string text = SettingsStore::Serialize(entries);
+    SettingsStore::Entries back;
+    ASSERT_TRUE(SettingsStore::Parse(text, back));
+    EXPECT_TRUE(SettingsStore::SameEntries(entries, back));
+    EXPECT_EQ(SettingsStore::Serialize(back), text);
+    EXPECT_TRUE(std::signbit(std::get<float>(back.at("negzero"))));
+    EXPECT_TRUE(std::isnan(std::get<float>(back.at("nan"))));
+    EXPECT_TRUE(SameBits(std::get<float>(back.at("third")), 1.0f / 3.0f));
+
+    SettingsStore::Entries empty;
+    ASSERT_TRUE(SettingsStore::Parse(SettingsStore::Serialize({}), empty));
+    EXPECT_TRUE(empty.empty());
 }
 
-TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStore) {
-    SettingsStore s(log);
-    LogCapture capture(log);
-    s.Open(dir / "never-written.txt");
-    EXPECT_FALSE(s.HasKey("anything"));
+TEST_F(SettingsStoreTest, ParseRejectsEveryTruncationAndChangedBytes) {
+    const std::string text = SettingsStore::Serialize(SampleEntries());
+    SettingsStore::Entries out;
+    for (size_t cut = 0; cut < text.size(); ++cut)
+        EXPECT_FALSE(SettingsStore::Parse(std::string_view(text).substr(0, cut), out)) << cut;
+
+    // A value changed on disk, an extra line after the end, a line dropped from the middle.
+    SettingsStore::Entries coins{{"COIN", 1000}, {"Sound", 1}};
+    const std::string good = SettingsStore::Serialize(coins);
+    ASSERT_TRUE(SettingsStore::Parse(good, out));
+    std::string changed = good;
+    changed.replace(changed.find("1000"), 4, "9000");
+    std::string dropped = good;
+    dropped.erase(dropped.find("i\tSound"), std::string("i\tSound\t1\n").size());
+    for (const std::string& bad : {changed, good + "i\tx\t1\n", dropped, "\n"s + good})
+        EXPECT_FALSE(SettingsStore::Parse(bad, out)) << bad;
+}
+
+TEST_F(SettingsStoreTest, MissingFileIsAnEmptyStoreAndCreatesNothingUntilChanged) {
+    SettingsStore store(log);
+    store.Open(file);
+    EXPECT_FALSE(store.HasKey("COIN"));
+    EXPECT_FALSE(store.dirty());
+    store.Flush();
+    EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(capture.lines().empty());
 }
 
-TEST_F(SettingsStoreTest, DamagedFilesAreMovedAsideUntouchedAndTheStoreStartsEmpty) {
-    std::string good;
+TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
     {
-        SettingsStore s(log);
-        s.Open(file);
-        s.SetInt("Quenvale3D_coin", 512);
-        s.SetString("Quenvale3D_Last_State", "MainMenu");
-        s.Flush();
-        good = Read(file);
+        SettingsStore store(log);
+        store.Open(file);
+        for (const std::string& key : kTrickyTexts) store.SetString(key, key + "\n值");
+        store.SetInt("RAZOR_1", -42);
+        store.SetFloat("volume", 0.1f);
+        EXPECT_TRUE(store.dirty());
+        store.Flush();
+        EXPECT_FALSE(store.dirty());
     }
-    std::vector<std::string> damaged = {"garbage", "", good + "extra", good.substr(0, good.size() / 2)};
-    for (size_t cut = 1; cut < good.size(); cut += 7) damaged.push_back(good.substr(0, cut));
-    std::string flipped = good;
-    flipped[flipped.find("512")] = '9';
-    damaged.push_back(flipped);
+    SettingsStore again(log);
+    again.Open(file);
+    for (const std::string& key : kTrickyTexts) EXPECT_EQ(again.GetString(key, "?"), key + "\n值");
+    EXPECT_EQ(again.GetInt("RAZOR_1", 0), -42);
+    EXPECT_TRUE(SameBits(again.GetFloat("volume", 0.0f), 0.1f));
+    // Only the settings file is left: the temporary file was renamed over it.
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"settings.txt"});
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, FlushWritesOnlyWhenSomethingChanged) {
+    SettingsStore store(log);
+    store.Open(file);
+    store.SetInt("Sound", 1);
+    store.Flush();
+    // A marker the store would overwrite if it wrote.
+    TempFolder::Write(file, "marker");
+    store.Flush();
+    store.SetInt("Sound", 1);  // same value again: nothing changed
+    store.DeleteKey("absent");
+    EXPECT_FALSE(store.dirty());
+    store.Flush();
+    EXPECT_EQ(TempFolder::Read(file), "marker");
+
+    store.SetInt("Sound", 0);
+    store.Flush();
+    SettingsStore::Entries onDisk;
+    ASSERT_TRUE(SettingsStore::Parse(TempFolder::Read(file), onDisk));
+    EXPECT_EQ(std::get<int>(onDisk.at("Sound")), 0);
+}
+
+TEST_F(SettingsStoreTest, FailedWriteIsLoggedOnceAndRetried) {
+    const fs::path nested = folder / "not-yet" / "settings.txt";
+    SettingsStore store(log);
+    store.Open(nested);
+    store.SetInt("COIN", 5);
+    store.Flush();
+    store.Flush();
+    EXPECT_TRUE(store.dirty());
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].find(nested.string()), std::string::npos);
+
+    fs::create_directory(nested.parent_path());
+    store.Flush();
+    EXPECT_FALSE(store.dirty());
+    SettingsStore again(log);
+    again.Open(nested);
+    EXPECT_EQ(again.GetInt("COIN", 0), 5);
+}
+
+TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideKeptAndTheStoreStartsEmpty) {
+    const std::string valid = SettingsStore::Serialize({{"COIN", 1000}, {"LAST_STATE", "Shop"s}});
+    std::vector<std::string> damaged = {"garbage \x01\x02 not a store"s, "",
+                                        valid.substr(0, valid.size() - 1)};
+    for (size_t cut : {size_t{1}, size_t{20}, valid.size() / 2, valid.size() - 9})
+        damaged.push_back(valid.substr(0, cut));
 
     int n = 0;
     for (const std::string& bytes : damaged) {
-        SCOPED_TRACE(n);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        Write(file, bytes);
-        SettingsStore s(log);
-        LogCapture capture(log);
-        s.Open(file);
-        EXPECT_FALSE(s.HasKey("Quenvale3D_coin"));
-        EXPECT_TRUE(capture.Contains("damaged")) << "a clear log line";
-        EXPECT_FALSE(fs::exists(file)) << "moved aside, not rewritten in place";
-        EXPECT_EQ(Read(dir / "settings.txt.corrupt-1"), bytes) << "the damaged bytes are kept";
-        s.SetInt("fresh", 1);
-        s.Flush();
-        EXPECT_EQ(Read(dir / "settings.txt.corrupt-1"), bytes);
-        ++n;
-    }
-}
+        SCOPED_TRACE(testing::Message() << "case " << n << ": " << bytes);
+        TempFolder::Write(file, bytes);
+        capture.Clear();
+        SettingsStore store(log);
+        store.Open(file);
+        EXPECT_FALSE(store.HasKey("COIN"));
+        EXPECT_FALSE(store.HasKey("LAST_STATE"));
+        // Earlier damaged files keep their names; each new one gets the next number.
+        const fs::path aside = file.string() + ".corrupt-" + std::to_string(++n);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(TempFolder::Read(aside), bytes);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_NE(capture.lines()[0].find(file.string()), std::string::npos);
+        EXPECT_NE(capture.lines()[0].find(aside.string()), std::string::npos);
 
-TEST(SettingsFormatTest, ParseAcceptsExactlyWhatSerializeWrites) {
-    std::map<std::string, SettingsStore::Value, std::less<>> entries{
-        {"i", 3}, {"f", -0.0f}, {"s", std::string("a\\tb")}};
-    const std::string text = SettingsStore::Serialize(entries);
-    std::map<std::string, SettingsStore::Value, std::less<>> back;
-    ASSERT_TRUE(SettingsStore::Parse(text, back));
-    EXPECT_EQ(back, entries);
-    EXPECT_FALSE(SettingsStore::Parse(text.substr(0, text.size() - 1), back));
+        // The store is usable and writes a fresh file beside the kept one.
+        store.SetInt("COIN", 3);
+        store.Flush();
+        SettingsStore again(log);
+        again.Open(file);
+        EXPECT_EQ(again.GetInt("COIN", 0), 3);
+        EXPECT_EQ(TempFolder::Read(aside), bytes);
+        fs::remove(file);
+    }
 }
