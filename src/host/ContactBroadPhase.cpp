@@ -15,11 +15,11 @@ int ContactBroadPhase::Add(ContactVolume& volume) {
     } else {
         slot = static_cast<int>(entries_.size());
         entries_.emplace_back();
+        hot_.emplace_back();
     }
     Entry& e = at(slot);
     e.volume = &volume;
-    e.object = &volume.object();
-    e.placementSeen = e.object->placementVersion();
+    hot(slot).object = &volume.object();
     e.live = true;
     e.placed = false;
     e.liveIndex = static_cast<int>(live_.size());
@@ -40,13 +40,13 @@ void ContactBroadPhase::Remove(int slot) {
     e.liveIndex = -1;
     e.live = false;
     e.volume = nullptr;
-    e.object = nullptr;
+    hot(slot).object = nullptr;
     // Anything still naming this registration (an enter about to be delivered) sees it gone.
     ++e.generation;
     freeSlots_.push_back(slot);
 }
 
-void ContactBroadPhase::MarkShapeChanged(int slot) { Queue(slot); }
+void ContactBroadPhase::MarkChanged(int slot) { Queue(slot); }
 
 void ContactBroadPhase::Queue(int slot) {
     Entry& e = at(slot);
@@ -57,7 +57,7 @@ void ContactBroadPhase::Queue(int slot) {
 
 void ContactBroadPhase::Place(int slot) {
     Entry& e = at(slot);
-    const ContactGrid::CellRange range = grid_.RangeOf(e.box);
+    const ContactGrid::CellRange range = grid_.RangeOf(hot(slot).box);
     e.oversized = range.count() > kMaxCellsPerVolume;
     if (e.oversized) {
         oversized_.push_back(slot);
@@ -85,18 +85,19 @@ bool ContactBroadPhase::ResizeGridIfNeeded() {
     const size_t n = live_.size();
     if (n == 0) return false;
     if (gridSizedFor_ != 0 && n < 2 * gridSizedFor_ && 4 * n > gridSizedFor_) return false;
-    // Cells twice the median volume's size: a typical volume then reaches into a few cells
-    // and a cell holds a few volumes.
+    // Cells a few times the median volume's size: a typical volume then reaches into one to
+    // eight cells, and a volume several times larger (a tool among beard pieces) into tens
+    // rather than hundreds.
     std::vector<float> extents;
     extents.reserve(n);
     for (int slot : live_) {
-        const ContactShape::Aabb& b = at(slot).box;
+        const ContactShape::Aabb& b = hot(slot).box;
         const Vec3 size = b.max - b.min;
         extents.push_back(std::max(size.x, std::max(size.y, size.z)));
     }
     auto mid = extents.begin() + static_cast<std::ptrdiff_t>(n / 2);
     std::nth_element(extents.begin(), mid, extents.end());
-    grid_.Reset(std::max(2.0f * *mid, 1e-4f));
+    grid_.Reset(std::max(kCellsPerVolumeSize * *mid, 1e-4f));
     oversized_.clear();
     for (int slot : live_) {
         at(slot).placed = false;
@@ -107,14 +108,6 @@ bool ContactBroadPhase::ResizeGridIfNeeded() {
 }
 
 void ContactBroadPhase::Refresh() {
-    for (int slot : live_) {
-        Entry& e = at(slot);
-        const unsigned version = e.object->placementVersion();
-        if (version != e.placementSeen) {
-            e.placementSeen = version;
-            Queue(slot);
-        }
-    }
     if (pending_.empty()) return;
     std::vector<int> changed;
     for (int slot : pending_) {
@@ -124,7 +117,7 @@ void ContactBroadPhase::Refresh() {
         const ContactShape shape = e.volume->WorldShape();
         if (e.placed && shape == e.shape) continue;
         e.shape = shape;
-        e.box = shape.bounds();
+        hot(slot).box = shape.bounds();
         changed.push_back(slot);
     }
     pending_.clear();
@@ -132,9 +125,12 @@ void ContactBroadPhase::Refresh() {
     for (int slot : changed) {
         Entry& e = at(slot);
         if (!rebuilt) {
-            const ContactGrid::CellRange range = grid_.RangeOf(e.box);
+            const ContactGrid::CellRange range = grid_.RangeOf(hot(slot).box);
             const bool oversized = range.count() > kMaxCellsPerVolume;
-            if (!e.placed || oversized != e.oversized || (!oversized && !(range == e.cells))) {
+            if (e.placed && !oversized && !e.oversized) {
+                grid_.Move(slot, e.cells, range);
+                e.cells = range;
+            } else if (!e.placed || oversized != e.oversized) {
                 Unplace(slot);
                 Place(slot);
             }
@@ -154,7 +150,7 @@ void ContactBroadPhase::Update(std::vector<Pair>& begun) {
         e.moved = false;
         if (!e.live) continue;
         UpdatePairs(slot, begun);
-        e.doneMark = updateStamp_;
+        hot(slot).doneMark = updateStamp_;
     }
     moved_.clear();
 }
@@ -162,7 +158,7 @@ void ContactBroadPhase::Update(std::vector<Pair>& begun) {
 void ContactBroadPhase::UpdatePairs(int slot, std::vector<Pair>& begun) {
     Entry& e = at(slot);
     const std::uint64_t stamp = ++stamp_;
-    for (int other : e.contacts) at(other).touchingMark = stamp;
+    for (int other : e.contacts) hot(other).touchingMark = stamp;
     auto visit = [&](int other) { TestCandidate(slot, other, stamp, begun); };
     if (e.oversized) {
         for (int other : live_) visit(other);
@@ -173,9 +169,9 @@ void ContactBroadPhase::UpdatePairs(int slot, std::vector<Pair>& begun) {
     // Partners still marked were not found touching again: those pairs ended, unless the
     // partner moved too and already settled the pair in this update.
     for (size_t i = 0; i < e.contacts.size();) {
-        Entry& o = at(e.contacts[i]);
-        if (o.touchingMark == stamp && o.doneMark != updateStamp_) {
-            Unlink(o, slot);
+        const int other = e.contacts[i];
+        if (hot(other).touchingMark == stamp && hot(other).doneMark != updateStamp_) {
+            Unlink(at(other), slot);
             e.contacts[i] = e.contacts.back();
             e.contacts.pop_back();
         } else {
@@ -187,20 +183,20 @@ void ContactBroadPhase::UpdatePairs(int slot, std::vector<Pair>& begun) {
 void ContactBroadPhase::TestCandidate(int slot, int other, std::uint64_t stamp,
                                       std::vector<Pair>& begun) {
     if (other == slot) return;
-    Entry& o = at(other);
+    Hot& o = hot(other);
     if (o.seenMark == stamp) return;
     o.seenMark = stamp;
     if (o.doneMark == updateStamp_) return;
-    Entry& e = at(slot);
+    const Hot& self = hot(slot);
     // Volumes of one object never report each other.
-    if (o.object == e.object) return;
-    if (!e.box.Overlaps(o.box) || !e.shape.Overlaps(o.shape)) return;
+    if (o.object == self.object || !self.box.Overlaps(o.box)) return;
+    if (!at(slot).shape.Overlaps(at(other).shape)) return;
     if (o.touchingMark == stamp) {
         o.touchingMark = 0;  // still touching
         return;
     }
-    e.contacts.push_back(other);
-    o.contacts.push_back(slot);
+    at(slot).contacts.push_back(other);
+    at(other).contacts.push_back(slot);
     begun.push_back({slot, other});
 }
 

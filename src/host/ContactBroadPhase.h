@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the running contact volumes and which pairs of them overlap. Each update looks again
-// only at volumes that moved, changed shape or were just added, and finds their neighbours
-// through a grid; pairs between volumes that stayed put keep their state untouched.
+// only at volumes marked as changed (moved, reshaped) or just added, and finds their
+// neighbours through a grid; pairs between volumes that stayed put keep their state untouched,
+// so the cost follows what moved rather than how many volumes there are.
 
 #include <cstdint>
 #include <vector>
@@ -23,14 +24,16 @@ public:
     };
 
     // Volumes reaching into more cells than this are kept apart and tested against all.
-    static constexpr std::int64_t kMaxCellsPerVolume = 512;
+    static constexpr std::int64_t kMaxCellsPerVolume = 4096;
+    // Cell edge as a multiple of the median volume's size.
+    static constexpr float kCellsPerVolumeSize = 4.0f;
 
     int Add(ContactVolume& volume);
     void Remove(int slot);
-    // The volume's shape settings changed.
-    void MarkShapeChanged(int slot);
+    // The volume's placement or shape may have changed.
+    void MarkChanged(int slot);
 
-    // Brings shapes and the grid up to date with the volumes' placements.
+    // Brings the shapes of changed volumes and the grid up to date.
     void Refresh();
     // Refreshes, then appends the pairs that began to overlap since the last update.
     void Update(std::vector<Pair>& begun);
@@ -44,17 +47,15 @@ public:
     template <class Fn>
     void ForEach(Fn&& fn) const {
         for (int slot : live_) {
-            const Entry& e = entries_[static_cast<size_t>(slot)];
-            fn(*e.volume, e.shape, e.box);
+            const size_t i = static_cast<size_t>(slot);
+            fn(*entries_[i].volume, entries_[i].shape, hot_[i].box);
         }
     }
 
 private:
     struct Entry {
         ContactVolume* volume = nullptr;
-        const SceneObject* object = nullptr;
         unsigned generation = 0;
-        unsigned placementSeen = 0;
         int liveIndex = -1;
         bool live = false;
         bool placed = false;     // has a shape and a place in the grid
@@ -62,9 +63,14 @@ private:
         bool moved = false;      // listed in moved_
         bool oversized = false;  // in oversized_ instead of the grid
         ContactShape shape = ContactShape::Sphere(Vec3(0.0f), 0.0f);
-        ContactShape::Aabb box;
         ContactGrid::CellRange cells;
         std::vector<int> contacts;  // slots overlapping this one
+    };
+    // What every candidate test reads, kept apart and dense so that rejecting the many
+    // candidates that do not touch stays within a few cache lines.
+    struct Hot {
+        ContactShape::Aabb box;
+        const SceneObject* object = nullptr;
         // Per-update marks, compared with a running stamp instead of being cleared.
         std::uint64_t touchingMark = 0;
         std::uint64_t seenMark = 0;
@@ -72,6 +78,7 @@ private:
     };
 
     Entry& at(int slot) { return entries_[static_cast<size_t>(slot)]; }
+    Hot& hot(int slot) { return hot_[static_cast<size_t>(slot)]; }
     void Queue(int slot);
     // Puts a slot into the grid (or among the oversized ones) by its current bounds.
     void Place(int slot);
@@ -85,9 +92,10 @@ private:
     static void Unlink(Entry& e, int slot);
 
     std::vector<Entry> entries_;
+    std::vector<Hot> hot_;  // by slot, beside entries_
     std::vector<int> freeSlots_;
     std::vector<int> live_;
-    std::vector<int> pending_;  // added, shape changed, or to be checked for a move
+    std::vector<int> pending_;  // added or marked changed since the last refresh
     std::vector<int> moved_;    // placement changed since the last pair update
     std::vector<int> oversized_;
     ContactGrid grid_;

@@ -23,8 +23,13 @@ std::int64_t ContactGrid::CellRange::count() const {
     return std::int64_t{max.x - min.x + 1} * (max.y - min.y + 1) * (max.z - min.z + 1);
 }
 
-size_t ContactGrid::KeyHash::operator()(std::uint64_t k) const {
-    // A 64-bit mix, so neighbouring cells spread over the buckets.
+std::uint64_t ContactGrid::Key(int x, int y, int z) {
+    auto part = [](int v) { return static_cast<std::uint64_t>(v + kCoordLimit + 1) & 0x1fffffULL; };
+    return part(x) | (part(y) << 21) | (part(z) << 42);
+}
+
+size_t ContactGrid::Hash(std::uint64_t k) {
+    // A 64-bit mix, so neighbouring cells spread over the table.
     k ^= k >> 33;
     k *= 0xff51afd7ed558ccdULL;
     k ^= k >> 33;
@@ -33,15 +38,10 @@ size_t ContactGrid::KeyHash::operator()(std::uint64_t k) const {
     return static_cast<size_t>(k);
 }
 
-std::uint64_t ContactGrid::Key(int x, int y, int z) {
-    auto part = [](int v) { return static_cast<std::uint64_t>(v + kCoordLimit + 1) & 0x1fffffULL; };
-    return part(x) | (part(y) << 21) | (part(z) << 42);
-}
-
 void ContactGrid::Reset(float cellSize) {
     cellSize_ = cellSize > 0.0f ? cellSize : 1.0f;
-    cells_.clear();
-    emptyCells_ = 0;
+    table_.clear();
+    used_ = 0;
 }
 
 ContactGrid::CellRange ContactGrid::RangeOf(const ContactShape::Aabb& box) const {
@@ -53,37 +53,83 @@ ContactGrid::CellRange ContactGrid::RangeOf(const ContactShape::Aabb& box) const
     return r;
 }
 
+size_t ContactGrid::IndexOf(std::uint64_t key) const {
+    if (table_.empty()) return kNone;
+    const size_t mask = table_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        if (table_[i].key == key) return i;
+        if (table_[i].key == kFree) return kNone;
+    }
+}
+
+ContactGrid::Cell& ContactGrid::FindOrAdd(std::uint64_t key) {
+    if (2 * (used_ + 1) > table_.size()) Grow();
+    const size_t mask = table_.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+        Cell& c = table_[i];
+        if (c.key == key) return c;
+        if (c.key == kFree) {
+            c.key = key;
+            ++used_;
+            return c;
+        }
+    }
+}
+
+void ContactGrid::Grow() {
+    std::vector<Cell> old;
+    old.swap(table_);
+    size_t live = 0;
+    for (const Cell& c : old) live += (c.key != kFree && !c.slots.empty()) ? 1 : 0;
+    size_t size = 64;
+    while (size < 4 * (live + 1)) size *= 2;
+    table_.assign(size, Cell{kFree, {}});
+    used_ = 0;
+    const size_t mask = size - 1;
+    for (Cell& c : old) {
+        if (c.key == kFree || c.slots.empty()) continue;
+        size_t i = Hash(c.key) & mask;
+        while (table_[i].key != kFree) i = (i + 1) & mask;
+        table_[i] = std::move(c);
+        ++used_;
+    }
+}
+
+void ContactGrid::AddTo(int slot, int x, int y, int z) { FindOrAdd(Key(x, y, z)).slots.push_back(slot); }
+
+void ContactGrid::RemoveFrom(int slot, int x, int y, int z) {
+    // Emptied cells keep their key until the table next grows, so lookups never need
+    // tombstones.
+    const size_t i = IndexOf(Key(x, y, z));
+    if (i == kNone) return;
+    std::vector<int>& slots = table_[i].slots;
+    auto it = std::find(slots.begin(), slots.end(), slot);
+    if (it == slots.end()) return;
+    *it = slots.back();
+    slots.pop_back();
+}
+
 void ContactGrid::Insert(int slot, const CellRange& range) {
     for (int z = range.min.z; z <= range.max.z; ++z)
         for (int y = range.min.y; y <= range.max.y; ++y)
-            for (int x = range.min.x; x <= range.max.x; ++x) {
-                std::vector<int>& cell = cells_[Key(x, y, z)];
-                if (cell.empty() && cell.capacity() != 0) --emptyCells_;
-                cell.push_back(slot);
-            }
+            for (int x = range.min.x; x <= range.max.x; ++x) AddTo(slot, x, y, z);
 }
 
 void ContactGrid::Remove(int slot, const CellRange& range) {
     for (int z = range.min.z; z <= range.max.z; ++z)
         for (int y = range.min.y; y <= range.max.y; ++y)
-            for (int x = range.min.x; x <= range.max.x; ++x) {
-                auto it = cells_.find(Key(x, y, z));
-                if (it == cells_.end()) continue;
-                std::vector<int>& cell = it->second;
-                auto at = std::find(cell.begin(), cell.end(), slot);
-                if (at == cell.end()) continue;
-                *at = cell.back();
-                cell.pop_back();
-                if (cell.empty()) ++emptyCells_;
-            }
-    PruneEmptyCells();
+            for (int x = range.min.x; x <= range.max.x; ++x) RemoveFrom(slot, x, y, z);
 }
 
-void ContactGrid::PruneEmptyCells() {
-    if (emptyCells_ < 1024 || emptyCells_ < cells_.size() - emptyCells_) return;
-    for (auto it = cells_.begin(); it != cells_.end();)
-        it = it->second.empty() ? cells_.erase(it) : std::next(it);
-    emptyCells_ = 0;
+void ContactGrid::Move(int slot, const CellRange& from, const CellRange& to) {
+    for (int z = from.min.z; z <= from.max.z; ++z)
+        for (int y = from.min.y; y <= from.max.y; ++y)
+            for (int x = from.min.x; x <= from.max.x; ++x)
+                if (!to.Contains(x, y, z)) RemoveFrom(slot, x, y, z);
+    for (int z = to.min.z; z <= to.max.z; ++z)
+        for (int y = to.min.y; y <= to.max.y; ++y)
+            for (int x = to.min.x; x <= to.max.x; ++x)
+                if (!from.Contains(x, y, z)) AddTo(slot, x, y, z);
 }
 
 }  // namespace host

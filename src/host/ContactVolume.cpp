@@ -9,8 +9,9 @@ namespace host {
 ContactVolume::ContactVolume() { SetReceivesFrameHooks(false); }
 
 ContactVolume::~ContactVolume() {
-    // A world torn down without hooks destroys volumes that are still registered.
-    if (physics_) physics_->Unregister(*this);
+    // A world torn down without hooks destroys volumes that are still registered, together
+    // with their objects.
+    if (physics_) physics_->Unregister(*this, false);
 }
 
 void ContactVolume::SetCenter(const Vec3& center) {
@@ -27,7 +28,7 @@ Vec3 ContactVolume::WorldScale() const { return glm::abs(object().lossyScale());
 void ContactVolume::OnEnable() { world().Get<Physics>().Register(*this); }
 
 void ContactVolume::OnDisable() {
-    if (physics_) physics_->Unregister(*this);
+    if (physics_) physics_->Unregister(*this, true);
 }
 
 }  // namespace host

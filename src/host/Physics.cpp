@@ -1,22 +1,13 @@
 #include "host/Physics.h"
 
+#include <cassert>
+
 #include "host/Camera.h"
 #include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 
 namespace host {
-namespace {
-
-// One side of a pair about to be delivered, held so that a hook switching the volume off (or
-// off and on again) in the meantime is noticed.
-struct Side {
-    Ref<ContactVolume> volume;
-    int slot;
-    unsigned generation;
-};
-
-}  // namespace
 
 Physics::Physics(World& world) : world_(world) {
     world_.AddPhaseHook(World::Phase::Contacts, this, [this] { Step(); });
@@ -25,6 +16,7 @@ Physics::Physics(World& world) : world_(world) {
 Physics::~Physics() {
     world_.RemovePhaseHooks(this);
     broadPhase_.ForEach([](ContactVolume& v, const ContactShape&, const ContactShape::Aabb&) {
+        v.object().SetPlacementWatcher(nullptr);
         v.physics_ = nullptr;
         v.slot_ = -1;
     });
@@ -32,41 +24,58 @@ Physics::~Physics() {
 
 void Physics::Register(ContactVolume& volume) {
     if (volume.physics_) return;
+    SceneObject& object = volume.object();
+    assert(!object.placementWatcher() || object.placementWatcher() == this);
+    object.SetPlacementWatcher(this);
     volume.slot_ = broadPhase_.Add(volume);
     volume.physics_ = this;
 }
 
-void Physics::Unregister(ContactVolume& volume) {
+void Physics::Unregister(ContactVolume& volume, bool objectAlive) {
     if (volume.physics_ != this) return;
     broadPhase_.Remove(volume.slot_);
     volume.physics_ = nullptr;
     volume.slot_ = -1;
+    if (!objectAlive) return;
+    SceneObject& object = volume.object();
+    for (const auto& c : object.components())
+        if (auto* other = dynamic_cast<ContactVolume*>(c.get()); other && other->physics_ == this)
+            return;
+    object.SetPlacementWatcher(nullptr);
 }
 
 void Physics::ShapeChanged(ContactVolume& volume) {
-    if (volume.physics_ == this) broadPhase_.MarkShapeChanged(volume.slot_);
+    if (volume.physics_ == this) broadPhase_.MarkChanged(volume.slot_);
+}
+
+void Physics::PlacementChanged(SceneObject& object) {
+    for (const auto& c : object.components())
+        if (auto* v = dynamic_cast<ContactVolume*>(c.get()); v && v->physics_ == this)
+            broadPhase_.MarkChanged(v->slot_);
 }
 
 void Physics::Step() {
     begun_.clear();
     broadPhase_.Update(begun_);
     if (begun_.empty()) return;
-    // Hooks may switch volumes and objects off, or make new ones, while enters are delivered;
-    // work from a copy that names each side weakly and re-check both before every delivery.
-    std::vector<std::pair<Side, Side>> deliveries;
-    deliveries.reserve(begun_.size());
+    // Hooks may switch volumes and objects off (or off and on again), or make new ones, while
+    // enters are delivered. A volume leaves its slot, and its slot's generation moves on,
+    // before it can be freed; so a side whose generation still matches is alive and running.
+    delivering_.clear();
     for (const auto& p : begun_)
-        deliveries.push_back({{&broadPhase_.volume(p.a), p.a, broadPhase_.generation(p.a)},
-                              {&broadPhase_.volume(p.b), p.b, broadPhase_.generation(p.b)}});
-    auto running = [this](const Side& s) {
-        ContactVolume* v = s.volume.get();
-        return v && v->physics_ == this && v->slot_ == s.slot &&
-               broadPhase_.generation(s.slot) == s.generation;
-    };
-    for (const auto& [a, b] : deliveries) {
-        if (running(a) && running(b)) world_.DispatchContact(a.volume->object(), *b.volume);
-        if (running(a) && running(b)) world_.DispatchContact(b.volume->object(), *a.volume);
+        delivering_.push_back({p.a, broadPhase_.generation(p.a), p.b, broadPhase_.generation(p.b)});
+    for (const Delivery& d : delivering_) {
+        if (!Running(d)) continue;
+        ContactVolume& a = broadPhase_.volume(d.a);
+        ContactVolume& b = broadPhase_.volume(d.b);
+        world_.DispatchContact(a.object(), b);
+        if (Running(d)) world_.DispatchContact(b.object(), a);
     }
+}
+
+bool Physics::Running(const Delivery& d) const {
+    return broadPhase_.generation(d.a) == d.generationA &&
+           broadPhase_.generation(d.b) == d.generationB;
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,

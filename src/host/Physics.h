@@ -10,12 +10,12 @@
 #include "host/ContactBroadPhase.h"
 #include "host/Math.h"
 #include "host/Object.h"
+#include "host/SceneObject.h"
 
 namespace host {
 
 class Camera;
 class ContactVolume;
-class SceneObject;
 class World;
 
 // What a ray cast hit: the nearest volume along the ray.
@@ -27,7 +27,7 @@ struct RaycastHit {
     Ref<SceneObject> object;
 };
 
-class Physics {
+class Physics final : private SceneObject::PlacementWatcher {
 public:
     explicit Physics(World& world);
     ~Physics();
@@ -48,14 +48,28 @@ private:
     friend class ContactVolume;
 
     void Register(ContactVolume& volume);
-    void Unregister(ContactVolume& volume);
+    // `objectAlive` is false when the volume goes down with its object, which must then not
+    // be touched.
+    void Unregister(ContactVolume& volume, bool objectAlive);
     void ShapeChanged(ContactVolume& volume);
+    void PlacementChanged(SceneObject& object) override;
     // The contact phase: finds the pairs that began to overlap and delivers their enters.
     void Step();
+
+    // A pair about to be told of its enter, with the registrations it was found for.
+    struct Delivery {
+        int a;
+        unsigned generationA;
+        int b;
+        unsigned generationB;
+    };
+    // Both sides still registered as they were when the pair was found.
+    bool Running(const Delivery& d) const;
 
     World& world_;
     ContactBroadPhase broadPhase_;
     std::vector<ContactBroadPhase::Pair> begun_;
+    std::vector<Delivery> delivering_;
 };
 
 }  // namespace host

@@ -156,6 +156,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
 void SceneObject::MarkPlacementChanged() {
     worldDirty_ = true;
     ++placementVersion_;
+    if (placementWatcher_) placementWatcher_->PlacementChanged(*this);
     for (auto& c : children_) c->MarkPlacementChanged();
 }
 

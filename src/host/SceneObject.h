@@ -131,6 +131,19 @@ public:
     // Bumped whenever this object's world placement may have changed.
     unsigned placementVersion() const { return placementVersion_; }
 
+    // Told at once whenever the object's world placement may have changed, so that a
+    // subsystem keeping many objects' places (the contact broad phase) need not poll them all
+    // every frame. One watcher per object.
+    class PlacementWatcher {
+    public:
+        virtual void PlacementChanged(SceneObject& object) = 0;
+
+    protected:
+        ~PlacementWatcher() = default;
+    };
+    PlacementWatcher* placementWatcher() const { return placementWatcher_; }
+    void SetPlacementWatcher(PlacementWatcher* watcher) { placementWatcher_ = watcher; }
+
 private:
     friend class World;
     friend class Scene;
@@ -160,6 +173,7 @@ private:
     mutable Mat4 worldMatrix_{1.0f};
     mutable bool worldDirty_ = true;
     unsigned placementVersion_ = 0;
+    PlacementWatcher* placementWatcher_ = nullptr;
 };
 
 }  // namespace host
