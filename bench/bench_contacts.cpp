@@ -22,7 +22,9 @@ constexpr float kPatch = 0.2f;        // edge of the head-sized patch, world uni
 constexpr float kHeadRadius = 0.12f;  // curvature of the patch
 constexpr float kFrame = 1.0f / 60.0f;
 
-float Surface(float x, float y) { return -(x * x + y * y) / (2.0f * kHeadRadius); }
+float Surface(float x, float y) {
+    return -(x * x + y * y) / (2.0f * kHeadRadius);
+}
 
 enum class Layout { OnePatch, OneSpacing };
 
@@ -43,8 +45,10 @@ struct Beard {
                                                          : kPatch / std::sqrt(2000.0f);
         patch = spacing * static_cast<float>(side);
         for (int i = 0; i < pieces; ++i) {
-            const float x = (static_cast<float>(i % side) + 0.5f + jitter(rng)) * spacing - patch / 2;
-            const float y = (static_cast<float>(i / side) + 0.5f + jitter(rng)) * spacing - patch / 2;
+            const float x =
+                (static_cast<float>(i % side) + 0.5f + jitter(rng)) * spacing - patch / 2;
+            const float y =
+                (static_cast<float>(i / side) + 0.5f + jitter(rng)) * spacing - patch / 2;
             SceneObject& piece = head->CreateChild("piece");
             piece.SetLocalPosition({x, y, Surface(x, y)});
             piece.AddComponent<SphereVolume>(0.5f * spacing);
@@ -87,11 +91,23 @@ void ToolSweep(benchmark::State& state, Layout layout) {
         benchmark::Counter(static_cast<double>(enters) / static_cast<double>(state.iterations()));
 }
 
-void BM_ContactsToolSweepOnePatch(benchmark::State& state) { ToolSweep(state, Layout::OnePatch); }
-BENCHMARK(BM_ContactsToolSweepOnePatch)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+void BM_ContactsToolSweepOnePatch(benchmark::State& state) {
+    ToolSweep(state, Layout::OnePatch);
+}
+BENCHMARK(BM_ContactsToolSweepOnePatch)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_ContactsToolSweepOneSpacing(benchmark::State& state) { ToolSweep(state, Layout::OneSpacing); }
-BENCHMARK(BM_ContactsToolSweepOneSpacing)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+void BM_ContactsToolSweepOneSpacing(benchmark::State& state) {
+    ToolSweep(state, Layout::OneSpacing);
+}
+BENCHMARK(BM_ContactsToolSweepOneSpacing)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The whole head turns: every piece moves (allowed to cost in proportion to the pieces).
 void BM_ContactsHeadTurn(benchmark::State& state) {
@@ -108,7 +124,8 @@ void BM_RaycastBeard(benchmark::State& state) {
     Beard beard(static_cast<int>(state.range(0)), Layout::OnePatch);
     Physics& physics = beard.world.Get<Physics>();
     RaycastHit hit;
-    for (auto _ : state) benchmark::DoNotOptimize(physics.Raycast({0.01f, 0.02f, 1.0f}, {0, 0, -1}, 10.0f, hit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(physics.Raycast({0.01f, 0.02f, 1.0f}, {0, 0, -1}, 10.0f, hit));
 }
 BENCHMARK(BM_RaycastBeard)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 

@@ -10,11 +10,15 @@
 namespace host {
 namespace {
 
-float Sign(float v) { return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f; }
+float Sign(float v) {
+    return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f;
+}
 
 }  // namespace
 
-Camera::Camera() { SetReceivesFrameHooks(false); }
+Camera::Camera() {
+    SetReceivesFrameHooks(false);
+}
 
 Camera::~Camera() {
     // A world torn down without hooks destroys cameras that are still listed.
@@ -37,13 +41,21 @@ Camera* Camera::main(World& world) {
     return nullptr;
 }
 
-void Camera::Render() { world().Get<Cameras>().Render(*this); }
+void Camera::Render() {
+    world().Get<Cameras>().Render(*this);
+}
 
-int Camera::pixelWidth() const { return world().Get<Screen>().width(); }
+int Camera::pixelWidth() const {
+    return world().Get<Screen>().width();
+}
 
-int Camera::pixelHeight() const { return world().Get<Screen>().height(); }
+int Camera::pixelHeight() const {
+    return world().Get<Screen>().height();
+}
 
-float Camera::aspect() const { return aspect_ ? *aspect_ : world().Get<Screen>().aspect(); }
+float Camera::aspect() const {
+    return aspect_ ? *aspect_ : world().Get<Screen>().aspect();
+}
 
 Mat4 Camera::projectionMatrix() const {
     if (projection_) return *projection_;
@@ -52,8 +64,7 @@ Mat4 Camera::projectionMatrix() const {
         const float w = h * aspect();
         return glm::orthoRH_NO(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane,
-                                 farClipPlane);
+    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
 }
 
 Mat4 Camera::worldToCameraMatrix() const {
@@ -67,8 +78,8 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screenPoint) const {
     // The clip depth of a point that far in front of the camera.
     const Vec4 clip = projection * Vec4(0.0f, 0.0f, -screenPoint.z, 1.0f);
     const Vec4 ndc(2.0f * screenPoint.x / static_cast<float>(pixelWidth()) - 1.0f,
-                   2.0f * screenPoint.y / static_cast<float>(pixelHeight()) - 1.0f,
-                   clip.z / clip.w, 1.0f);
+                   2.0f * screenPoint.y / static_cast<float>(pixelHeight()) - 1.0f, clip.z / clip.w,
+                   1.0f);
     Vec4 view = glm::inverse(projection) * ndc;
     view /= view.w;
     return Vec3(cameraToWorldMatrix() * view);
@@ -92,7 +103,8 @@ Mat4 Camera::CalculateObliqueMatrix(const Vec4& viewSpacePlane) const {
     // Lengyel's oblique near plane: the projection's third row becomes the plane scaled so
     // that the far corner of the frustum stays where it was, minus the fourth row.
     Mat4 m = projectionMatrix();
-    const Vec4 q = glm::inverse(m) * Vec4(Sign(viewSpacePlane.x), Sign(viewSpacePlane.y), 1.0f, 1.0f);
+    const Vec4 q =
+        glm::inverse(m) * Vec4(Sign(viewSpacePlane.x), Sign(viewSpacePlane.y), 1.0f, 1.0f);
     const Vec4 c = viewSpacePlane * (2.0f / glm::dot(viewSpacePlane, q));
     for (int col = 0; col < 4; ++col) m[col][2] = c[col] - m[col][3];
     return m;

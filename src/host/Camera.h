@@ -33,9 +33,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
-    float orthographicSize = 5.0f;  // half the view's height, world units
-    int cullingMask = -1;           // bit n set: draws objects on layer n
-    float depth = 0.0f;             // cameras draw in increasing depth
+    float orthographicSize = 5.0f;                 // half the view's height, world units
+    int cullingMask = -1;                          // bit n set: draws objects on layer n
+    float depth = 0.0f;                            // cameras draw in increasing depth
     std::shared_ptr<RenderTexture> targetTexture;  // none: draws to the screen
 
     // Width over height; the screen's unless set.

@@ -14,7 +14,9 @@ void Cameras::Render(Camera& camera) {
     SetCurrent(before);
 }
 
-void Cameras::Add(Camera& camera) { running_.push_back(&camera); }
+void Cameras::Add(Camera& camera) {
+    running_.push_back(&camera);
+}
 
 void Cameras::Remove(Camera& camera) {
     running_.erase(std::remove(running_.begin(), running_.end(), &camera), running_.end());

@@ -46,7 +46,9 @@ void ContactBroadPhase::Remove(int slot) {
     freeSlots_.push_back(slot);
 }
 
-void ContactBroadPhase::MarkChanged(int slot) { Queue(slot); }
+void ContactBroadPhase::MarkChanged(int slot) {
+    Queue(slot);
+}
 
 void ContactBroadPhase::Queue(int slot) {
     Entry& e = at(slot);

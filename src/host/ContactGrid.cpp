@@ -95,7 +95,9 @@ void ContactGrid::Grow() {
     }
 }
 
-void ContactGrid::AddTo(int slot, int x, int y, int z) { FindOrAdd(Key(x, y, z)).slots.push_back(slot); }
+void ContactGrid::AddTo(int slot, int x, int y, int z) {
+    FindOrAdd(Key(x, y, z)).slots.push_back(slot);
+}
 
 void ContactGrid::RemoveFrom(int slot, int x, int y, int z) {
     // Emptied cells keep their key until the table next grows, so lookups never need

@@ -235,8 +235,10 @@ bool ContactShape::OverlapsAsRounded(const ContactShape& o) const {
 
 bool ContactShape::Overlaps(const ContactShape& o) const {
     if (kind_ == Kind::Box && o.kind_ == Kind::Box) return BoxOverlapsBox(o);
-    if (kind_ == Kind::Box) return SegmentDistanceToBox(o.segmentStart(), o.segmentEnd()) <= o.radius_;
-    if (o.kind_ == Kind::Box) return o.SegmentDistanceToBox(segmentStart(), segmentEnd()) <= radius_;
+    if (kind_ == Kind::Box)
+        return SegmentDistanceToBox(o.segmentStart(), o.segmentEnd()) <= o.radius_;
+    if (o.kind_ == Kind::Box)
+        return o.SegmentDistanceToBox(segmentStart(), segmentEnd()) <= radius_;
     return OverlapsAsRounded(o);
 }
 

@@ -16,8 +16,8 @@ public:
         Vec3 min{0.0f};
         Vec3 max{0.0f};
         bool Overlaps(const Aabb& o) const {
-            return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y &&
-                   o.min.y <= max.y && min.z <= o.max.z && o.min.z <= max.z;
+            return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
+                   min.z <= o.max.z && o.min.z <= max.z;
         }
         // Whether the ray (unit `direction`) meets the box within `maxDistance`.
         bool IntersectsRay(const Vec3& origin, const Vec3& direction, float maxDistance) const;

@@ -6,7 +6,9 @@
 
 namespace host {
 
-ContactVolume::ContactVolume() { SetReceivesFrameHooks(false); }
+ContactVolume::ContactVolume() {
+    SetReceivesFrameHooks(false);
+}
 
 ContactVolume::~ContactVolume() {
     // A world torn down without hooks destroys volumes that are still registered, together
@@ -23,9 +25,13 @@ void ContactVolume::ShapeChanged() {
     if (physics_) physics_->ShapeChanged(*this);
 }
 
-Vec3 ContactVolume::WorldScale() const { return glm::abs(object().lossyScale()); }
+Vec3 ContactVolume::WorldScale() const {
+    return glm::abs(object().lossyScale());
+}
 
-void ContactVolume::OnEnable() { world().Get<Physics>().Register(*this); }
+void ContactVolume::OnEnable() {
+    world().Get<Physics>().Register(*this);
+}
 
 void ContactVolume::OnDisable() {
     if (physics_) physics_->Unregister(*this, true);

@@ -38,7 +38,8 @@ Vec3 DollyPath::LocalPosition(size_t segment, float t) const {
     ControlPoints(segment, p);
     const float t2 = t * t;
     const float t3 = t2 * t;
-    return 0.5f * (2.0f * p[1] + (p[2] - p[0]) * t + (2.0f * p[0] - 5.0f * p[1] + 4.0f * p[2] - p[3]) * t2 +
+    return 0.5f * (2.0f * p[1] + (p[2] - p[0]) * t +
+                   (2.0f * p[0] - 5.0f * p[1] + 4.0f * p[2] - p[3]) * t2 +
                    (3.0f * p[1] - p[0] - 3.0f * p[2] + p[3]) * t3);
 }
 

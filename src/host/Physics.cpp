@@ -87,17 +87,17 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     ContactVolume* best = nullptr;
     float bestDistance = maxDistance;
     Vec3 bestNormal(0.0f);
-    broadPhase_.ForEach([&](ContactVolume& v, const ContactShape& shape,
-                            const ContactShape::Aabb& box) {
-        if (!box.IntersectsRay(origin, dir, bestDistance)) return;
-        float t = 0.0f;
-        Vec3 n(0.0f);
-        if (!shape.Raycast(origin, dir, bestDistance, t, n)) return;
-        if (best && t >= bestDistance) return;
-        best = &v;
-        bestDistance = t;
-        bestNormal = n;
-    });
+    broadPhase_.ForEach(
+        [&](ContactVolume& v, const ContactShape& shape, const ContactShape::Aabb& box) {
+            if (!box.IntersectsRay(origin, dir, bestDistance)) return;
+            float t = 0.0f;
+            Vec3 n(0.0f);
+            if (!shape.Raycast(origin, dir, bestDistance, t, n)) return;
+            if (best && t >= bestDistance) return;
+            best = &v;
+            bestDistance = t;
+            bestNormal = n;
+        });
     if (!best) return false;
     hit.distance = bestDistance;
     hit.point = origin + dir * bestDistance;

@@ -20,7 +20,9 @@ VirtualCameras::VirtualCameras(World& world) : world_(world) {
     world_.AddPhaseHook(World::Phase::Late, this, [this] { LatePhase(); });
 }
 
-VirtualCameras::~VirtualCameras() { world_.RemovePhaseHooks(this); }
+VirtualCameras::~VirtualCameras() {
+    world_.RemovePhaseHooks(this);
+}
 
 VirtualCamera* VirtualCameras::live() const {
     VirtualCamera* best = nullptr;
@@ -29,10 +31,18 @@ VirtualCamera* VirtualCameras::live() const {
     return best;
 }
 
-void VirtualCameras::Add(VirtualCamera& camera) { cameras_.push_back(&camera); }
-void VirtualCameras::Remove(VirtualCamera& camera) { Erase(cameras_, &camera); }
-void VirtualCameras::Add(CameraBrain& brain) { brains_.push_back(&brain); }
-void VirtualCameras::Remove(CameraBrain& brain) { Erase(brains_, &brain); }
+void VirtualCameras::Add(VirtualCamera& camera) {
+    cameras_.push_back(&camera);
+}
+void VirtualCameras::Remove(VirtualCamera& camera) {
+    Erase(cameras_, &camera);
+}
+void VirtualCameras::Add(CameraBrain& brain) {
+    brains_.push_back(&brain);
+}
+void VirtualCameras::Remove(CameraBrain& brain) {
+    Erase(brains_, &brain);
+}
 
 void VirtualCameras::LatePhase() {
     for (VirtualCamera* c : cameras_) c->Place();

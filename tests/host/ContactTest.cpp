@@ -106,11 +106,21 @@ TEST_F(ContactTest, EachWayOfBeginningToOverlapIsSeen) {
     };
     // The mover hangs below a holder and a pivot, 2 units from a fixed ball.
     const std::vector<Case> cases = {
-        {"object moved", [](SceneObject& m) { m.SetLocalPosition({-0.5f, 0, 0}); }},
-        {"parent moved", [](SceneObject& m) { m.parent()->SetPosition({-1, 0, 0}); }},
-        {"ancestor scaled", [](SceneObject& m) { m.parent()->parent()->SetLocalScale(Vec3(0.3f)); }},
+        {"object moved",
+         [](SceneObject& m) {
+             m.SetLocalPosition({-0.5f, 0, 0});
+         }},
+        {"parent moved",
+         [](SceneObject& m) {
+             m.parent()->SetPosition({-1, 0, 0});
+         }},
+        {"ancestor scaled",
+         [](SceneObject& m) { m.parent()->parent()->SetLocalScale(Vec3(0.3f)); }},
         {"radius grown", [](SceneObject& m) { m.GetComponent<SphereVolume>()->SetRadius(1.6f); }},
-        {"centre offset", [](SceneObject& m) { m.GetComponent<SphereVolume>()->SetCenter({-1.2f, 0, 0}); }},
+        {"centre offset",
+         [](SceneObject& m) {
+             m.GetComponent<SphereVolume>()->SetCenter({-1.2f, 0, 0});
+         }},
         {"re-parented", [](SceneObject& m) { m.SetParent(m.parent()->parent(), false); }},
     };
     for (const auto& c : cases) {
@@ -140,7 +150,8 @@ TEST_F(ContactTest, SwitchingOffAndOnWhileOverlappingReportsAgain) {
         std::function<void(SceneObject& a, bool on)> toggle;
     };
     const std::vector<Case> cases = {
-        {"own volume", [](SceneObject& a, bool on) { a.GetComponent<SphereVolume>()->SetEnabled(on); }},
+        {"own volume",
+         [](SceneObject& a, bool on) { a.GetComponent<SphereVolume>()->SetEnabled(on); }},
         {"own object", [](SceneObject& a, bool on) { a.SetActive(on); }},
         {"parent object", [](SceneObject& a, bool on) { a.parent()->SetActive(on); }},
     };
@@ -202,6 +213,16 @@ TEST_F(ContactTest, AVolumeSwitchedOffLeavesNoPairBehind) {
     EXPECT_EQ(Sorted(StepAndTake()), Both("a", "c"));
 }
 
+TEST_F(ContactTest, MovesAreSeenWhileAnyVolumeOfTheObjectRuns) {
+    Ball("a", {0, 0, 0});
+    SceneObject& b = Ball("b", {5, 0, 0});
+    BoxVolume& box = b.AddComponent<BoxVolume>(Vec3(0.2f));
+    StepAndTake();
+    box.SetEnabled(false);
+    b.SetPosition({0.8f, 0, 0});
+    EXPECT_EQ(Sorted(StepAndTake()), Both("a", "b"));
+}
+
 TEST_F(ContactTest, VolumesOnOneObjectDoNotReportEachOther) {
     SceneObject& a = Ball("a", {0, 0, 0});
     a.AddComponent<BoxVolume>(Vec3(1.0f));
@@ -251,15 +272,19 @@ TEST_F(ContactTest, HooksThatSwitchThingsOffDuringDeliveryAreSafe) {
     };
     const std::vector<Case> cases = {
         {"disables the other's volume",
-         [](World&, SceneObject&, SceneObject& o) { o.GetComponent<SphereVolume>()->SetEnabled(false); },
+         [](World&, SceneObject&, SceneObject& o) {
+             o.GetComponent<SphereVolume>()->SetEnabled(false);
+         },
          false, false},
         {"disables its own volume",
-         [](World&, SceneObject& s, SceneObject&) { s.GetComponent<SphereVolume>()->SetEnabled(false); },
+         [](World&, SceneObject& s, SceneObject&) {
+             s.GetComponent<SphereVolume>()->SetEnabled(false);
+         },
          false, false},
-        {"deactivates the other object", [](World&, SceneObject&, SceneObject& o) { o.SetActive(false); },
-         false, false},
-        {"destroys the other object", [](World& w, SceneObject&, SceneObject& o) { w.Destroy(o); }, true,
-         false},
+        {"deactivates the other object",
+         [](World&, SceneObject&, SceneObject& o) { o.SetActive(false); }, false, false},
+        {"destroys the other object", [](World& w, SceneObject&, SceneObject& o) { w.Destroy(o); },
+         true, false},
         // The pair it was told of is gone; the fresh registration finds it anew next frame.
         {"switches the other's volume off and on",
          [](World&, SceneObject&, SceneObject& o) {
@@ -276,7 +301,8 @@ TEST_F(ContactTest, HooksThatSwitchThingsOffDuringDeliveryAreSafe) {
         for (const char* name : {"a", "b"}) {
             SceneObject& o = w.CreateObject(name);
             o.AddComponent<SphereVolume>(0.5f);
-            o.AddComponent<ContactProbe>(lines).onContact = [&](ContactProbe& self, ContactVolume& other) {
+            o.AddComponent<ContactProbe>(lines).onContact = [&](ContactProbe& self,
+                                                                ContactVolume& other) {
                 if (acted || other.object().name() == "c") return;
                 acted = true;
                 c.act(w, self.object(), other.object());
@@ -326,9 +352,16 @@ TEST_F(ContactTest, BroadPhaseAgreesWithTestingEveryPair) {
         o.SetEulerAngles({rand(0, 360), rand(0, 360), 0});
         ContactVolume* v = nullptr;
         switch (i % 3) {
-            case 0: v = &o.AddComponent<SphereVolume>(rand(0.1f, 0.4f)); break;
-            case 1: v = &o.AddComponent<BoxVolume>(Vec3(rand(0.1f, 0.6f), rand(0.1f, 0.6f), rand(0.1f, 0.6f))); break;
-            default: v = &o.AddComponent<CapsuleVolume>(rand(0.05f, 0.2f), rand(0.3f, 1.0f)); break;
+            case 0:
+                v = &o.AddComponent<SphereVolume>(rand(0.1f, 0.4f));
+                break;
+            case 1:
+                v = &o.AddComponent<BoxVolume>(
+                    Vec3(rand(0.1f, 0.6f), rand(0.1f, 0.6f), rand(0.1f, 0.6f)));
+                break;
+            default:
+                v = &o.AddComponent<CapsuleVolume>(rand(0.05f, 0.2f), rand(0.3f, 1.0f));
+                break;
         }
         o.AddComponent<ContactProbe>(lines);
         objects.push_back(&o);
@@ -350,10 +383,15 @@ TEST_F(ContactTest, BroadPhaseAgreesWithTestingEveryPair) {
         if (frame > 0) {
             for (size_t i = 0; i < objects.size(); ++i) {
                 const float r = unit(rng);
-                if (r < 0.25f) objects[i]->SetPosition(objects[i]->position() + Vec3(rand(-0.3f, 0.3f), rand(-0.3f, 0.3f), 0));
-                else if (r < 0.28f) objects[i]->SetActive(!objects[i]->activeSelf());
-                else if (r < 0.30f) volumes[i]->SetEnabled(!volumes[i]->enabled());
-                else if (r < 0.32f) objects[i]->Rotate({0, rand(0, 90), 0});
+                if (r < 0.25f)
+                    objects[i]->SetPosition(objects[i]->position() +
+                                            Vec3(rand(-0.3f, 0.3f), rand(-0.3f, 0.3f), 0));
+                else if (r < 0.28f)
+                    objects[i]->SetActive(!objects[i]->activeSelf());
+                else if (r < 0.30f)
+                    volumes[i]->SetEnabled(!volumes[i]->enabled());
+                else if (r < 0.32f)
+                    objects[i]->Rotate({0, rand(0, 90), 0});
             }
             if (frame % 10 == 0) huge.SetPosition({rand(-25, 25), 0, 0});
         }
@@ -365,7 +403,8 @@ TEST_F(ContactTest, BroadPhaseAgreesWithTestingEveryPair) {
         std::set<std::pair<size_t, size_t>> now;
         for (size_t i = 0; i < volumes.size(); ++i)
             for (size_t j = i + 1; j < volumes.size(); ++j)
-                if (running(i) && running(j) && volumes[i]->WorldShape().Overlaps(volumes[j]->WorldShape()))
+                if (running(i) && running(j) &&
+                    volumes[i]->WorldShape().Overlaps(volumes[j]->WorldShape()))
                     now.insert({i, j});
         std::multiset<std::string> expected;
         for (const auto& p : now)
@@ -373,7 +412,8 @@ TEST_F(ContactTest, BroadPhaseAgreesWithTestingEveryPair) {
                 expected.insert(objects[p.first]->name() + "<" + objects[p.second]->name());
                 expected.insert(objects[p.second]->name() + "<" + objects[p.first]->name());
             }
-        ASSERT_EQ(std::multiset<std::string>(lines.begin(), lines.end()), expected) << "frame " << frame;
+        ASSERT_EQ(std::multiset<std::string>(lines.begin(), lines.end()), expected)
+            << "frame " << frame;
         before = now;
     }
 }
