@@ -96,7 +96,7 @@ private:
     std::vector<int> freeSlots_;
     std::vector<int> live_;
     std::vector<int> pending_;  // added or marked changed since the last refresh
-    std::vector<int> moved_;    // placement changed since the last pair update
+    std::vector<int> moved_;    // placement or shape changed since the last pair update
     std::vector<int> oversized_;
     ContactGrid grid_;
     size_t gridSizedFor_ = 0;  // volume count when the cell size was chosen
