@@ -183,9 +183,12 @@ void World::BringToLife(SceneObject& root, Scene& scene) {
 }
 
 void World::DispatchContact(SceneObject& object, ContactVolume& other) {
-    const auto components = object.components_;
-    for (const auto& c : components)
+    // By index rather than from a copy: this runs for every new contact pair, and hooks only
+    // ever add components, which then simply take part too.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
         if (c->running_) c->OnContact(other);
+    }
 }
 
 void World::DispatchWillDraw(SceneObject& object, Camera& camera) {
