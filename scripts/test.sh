@@ -21,7 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== fuzz (bounded)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >/dev/null
-cmake --build build/fuzz -j "$jobs" --target all
+cmake --build build/fuzz -j "$jobs" --target fuzz_all
 for f in build/fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
