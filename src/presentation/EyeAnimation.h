@@ -28,5 +28,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    // Integer steps handed to the mesh as a percentage weight.
+    void SetWeight(int shape, int weight);
+
     host::Ref<host::SkinnedMeshRenderer> skinRenderer;
 };

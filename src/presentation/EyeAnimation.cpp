@@ -1,0 +1,60 @@
+#include "presentation/EyeAnimation.h"
+
+#include "host/SceneObject.h"
+#include "host/SkinnedMeshRenderer.h"
+
+namespace {
+// Blend shapes of the face mesh.
+constexpr int kClosedEyes = 0;
+constexpr int kPain = 1;
+}  // namespace
+
+void EyeAnimation::OnFirstFrame() {
+    skinRenderer = object().GetComponent<host::SkinnedMeshRenderer>();
+    StartRoutine(EyeBlink());
+}
+
+void EyeAnimation::SetWeight(int shape, int weight) {
+    if (host::SkinnedMeshRenderer* mesh = skinRenderer.get())
+        mesh->SetBlendShapeWeight(shape, static_cast<float>(weight));
+}
+
+host::Routine EyeAnimation::EyeBlink() {
+    int w = 0;
+    while (w <= 100) {
+        w += eyeDownSpeed;
+        SetWeight(kClosedEyes, w);
+        co_await host::NextFrame{};
+    }
+    co_await host::WaitSeconds{stayTime};
+    while (w > 0) {
+        w -= eyeUpSpeed;
+        SetWeight(kClosedEyes, w);
+        co_await host::NextFrame{};
+    }
+    co_await host::WaitSeconds{gapBetweenAnim};
+    // A fresh routine rather than a loop, so the next blink starts again from an open face.
+    StartRoutine(EyeBlink());
+}
+
+host::Routine EyeAnimation::FacePain() {
+    // The razor owns this routine, so the face may be gone between two steps.
+    const host::Ref<EyeAnimation> self(this);
+    facepain = true;
+    int w = 0;
+    while (w <= 100) {
+        w += facedownspeed;
+        SetWeight(kPain, w);
+        co_await host::NextFrame{};
+        if (!self) co_return;
+    }
+    co_await host::WaitSeconds{0.0f};
+    if (!self) co_return;
+    while (w > 0) {
+        w -= faceupspeed;
+        SetWeight(kPain, w);
+        co_await host::NextFrame{};
+        if (!self) co_return;
+    }
+    facepain = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Puts the level's hair model on the head and tells the game manager which object holds
+// its pieces.
+
+#include <string>
+
+#include "host/Component.h"
+
+class LoadHair : public host::Component {
+public:
+    // Resource paths of the two hair models.
+    std::string pathForTask2;
+    std::string pathForOtherTask;
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void SelectHairTypes();
+};
