@@ -38,8 +38,22 @@ host::Routine EyeAnimation::EyeBlink() {
 }
 
 host::Routine EyeAnimation::FacePain() {
-    // The razor owns this routine, so the face may be gone between two steps.
-    const host::Ref<EyeAnimation> self(this);
+    // The razor owns this routine and ends it when it is put away. A wince cut short that
+    // way must not leave `facepain` set (no later cut could wince) nor the face half winced.
+    struct Interruption {
+        host::Ref<EyeAnimation> face;
+        bool finished = false;
+        ~Interruption() {
+            EyeAnimation* f = face.get();
+            if (finished || !f) return;
+            f->facepain = false;
+            f->SetWeight(kPain, 0);
+        }
+    };
+    Interruption guard{host::Ref<EyeAnimation>(this)};
+    // The face itself may be gone between two steps.
+    const host::Ref<EyeAnimation>& self = guard.face;
+
     facepain = true;
     int w = 0;
     while (w <= 100) {
@@ -57,4 +71,5 @@ host::Routine EyeAnimation::FacePain() {
         if (!self) co_return;
     }
     facepain = false;
+    guard.finished = true;
 }

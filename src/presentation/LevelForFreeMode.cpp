@@ -56,8 +56,8 @@ void LevelForFreeMode::LevelButtonClicked(int index) {
 }
 
 void LevelForFreeMode::UnlockNow() {
-    LevelSelection* screen =
-        LevelSelectionCanvas ? LevelSelectionCanvas->GetComponent<LevelSelection>() : nullptr;
+    host::SceneObject* canvas = LevelSelectionCanvas.get();
+    LevelSelection* screen = canvas ? canvas->GetComponent<LevelSelection>() : nullptr;
     if (!screen || screen->totalCoin < kPrice) {
         if (host::SceneObject* panel = notEnoughCoinPanel.get()) panel->SetActive(true);
         return;

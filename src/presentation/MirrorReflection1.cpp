@@ -23,7 +23,7 @@ void MirrorReflection1::OnWillDraw(host::Camera& cam) {
     if (!isActiveAndEnabled()) return;
     host::Renderer* rend = object().GetComponent<host::Renderer>();
     if (!rend || rend->sharedMaterials().empty() || !rend->sharedMaterials().front() ||
-        !rend->isActiveAndEnabled())
+        !rend->enabled())
         return;
     if (s_InsideRendering) return;
     s_InsideRendering = true;

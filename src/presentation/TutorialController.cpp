@@ -119,7 +119,8 @@ void TutorialController::AskForFlip() {
     Say("双击剃刀翻转");
     // Only a stroke that touched the beard (and so enabled Done) counts as having shaved.
     const GameManager* manager = GameManager::instance.get();
-    if (manager && manager->doneButton && manager->doneButton->interactable) {
+    const host::Button* done = manager ? manager->doneButton.get() : nullptr;
+    if (done && done->interactable) {
         Hand(4);
         tutorialstep += 1;
     }
