@@ -20,21 +20,23 @@ void EyeAnimation::SetWeight(int shape, int weight) {
 }
 
 host::Routine EyeAnimation::EyeBlink() {
-    int w = 0;
-    while (w <= 100) {
-        w += eyeDownSpeed;
-        SetWeight(kClosedEyes, w);
-        co_await host::NextFrame{};
+    // Each round is what a fresh blink routine would do: it starts again from an open face,
+    // so the weight jumps from the bottom of the opening straight to the first closing step.
+    for (;;) {
+        int w = 0;
+        while (w <= 100) {
+            w += eyeDownSpeed;
+            SetWeight(kClosedEyes, w);
+            co_await host::NextFrame{};
+        }
+        co_await host::WaitSeconds{stayTime};
+        while (w > 0) {
+            w -= eyeUpSpeed;
+            SetWeight(kClosedEyes, w);
+            co_await host::NextFrame{};
+        }
+        co_await host::WaitSeconds{gapBetweenAnim};
     }
-    co_await host::WaitSeconds{stayTime};
-    while (w > 0) {
-        w -= eyeUpSpeed;
-        SetWeight(kClosedEyes, w);
-        co_await host::NextFrame{};
-    }
-    co_await host::WaitSeconds{gapBetweenAnim};
-    // A fresh routine rather than a loop, so the next blink starts again from an open face.
-    StartRoutine(EyeBlink());
 }
 
 host::Routine EyeAnimation::FacePain() {

@@ -18,7 +18,9 @@ void ResetTaskCounter() {
 
 }  // namespace
 
-void FreeBarberModeController::OnEnable() { instance = this; }
+void FreeBarberModeController::OnEnable() {
+    instance = this;
+}
 
 void FreeBarberModeController::SubmitFreeMode() {
     ResetTaskCounter();

@@ -9,17 +9,20 @@
 namespace {
 
 // The levels whose hair task uses the second model.
-bool UsesSecondModel(int level) { return level == 7 || level == 19 || level == 20 || level == 23; }
+bool UsesSecondModel(int level) {
+    return level == 7 || level == 19 || level == 20 || level == 23;
+}
 
 }  // namespace
 
-void LoadHair::OnFirstFrame() { SelectHairTypes(); }
+void LoadHair::OnFirstFrame() {
+    SelectHairTypes();
+}
 
 void LoadHair::SelectHairTypes() {
     const LevelController* levels = LevelController::instance.get();
-    const int level = levels && levels->currentLevelObjective
-                          ? levels->currentLevelObjective->levelNumber
-                          : 0;
+    const int level =
+        levels && levels->currentLevelObjective ? levels->currentLevelObjective->levelNumber : 0;
     const std::string& path = UsesSecondModel(level) ? pathForTask2 : pathForOtherTask;
     const auto model = world().resources().Load<host::Template>(path);
     if (!model) {

@@ -101,9 +101,8 @@ void MirrorReflection1::CreateMirrorObjects(host::Camera& currentCamera,
     // (which it may be walking right now): it draws only when the mirror asks.
     const std::string name = "Mirror Refl Camera id" + std::to_string(GetInstanceID()) + " for " +
                              std::to_string(currentCamera.GetInstanceID());
-    const auto builder = host::Template::Make(name, [](host::SceneObject& root) {
-        root.AddComponent<host::Camera>().SetEnabled(false);
-    });
+    const auto builder = host::Template::Make(
+        name, [](host::SceneObject& root) { root.AddComponent<host::Camera>().SetEnabled(false); });
     host::SceneObject& go = world().Instantiate(*builder);
     go.SetPosition(object().position());
     go.SetRotation(object().rotation());

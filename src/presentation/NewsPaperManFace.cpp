@@ -14,11 +14,10 @@ void NewsPaperManFace::OnFirstFrame() {
 
 void NewsPaperManFace::Secondpersonshown() {
     const LevelController* levels = LevelController::instance.get();
-    const size_t tasks = levels && levels->currentLevelObjective
-                             ? levels->currentLevelObjective->allTask.size()
-                             : 0;
-    const bool washing = levels && levels->currentTask &&
-                         levels->currentTask->taskType == TaskType::BeardWash;
+    const size_t tasks =
+        levels && levels->currentLevelObjective ? levels->currentLevelObjective->allTask.size() : 0;
+    const bool washing =
+        levels && levels->currentTask && levels->currentTask->taskType == TaskType::BeardWash;
     if (tasks < 2 || (tasks == 2 && washing)) {
         if (host::SceneObject* man = manNewspaper.get()) man->SetActive(false);
     }

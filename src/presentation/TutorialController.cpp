@@ -33,9 +33,13 @@ void PlaceRect(host::SceneObject& object, host::Vec2 position) {
 
 }  // namespace
 
-void TutorialController::OnCreate() { instance = this; }
+void TutorialController::OnCreate() {
+    instance = this;
+}
 
-void TutorialController::OnEnable() { instance = this; }
+void TutorialController::OnEnable() {
+    instance = this;
+}
 
 void TutorialController::OnDisable() {
     if (instance.get() == this) instance.reset();
@@ -48,17 +52,38 @@ void TutorialController::OnFirstFrame() {
 
 void TutorialController::TaskTutorials() {
     switch (tutorialstep) {
-        case 0: AskForTaskCard(); break;
-        case 11: TaskCardTapped(); break;
-        case 1: AskForSwipe(); break;
-        case 2: AskForTool(); break;
-        case 3: AskForShave(); break;
-        case 4: AskForFlip(); break;
-        case 5: FlipDone(); break;
-        case 12: AskForArrow(); break;
-        case 13: AskForFoundTool(); break;
-        case 14: FoundToolPicked(); break;
-        default: break;
+        case 0:
+            AskForTaskCard();
+            break;
+        case 11:
+            TaskCardTapped();
+            break;
+        case 1:
+            AskForSwipe();
+            break;
+        case 2:
+            AskForTool();
+            break;
+        case 3:
+            AskForShave();
+            break;
+        case 4:
+            AskForFlip();
+            break;
+        case 5:
+            FlipDone();
+            break;
+        case 12:
+            AskForArrow();
+            break;
+        case 13:
+            AskForFoundTool();
+            break;
+        case 14:
+            FoundToolPicked();
+            break;
+        default:
+            break;
     }
 }
 
@@ -75,8 +100,8 @@ void TutorialController::TaskCardTapped() {
     ShowHand();
     Hand(11);
     const LevelController* levels = LevelController::instance.get();
-    const bool fifthLevel = levels && levels->currentLevelObjective &&
-                            levels->currentLevelObjective->levelNumber == 5;
+    const bool fifthLevel =
+        levels && levels->currentLevelObjective && levels->currentLevelObjective->levelNumber == 5;
     tutorialstep = fifthLevel ? 12 : 1;
     Say("好的!拿到它!");
 }
@@ -245,4 +270,6 @@ void TutorialController::Say(const std::string& line) {
     if (host::Text* text = tutorialText.get()) text->text = line;
 }
 
-void TutorialController::Close() { object().SetActive(false); }
+void TutorialController::Close() {
+    object().SetActive(false);
+}

@@ -46,16 +46,16 @@ protected:
 
 private:
     // The handlers, by the step that runs them.
-    void AskForTaskCard();    // 0
-    void TaskCardTapped();    // 11
-    void AskForSwipe();       // 1
-    void AskForTool();        // 2
-    void AskForShave();       // 3
-    void AskForFlip();        // 4
-    void FlipDone();          // 5
-    void AskForArrow();       // 12
-    void AskForFoundTool();   // 13
-    void FoundToolPicked();   // 14
+    void AskForTaskCard();   // 0
+    void TaskCardTapped();   // 11
+    void AskForSwipe();      // 1
+    void AskForTool();       // 2
+    void AskForShave();      // 3
+    void AskForFlip();       // 4
+    void FlipDone();         // 5
+    void AskForArrow();      // 12
+    void AskForFoundTool();  // 13
+    void FoundToolPicked();  // 14
 
     void Hand(int step);
     void BackdropCatchesTouches(bool on);

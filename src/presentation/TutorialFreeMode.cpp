@@ -2,6 +2,10 @@
 
 #include "host/SceneObject.h"
 
-void TutorialFreeMode::OnEnable() { instance = this; }
+void TutorialFreeMode::OnEnable() {
+    instance = this;
+}
 
-void TutorialFreeMode::CloseTutorailpanel() { object().SetActive(false); }
+void TutorialFreeMode::CloseTutorailpanel() {
+    object().SetActive(false);
+}

@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {TaskType::BeardCut, TaskType::BeardWash, TaskType::HairCut},
                     1,
                     true},
-        WaitingCase{"four_tasks",
-                    {TaskType::BeardWash, TaskType::BeardWash, TaskType::BeardWash,
-                     TaskType::BeardWash},
-                    3,
-                    true}),
+        WaitingCase{
+            "four_tasks",
+            {TaskType::BeardWash, TaskType::BeardWash, TaskType::BeardWash, TaskType::BeardWash},
+            3,
+            true}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(FaceTest, CustomerFirstLeavesTheWaitingManTheNextCustomersFace) {

@@ -63,7 +63,8 @@ protected:
 
             host::SceneObject& buttonObject = Element(canvas, "FreeModeButton", kFreeModeButton);
             auto& freeMode = buttonObject.AddComponent<LevelForFreeMode>();
-            buttonObject.AddComponent<host::Button>().onClick.Add(&freeMode, &LevelForFreeMode::OnClick);
+            buttonObject.AddComponent<host::Button>().onClick.Add(&freeMode,
+                                                                  &LevelForFreeMode::OnClick);
             freeMode.lockObj = &buttonObject.CreateChild("Lock");
             freeMode.LevelSelectionCanvas = &screenObject;
 
@@ -78,7 +79,8 @@ protected:
         });
         world.RegisterScene(Utility::FREE_MODE, [](host::Scene& scene, host::World&) {
             host::SceneObject& canvas = Canvas(scene);
-            auto& controller = scene.CreateRoot("FreeMode").AddComponent<FreeBarberModeController>();
+            auto& controller =
+                scene.CreateRoot("FreeMode").AddComponent<FreeBarberModeController>();
             for (const char* name : {"Tool 0", "Tool 1", "Tool 2"}) {
                 host::SceneObject& tool = canvas.CreateChild(name);
                 tool.SetActive(false);

@@ -63,14 +63,13 @@ TEST_P(HairModel, LevelPicksTheModelAndTheGameManagerCollectsFromIt) {
     EXPECT_EQ(models, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HairModel,
-                         ::testing::Values(HairCase{7, "HairForTask2"}, HairCase{19, "HairForTask2"},
-                                           HairCase{20, "HairForTask2"},
-                                           HairCase{23, "HairForTask2"},
-                                           HairCase{8, "HairForOtherTask"},
-                                           HairCase{6, "HairForOtherTask"},
-                                           HairCase{21, "HairForOtherTask"}),
-                         [](const auto& c) { return "level_" + std::to_string(c.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, HairModel,
+    ::testing::Values(HairCase{7, "HairForTask2"}, HairCase{19, "HairForTask2"},
+                      HairCase{20, "HairForTask2"}, HairCase{23, "HairForTask2"},
+                      HairCase{8, "HairForOtherTask"}, HairCase{6, "HairForOtherTask"},
+                      HairCase{21, "HairForOtherTask"}),
+    [](const auto& c) { return "level_" + std::to_string(c.param.level); });
 
 TEST_F(LoadHairTest, MissingModelIsLoggedAndTheAuthoredParentStays) {
     otherPath = "Hair/Missing";

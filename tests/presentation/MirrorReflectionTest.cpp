@@ -47,7 +47,8 @@ void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 
 void ExpectNear(const Mat4& a, const Mat4& b, float eps = 1e-4f) {
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], eps) << "[" << c << "][" << r << "]";
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(a[c][r], b[c][r], eps) << "[" << c << "][" << r << "]";
 }
 
 // A world with a stand-in backend: each frame it draws every running camera, and before a
@@ -185,14 +186,14 @@ TEST_P(MirrorReflects, ReflectionCameraSeesTheMirrorImageOfTheViewersWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Planes, MirrorReflects,
-    ::testing::Values(
-        ReflectCase{"floor_no_offset", Vec3(0.0f), Vec3(0.0f), 0.0f, Vec3(1, 2, 3), Vec3(0.0f)},
-        ReflectCase{"raised_with_offset", Vec3(0, 1, 0), Vec3(0.0f), 0.07f, Vec3(0, 3, -2),
-                    Vec3(20, 0, 0)},
-        ReflectCase{"wall_facing_viewer", Vec3(0, 1.5f, 2), Vec3(-90, 0, 0), 0.07f,
-                    Vec3(0.3f, 1.6f, -1), Vec3(0, 10, 0)},
-        ReflectCase{"tilted", Vec3(1, 0.5f, 2), Vec3(30, 45, 10), 0.07f, Vec3(-2, 4, 1),
-                    Vec3(15, 200, 5)}),
+    ::testing::Values(ReflectCase{"floor_no_offset", Vec3(0.0f), Vec3(0.0f), 0.0f, Vec3(1, 2, 3),
+                                  Vec3(0.0f)},
+                      ReflectCase{"raised_with_offset", Vec3(0, 1, 0), Vec3(0.0f), 0.07f,
+                                  Vec3(0, 3, -2), Vec3(20, 0, 0)},
+                      ReflectCase{"wall_facing_viewer", Vec3(0, 1.5f, 2), Vec3(-90, 0, 0), 0.07f,
+                                  Vec3(0.3f, 1.6f, -1), Vec3(0, 10, 0)},
+                      ReflectCase{"tilted", Vec3(1, 0.5f, 2), Vec3(30, 45, 10), 0.07f,
+                                  Vec3(-2, 4, 1), Vec3(15, 200, 5)}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(MirrorTest, ClipPlaneLiesTheOffsetInFrontOfTheMirrorInTheReflectionCamerasView) {
@@ -253,25 +254,27 @@ TEST_P(MirrorInert, DrawsNothingAndCreatesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MirrorInert,
-    ::testing::Values(
-        InertCase{"no_renderer", false, [](host::SceneObject&) {}},
-        InertCase{"no_material", true,
-                  [](host::SceneObject& o) {
-                      if (auto* r = o.GetComponent<host::Renderer>()) r->SetSharedMaterials({});
-                  }},
-        InertCase{"null_material", true,
-                  [](host::SceneObject& o) {
-                      if (auto* r = o.GetComponent<host::Renderer>())
-                          r->SetSharedMaterials({nullptr});
-                  }},
-        InertCase{"renderer_disabled", true,
-                  [](host::SceneObject& o) {
-                      if (auto* r = o.GetComponent<host::Renderer>()) r->SetEnabled(false);
-                  }},
-        InertCase{"mirror_disabled", true,
-                  [](host::SceneObject& o) {
-                      if (auto* m = o.GetComponent<MirrorReflection1>()) m->SetEnabled(false);
-                  }}),
+    ::testing::Values(InertCase{"no_renderer", false, [](host::SceneObject&) {}},
+                      InertCase{"no_material", true,
+                                [](host::SceneObject& o) {
+                                    if (auto* r = o.GetComponent<host::Renderer>())
+                                        r->SetSharedMaterials({});
+                                }},
+                      InertCase{"null_material", true,
+                                [](host::SceneObject& o) {
+                                    if (auto* r = o.GetComponent<host::Renderer>())
+                                        r->SetSharedMaterials({nullptr});
+                                }},
+                      InertCase{"renderer_disabled", true,
+                                [](host::SceneObject& o) {
+                                    if (auto* r = o.GetComponent<host::Renderer>())
+                                        r->SetEnabled(false);
+                                }},
+                      InertCase{"mirror_disabled", true,
+                                [](host::SceneObject& o) {
+                                    if (auto* m = o.GetComponent<MirrorReflection1>())
+                                        m->SetEnabled(false);
+                                }}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(MirrorTest, TwoViewersGetTwoReflectionCamerasSharingOneTexture) {
@@ -398,8 +401,12 @@ TEST_F(MirrorTest, MirrorSeenInAnotherMirrorsReflectionDoesNotReflectAgain) {
     Frame();
     // One reflection per mirror for the one viewer; none drawn from inside another.
     ASSERT_EQ(renders.size(), 2u);
-    EXPECT_EQ(renders[0].name.rfind("Mirror Refl Camera id" + std::to_string(floor.GetInstanceID()), 0), 0u);
-    EXPECT_EQ(renders[1].name.rfind("Mirror Refl Camera id" + std::to_string(wall.GetInstanceID()), 0), 0u);
+    EXPECT_EQ(
+        renders[0].name.rfind("Mirror Refl Camera id" + std::to_string(floor.GetInstanceID()), 0),
+        0u);
+    EXPECT_EQ(
+        renders[1].name.rfind("Mirror Refl Camera id" + std::to_string(wall.GetInstanceID()), 0),
+        0u);
     EXPECT_NE(renders[0].viewer, nullptr);
     EXPECT_EQ(renders[0].viewer, renders[1].viewer);
 }

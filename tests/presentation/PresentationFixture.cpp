@@ -28,12 +28,14 @@ std::shared_ptr<LevelObjective> PresentationFixture::MakeLevel(int number,
 void PresentationFixture::AuthorLevels(int count) {
     levels->allLevelObjective.clear();
     for (int n = 1; n <= count; ++n)
-        levels->allLevelObjective.push_back(MakeLevel(n, {TaskType::BeardCut, TaskType::BeardWash}));
+        levels->allLevelObjective.push_back(
+            MakeLevel(n, {TaskType::BeardCut, TaskType::BeardWash}));
 }
 
 void PresentationFixture::PlayLevel(int number, const std::vector<TaskType>& tasks,
                                     size_t current) {
-    levels->currentLevelObjective = std::make_shared<LevelObjective>(MakeLevel(number, tasks)->DeepCopy());
+    levels->currentLevelObjective =
+        std::make_shared<LevelObjective>(MakeLevel(number, tasks)->DeepCopy());
     levels->taskCounter = static_cast<int>(current);
     levels->currentTask =
         current < tasks.size() ? levels->currentLevelObjective->allTask[current] : nullptr;

@@ -25,7 +25,8 @@ protected:
     LevelController* levels = nullptr;
 
     // Level `number` with one task of each type given.
-    static std::shared_ptr<LevelObjective> MakeLevel(int number, const std::vector<TaskType>& tasks);
+    static std::shared_ptr<LevelObjective> MakeLevel(int number,
+                                                     const std::vector<TaskType>& tasks);
     // Levels 1 to `count`, each with a cut and a wash task.
     void AuthorLevels(int count);
     // Plays a private copy of a level from task `current`, as level selection would.

@@ -26,7 +26,8 @@ constexpr Vec2 kEmptySpot{1800, 1000};
 
 // Calls the tutorial the way the other parts of the game do when the player acts.
 void AdvanceTutorial() {
-    if (TutorialController* tutorial = TutorialController::instance.get()) tutorial->TaskTutorials();
+    if (TutorialController* tutorial = TutorialController::instance.get())
+        tutorial->TaskTutorials();
 }
 
 // The gameplay screen passes a tap on the task card on only at these steps.
@@ -69,7 +70,8 @@ protected:
         host::SceneObject& canvas = scene.CreateRoot("Canvas");
         canvas.AddComponent<host::Canvas>();
         host::SceneObject& left = Rect(canvas, "LeftPanel", {0, 0}, {1166, 540}, {10, 10}).object();
-        host::SceneObject& card = Rect(left, "TaskCard", {0.5f, 0.5f}, {-966, 27}, {160, 80}).object();
+        host::SceneObject& card =
+            Rect(left, "TaskCard", {0.5f, 0.5f}, {-966, 27}, {160, 80}).object();
         card.AddComponent<host::Image>();
         card.AddComponent<host::Button>().onClick.Add(&card, TaskCardTapped);
         host::Button& done = ButtonAt(canvas, "Done", {1800, 60}, [] {});
@@ -95,11 +97,13 @@ protected:
         tutorial.gamePalyButtons.resize(6);
         tutorial.gamePalyButtons[0] = &card;
         // The razor's button shown while the bar is switched off; pressing it picks the razor.
-        host::SceneObject& pickUp = ButtonAt(panel, "PickUpTool", {1500, 200}, AdvanceTutorial).object();
+        host::SceneObject& pickUp =
+            ButtonAt(panel, "PickUpTool", {1500, 200}, AdvanceTutorial).object();
         pickUp.SetActive(false);
         tutorial.gamePalyButtons[1] = &pickUp;
         for (size_t i : {4u, 5u}) {
-            host::SceneObject& hint = Rect(panel, "Hint " + std::to_string(i), {0, 0}, {400, 700}, {60, 60}).object();
+            host::SceneObject& hint =
+                Rect(panel, "Hint " + std::to_string(i), {0, 0}, {400, 700}, {60, 60}).object();
             hint.SetActive(false);
             tutorial.gamePalyButtons[i] = &hint;
         }
@@ -107,8 +111,9 @@ protected:
         host::SceneObject& bar = canvas.CreateChild("ToolBar");
         for (int i = 0; i < kToolButtons; ++i) {
             // A tool-bar press selects its tool, then tells the tutorial.
-            host::Button& b = ButtonAt(bar, "Tool " + std::to_string(i),
-                                       {100.0f + 150.0f * static_cast<float>(i), 60}, AdvanceTutorial);
+            host::Button& b =
+                ButtonAt(bar, "Tool " + std::to_string(i),
+                         {100.0f + 150.0f * static_cast<float>(i), 60}, AdvanceTutorial);
             tutorial.buttons.push_back(&b);
         }
         tutorial.handImage = &hand;

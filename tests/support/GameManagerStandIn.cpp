@@ -5,7 +5,9 @@
 
 GameManager::GameManager() = default;
 
-void GameManager::OnCreate() { instance = this; }
+void GameManager::OnCreate() {
+    instance = this;
+}
 
 void GameManager::OnFirstFrame() {}
 

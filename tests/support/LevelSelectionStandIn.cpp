@@ -5,4 +5,6 @@
 
 void LevelSelection::OnEnable() {}
 
-void LevelSelection::TotalCoin(std::int32_t value) { totalCoin = value; }
+void LevelSelection::TotalCoin(std::int32_t value) {
+    totalCoin = value;
+}

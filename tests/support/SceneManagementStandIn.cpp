@@ -4,8 +4,12 @@
 #include "host/World.h"
 #include "menus/SceneManagement.h"
 
-void SceneManagement::OnCreate() { instance = this; }
+void SceneManagement::OnCreate() {
+    instance = this;
+}
 
 void SceneManagement::OnDisable() {}
 
-void SceneManagement::LoadScene(const std::string& sceneName) { world().LoadScene(sceneName); }
+void SceneManagement::LoadScene(const std::string& sceneName) {
+    world().LoadScene(sceneName);
+}

@@ -3,7 +3,9 @@
 // The real controller replaces this file once it is on main.
 #include "menus/SoundController.h"
 
-void SoundController::OnCreate() { instance = this; }
+void SoundController::OnCreate() {
+    instance = this;
+}
 
 void SoundController::ButtonClickAudio() {}
 
