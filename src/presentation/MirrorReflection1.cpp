@@ -112,6 +112,8 @@ void MirrorReflection1::CreateMirrorObjects(host::Camera& currentCamera,
 
 void MirrorReflection1::UpdateCameraModes(const host::Camera& src, host::Camera* dest) const {
     if (!dest) return;
+    // The host's cameras carry no sky-box component (nor lens flares), so of the sky only the
+    // clear mode is copied.
     dest->clearFlags = src.clearFlags;
     dest->backgroundColor = src.backgroundColor;
     dest->farClipPlane = src.farClipPlane;
