@@ -36,4 +36,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+
+private:
+    void BeginFadeOut();
+    void EndFadeIn();
+    bool CurtainAt(float alpha) const;
 };

@@ -1,0 +1,59 @@
+#pragma once
+// The in-task screen: level caption and goal picture, the timer once the approach ends,
+// tutorial panels, pause/resume/restart/menu, the goal-picture zoom, and the end of the task:
+// time taken, scoring, the snapshot and the results scene.
+
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Math.h"
+#include "host/Object.h"
+#include "host/Routine.h"
+
+namespace host {
+class AnimationController;
+class Image;
+class SceneObject;
+class Text;
+}  // namespace host
+class Timer;
+
+class GamePlay : public host::Component {
+public:
+    host::Ref<host::SceneObject> colorChoosePanel;
+    host::Ref<host::SceneObject> toolParentInUI;
+    std::vector<host::Ref<host::SceneObject>> allTools;
+    host::Ref<host::SceneObject> gamePlayPanel;
+    host::Ref<host::SceneObject> tutorialPanel;
+    host::Ref<host::AnimationController> handAnimator;
+    host::Ref<Timer> timeScript;
+    host::Ref<host::SceneObject> tutorialFreeModePanel;
+    host::Ref<host::SceneObject> pausePanel;
+    host::Ref<host::Text> levelNoText;
+    host::Ref<host::Image> taskImage;
+    host::Ref<host::SceneObject> taskPanelOverlay;
+    host::Ref<host::AnimationController> taskPanel;
+    bool isTaskPanelZoomedIn = false;
+    bool isTaskPanelAnimPlaying = false;
+
+    void SelectTool(int index);
+    void ActivateUiPanel();
+    void CloseColorPanel();
+    void CompleteTask();
+    void PauseButtonClicked();
+    void ResumeButtonClicked();
+    void MenuButtonClicked();
+    void RestartButtonClicked();
+    void TaskPanelClicked();
+    void TaskPanelAnimComplete();
+    host::Routine TakeSnapShot();
+    host::Routine CloseColorCoroutine();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+private:
+    void ClickSound() const;
+};

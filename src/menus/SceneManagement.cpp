@@ -1,0 +1,77 @@
+#include "menus/SceneManagement.h"
+
+#include "host/AnimationController.h"
+#include "host/Image.h"
+#include "host/SceneObject.h"
+#include "host/World.h"
+
+namespace {
+constexpr int kFadeOut = 2;
+constexpr int kFadeIn = 1;
+}  // namespace
+
+void SceneManagement::OnCreate() {
+    if (instance && instance.get() != this) {
+        world().Destroy(object());
+        return;
+    }
+    instance = host::Ref<SceneManagement>(this);
+    world().KeepAlive(object());
+    world().sceneLoaded.Add(this, &SceneManagement::OnOpenScene);
+}
+
+void SceneManagement::OnDisable() { world().sceneLoaded.Remove(this, &SceneManagement::OnOpenScene); }
+
+void SceneManagement::LoadScene(const std::string& sceneName) { StartRoutine(StartLoadScene(sceneName)); }
+
+void SceneManagement::LoadShopSceneFromGamePlay(const std::string& scenename) {
+    StartRoutine(ShopSceneFromGameplay(scenename));
+}
+
+void SceneManagement::BeginFadeOut() {
+    lastState = world().activeSceneName();
+    if (fadeImage) fadeImage->object().SetActive(true);
+    if (anim) anim->SetInteger("fade", kFadeOut);
+}
+
+bool SceneManagement::CurtainAt(float alpha) const {
+    // The fade's curve ends exactly on 1 and 0, so exact equality is the contract.
+    return !fadeImage || fadeImage->color.a == alpha;
+}
+
+host::Routine SceneManagement::StartLoadScene(std::string sceneName) {
+    BeginFadeOut();
+    co_await host::WaitUntil{[this] { return CurtainAt(1.0f); }};
+    world().LoadScene(sceneName, host::LoadSceneMode::Single);
+}
+
+host::Routine SceneManagement::ShopSceneFromGameplay(std::string sceneName) {
+    BeginFadeOut();
+    co_await host::WaitUntil{[this] { return CurtainAt(1.0f); }};
+    world().LoadScene(sceneName, host::LoadSceneMode::Additive);
+}
+
+void SceneManagement::OnOpenScene(host::Scene&, host::LoadSceneMode mode) {
+    if (mode == host::LoadSceneMode::Single)
+        StartRoutine(LoadedScene());
+    else if (mode == host::LoadSceneMode::Additive)
+        StartRoutine(LoadedScene2());
+}
+
+void SceneManagement::EndFadeIn() {
+    if (fadeImage) fadeImage->object().SetActive(false);
+}
+
+host::Routine SceneManagement::LoadedScene() {
+    if (anim) anim->SetInteger("fade", kFadeIn);
+    co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
+    EndFadeIn();
+}
+
+host::Routine SceneManagement::LoadedScene2() {
+    if (anim) anim->SetInteger("fade", kFadeIn);
+    co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
+    EndFadeIn();
+    // The gameplay scene under the shop stands still until the shop is left.
+    world().time().SetTimeScale(0.0f);
+}
