@@ -5,11 +5,15 @@
 
 #include "core/Beard.h"
 #include "core/GameManager.h"
+#include "host/AnimationController.h"
+#include "host/AudioSource.h"
 #include "host/Button.h"
 #include "host/MeshRenderer.h"
 #include "host/SceneObject.h"
 #include "host/Template.h"
+#include "menus/SoundController.h"
 #include "support/BarberFixture.h"
+#include "support/SoundRig.h"
 #include "tools/PoolManager.h"
 #include "tools/Razor.h"
 #include "tools/Scissor.h"
@@ -194,6 +198,46 @@ TEST_F(CuttingTest, ThePlainScissorRemovesEveryCutRecord) {
     f.Stroke(*f.scissor, f.ColumnPath(1, true));
     EXPECT_EQ(Record(*f.manager->currentBeard, "child0"), nullptr);
     EXPECT_EQ(f.manager->currentBeard->size(), 9u);
+}
+
+class CuttingSoundTest : public CuttingTest {
+protected:
+    SoundRig rig{f.world};
+    const host::AudioSource& source() const { return *rig.sound->audioSourceForSounds; }
+    // The name of the tool clip playing now, or empty.
+    std::string Playing() const {
+        return source().isPlaying() ? SoundRig::ClipOn(source()) : std::string();
+    }
+};
+
+TEST_F(CuttingSoundTest, TheRazorSoundsOncePerPieceItCuts) {
+    const unsigned before = source().playCount();
+    f.Stroke(*f.razor, f.ColumnPath(2, true));
+    EXPECT_EQ(source().playCount() - before, 3u);
+    EXPECT_EQ(SoundRig::ClipOn(source()), "Tool1");
+    EXPECT_FALSE(source().loop);
+}
+
+TEST_F(CuttingSoundTest, TheTrimmerHumsFromPickUpToRelease) {
+    f.Select(BarberFixture::kTrimmer);
+    f.PressAndMove(*f.trimmer, {});
+    EXPECT_EQ(Playing(), "Tool2");
+    EXPECT_TRUE(source().loop);
+    f.Release();
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(CuttingSoundTest, TheScissorsMoveTheirBladesAndSoundWhileHeld) {
+    auto& blades = f.scissor->object().AddComponent<host::AnimationController>();
+    blades.AddParameter("Scissor", host::AnimationController::ParameterType::Int);
+    f.scissor->anim = &blades;
+    f.Select(BarberFixture::kScissor);
+    f.PressAndMove(*f.scissor, {});
+    EXPECT_EQ(blades.GetInteger("Scissor"), 1);
+    EXPECT_EQ(Playing(), "Tool3");
+    f.Release();
+    EXPECT_EQ(blades.GetInteger("Scissor"), 0);
+    EXPECT_EQ(Playing(), "");
 }
 
 TEST_F(CuttingTest, APieceWithoutRecordIsStillCutAndTheListStaysAsItWas) {
