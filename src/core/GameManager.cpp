@@ -12,7 +12,10 @@
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/Template.h"
-#include "host/UI.h"
+#include "host/Button.h"
+#include "host/Interface.h"
+#include "host/RectTransform.h"
+#include "host/Text.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
 #include "presentation/RotateFace.h"
@@ -48,7 +51,7 @@ void GameManager::OnCreate() {
 
 void GameManager::TotalCoin(int value) {
     totalCoin = value;
-    if (totalCoinText) totalCoinText->SetText(std::to_string(value));
+    if (totalCoinText) totalCoinText->text = std::to_string(value);
     world().settings().SetInt(Utility::COIN, value);
 }
 
@@ -60,7 +63,7 @@ void GameManager::OnFirstFrame() {
     if (beardParent) GetAllBeardDetails();
     taskBeard = std::make_shared<BeardList>();
     LoadTarget();
-    if (doneButton) doneButton->SetInteractable(false);
+    if (doneButton) doneButton->interactable = false;
 }
 
 void GameManager::LoadTarget() {
@@ -142,7 +145,7 @@ void GameManager::OnFrame() {
     UpdateEditor();
 
     if (input.pointerWentDown()) {
-        if (world().Get<host::UI>().IsPointerOverUI(position)) {
+        if (world().Get<host::Interface>().IsPointerOverUi(position)) {
             isMouseOnUI = true;
         } else {
             isMouseOnUI = false;
@@ -222,7 +225,7 @@ void GameManager::SelectTool(int index) {
 
 void GameManager::AllUitoolsDeactivate() {
     for (const auto& button : alltoolButton)
-        if (button) button->SetInteractable(true);
+        if (button) button->interactable = true;
 }
 
 void GameManager::DisableAllTool() {
@@ -231,7 +234,7 @@ void GameManager::DisableAllTool() {
 }
 
 void GameManager::CanClickDoneButton() {
-    if (doneButton && !doneButton->interactable()) doneButton->SetInteractable(true);
+    if (doneButton && !doneButton->interactable) doneButton->interactable = true;
 }
 
 void GameManager::ShowBuyPopUp(int toolIndex) {
@@ -246,7 +249,7 @@ void GameManager::ShowBuyPopUp(int toolIndex) {
     host::SceneObject& popUp =
         world().Instantiate(*allPopUp[static_cast<size_t>(toolIndex)], popUpParent.get());
     if (auto* rect = popUp.GetComponent<host::RectTransform>())
-        rect->SetAnchoredPosition(host::Vec2(0.0f));
+        rect->anchoredPosition = host::Vec2(0.0f);
     popUp.SetLocalScale(host::Vec3(1.0f, 1.0f, 0.0f));
     world().time().SetTimeScale(0.0f);
 }

@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "host/Camera.h"
-#include "host/MeshRenderer.h"
+#include "host/Renderer.h"
 #include "host/SceneObject.h"
 #include "host/Template.h"
 #include "host/World.h"
@@ -43,7 +43,7 @@ void PieceEdits::Trim(host::World& world, host::SceneObject& piece, Beard& beard
                       const std::shared_ptr<host::Material>& material) {
     beard.type = BeardType::Small;
     if (material)
-        if (auto* renderer = piece.GetComponent<host::MeshRenderer>()) renderer->SetMaterial(material);
+        if (auto* renderer = piece.GetComponent<host::Renderer>()) renderer->SetMaterial(material);
     GameManager* manager = GameManager::instance.get();
     if (!manager) return;
     DropFallEffect(world, piece, manager->beardFallEffect);

@@ -3,7 +3,7 @@
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "host/MeshRenderer.h"
+#include "host/Renderer.h"
 #include "host/Physics.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr float kScratchSpeed = 0.035f;
 
 void ShowMesh(host::SceneObject& object, bool visible) {
-    if (auto* renderer = object.GetComponent<host::MeshRenderer>()) renderer->SetEnabled(visible);
+    if (auto* renderer = object.GetComponent<host::Renderer>()) renderer->SetEnabled(visible);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "host/Animation.h"
+#include "host/AnimationController.h"
 #include "host/Physics.h"
 #include "host/SceneObject.h"
 #include "host/World.h"

@@ -8,7 +8,7 @@
 #include "host/Input.h"
 #include "host/Physics.h"
 #include "host/SceneObject.h"
-#include "host/UI.h"
+#include "host/Button.h"
 #include "host/World.h"
 #include "presentation/TutorialController.h"
 
@@ -88,7 +88,7 @@ void Tools::OnDeselect() {
 
     TutorialController* tutorial = TutorialController::instance.get();
     if (tutorial && tutorial->tutorialstep == 4 && manager && manager->doneButton &&
-        manager->doneButton->interactable())
+        manager->doneButton->interactable)
         tutorial->TaskTutorials();
 }
 

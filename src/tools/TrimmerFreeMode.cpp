@@ -2,7 +2,7 @@
 
 #include "core/Beard.h"
 #include "core/Tags.h"
-#include "host/MeshRenderer.h"
+#include "host/Renderer.h"
 #include "host/Physics.h"
 #include "host/SceneObject.h"
 #include "presentation/FreeBarberModeController.h"
@@ -30,5 +30,5 @@ void TrimmerFreeMode::OnCollisionDetection(host::ContactVolume& other) {
         }
     }
     if (foam && FreeBarberModeController::instance)
-        if (auto* renderer = piece.GetComponent<host::MeshRenderer>()) renderer->SetEnabled(false);
+        if (auto* renderer = piece.GetComponent<host::Renderer>()) renderer->SetEnabled(false);
 }
