@@ -6,16 +6,19 @@
 #include "core/TargetShape.h"
 #include "core/TaskScoring.h"
 #include "host/Camera.h"
-#include "host/CameraPackage.h"
+#include "host/CameraBrain.h"
+#include "host/ContactVolume.h"
 #include "host/Input.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/Template.h"
+#include "host/TrackedDolly.h"
 #include "host/Button.h"
 #include "host/Interface.h"
 #include "host/RectTransform.h"
 #include "host/Text.h"
+#include "host/VirtualCamera.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
 #include "presentation/RotateFace.h"
@@ -101,7 +104,7 @@ SharedBeardList GameManager::ReadFileAndStoreData(const std::string& text) {
 
 void GameManager::SetDollyPosition(float position) {
     if (!vCam) return;
-    if (auto* dolly = vCam->GetTrackedDolly()) dolly->SetPathPosition(position);
+    if (host::TrackedDolly* dolly = vCam->trackedDolly()) dolly->pathPosition = position;
 }
 
 host::Routine GameManager::MoveDollyCamera() {

@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "host/Renderer.h"
-#include "host/Physics.h"
+#include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "menus/SoundController.h"

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "host/AnimationController.h"
-#include "host/Physics.h"
+#include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "menus/SoundController.h"

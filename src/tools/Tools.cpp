@@ -6,7 +6,7 @@
 #include "core/Tags.h"
 #include "host/Camera.h"
 #include "host/Input.h"
-#include "host/Physics.h"
+#include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "host/Button.h"
 #include "host/World.h"

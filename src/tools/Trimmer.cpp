@@ -1,6 +1,6 @@
 #include "tools/Trimmer.h"
 
-#include "host/Physics.h"
+#include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "tools/PieceEdits.h"
 

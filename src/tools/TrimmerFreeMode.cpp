@@ -3,7 +3,7 @@
 #include "core/Beard.h"
 #include "core/Tags.h"
 #include "host/Renderer.h"
-#include "host/Physics.h"
+#include "host/ContactVolume.h"
 #include "host/SceneObject.h"
 #include "presentation/FreeBarberModeController.h"
 #include "tools/PieceEdits.h"

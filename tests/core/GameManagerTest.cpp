@@ -14,6 +14,8 @@
 #include "host/SettingsStore.h"
 #include "host/Template.h"
 #include "host/Text.h"
+#include "host/Input.h"
+#include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "presentation/RotateFace.h"
 #include "support/BarberFixture.h"
@@ -23,7 +25,7 @@
 namespace {
 
 float PathPosition(const BarberFixture& f) {
-    return f.manager->vCam->GetTrackedDolly()->pathPosition();
+    return f.manager->vCam->trackedDolly()->pathPosition;
 }
 
 // Records the order in which the manager's touch events are raised.

@@ -13,6 +13,7 @@
 #include "host/Camera.h"
 #include "host/CameraBrain.h"
 #include "host/Canvas.h"
+#include "host/DollyPath.h"
 #include "host/SphereVolume.h"
 #include "host/Image.h"
 #include "host/Material.h"
@@ -111,10 +112,14 @@ void BarberFixture::Build(host::Scene& scene) {
     camera.nearClipPlane = kNearClip;
     mainCamera->AddComponent<host::CameraBrain>();
 
+    // Four waypoints, so that path positions 0 to 3 run from far to the close-up.
+    host::SceneObject& track = scene.CreateRoot("DollyTrack");
+    auto& path = track.AddComponent<host::DollyPath>();
+    for (float z : {kFarZ, -0.95f, -0.7f, kCloseUpZ})
+        path.waypoints.push_back({host::Vec3(0.0f, 0.0f, z), 0.0f});
     host::SceneObject& vcamObject = scene.CreateRoot("DollyCamera");
     auto& vcam = vcamObject.AddComponent<host::VirtualCamera>();
-    vcam.SetTrackedDolly({host::Vec3(0.0f, 0.0f, kFarZ), host::Vec3(0.0f, 0.0f, -0.95f),
-                          host::Vec3(0.0f, 0.0f, -0.7f), host::Vec3(0.0f, 0.0f, kCloseUpZ)});
+    vcam.SetTrackedDolly(&path);
     manager->vCam = &vcam;
 
     if (options_.beardParent) {
