@@ -54,7 +54,7 @@ void GameManager::OnCreate() {
 
 void GameManager::TotalCoin(int value) {
     totalCoin = value;
-    if (totalCoinText) totalCoinText->text = std::to_string(value);
+    if (host::Text* text = totalCoinText.get()) text->text = std::to_string(value);
     world().settings().SetInt(Utility::COIN, value);
 }
 
@@ -66,7 +66,7 @@ void GameManager::OnFirstFrame() {
     if (beardParent) GetAllBeardDetails();
     taskBeard = std::make_shared<BeardList>();
     LoadTarget();
-    if (doneButton) doneButton->interactable = false;
+    if (host::Button* done = doneButton.get()) done->interactable = false;
 }
 
 void GameManager::LoadTarget() {
@@ -88,10 +88,10 @@ void GameManager::LoadTarget() {
 
 void GameManager::GetAllBeardDetails() {
     allBeard = std::make_shared<BeardList>();
-    if (!beardParent) return;
-    const host::SceneObject& parent = *beardParent;
-    for (size_t i = 0; i < parent.childCount(); ++i) {
-        const host::SceneObject& piece = parent.child(i);
+    const host::SceneObject* parent = beardParent.get();
+    if (!parent) return;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const host::SceneObject& piece = parent->child(i);
         if (!piece.activeInHierarchy()) continue;
         allBeard->push_back(std::make_shared<BeardDetails>(piece.name(), BeardType::Large));
         currentBeard->push_back(std::make_shared<BeardDetails>(piece.name(), BeardType::Large));
@@ -103,8 +103,9 @@ SharedBeardList GameManager::ReadFileAndStoreData(const std::string& text) {
 }
 
 void GameManager::SetDollyPosition(float position) {
-    if (!vCam) return;
-    if (host::TrackedDolly* dolly = vCam->trackedDolly()) dolly->pathPosition = position;
+    host::VirtualCamera* camera = vCam.get();
+    if (!camera) return;
+    if (host::TrackedDolly* dolly = camera->trackedDolly()) dolly->pathPosition = position;
 }
 
 host::Routine GameManager::MoveDollyCamera() {
@@ -185,7 +186,8 @@ void GameManager::PickUpOrEmptyHand(const host::Vec2& position) {
 }
 
 RotateFace* GameManager::FaceRotation() const {
-    return cameraPosition ? cameraPosition->GetComponent<RotateFace>() : nullptr;
+    const host::SceneObject* pivot = cameraPosition.get();
+    return pivot ? pivot->GetComponent<RotateFace>() : nullptr;
 }
 
 void GameManager::UpdateEditor() {
@@ -228,16 +230,17 @@ void GameManager::SelectTool(int index) {
 
 void GameManager::AllUitoolsDeactivate() {
     for (const auto& button : alltoolButton)
-        if (button) button->interactable = true;
+        if (host::Button* b = button.get()) b->interactable = true;
 }
 
 void GameManager::DisableAllTool() {
     for (const auto& tool : allTools)
-        if (tool) tool->SetActive(false);
+        if (host::SceneObject* object = tool.get()) object->SetActive(false);
 }
 
 void GameManager::CanClickDoneButton() {
-    if (doneButton && !doneButton->interactable) doneButton->interactable = true;
+    host::Button* done = doneButton.get();
+    if (done && !done->interactable) done->interactable = true;
 }
 
 void GameManager::ShowBuyPopUp(int toolIndex) {

@@ -34,9 +34,10 @@ void PieceEdits::DropFallEffect(host::World& world, const host::SceneObject& pie
 }
 
 void PieceEdits::RemoveRecord(std::string_view name) {
-    if (!GameManager::instance) return;
-    BeardList& standing = *GameManager::instance->currentBeard;
-    if (auto it = FindRecord(standing, name); it != standing.end()) standing.erase(it);
+    GameManager* manager = GameManager::instance.get();
+    BeardList* standing = manager ? manager->currentBeard.get() : nullptr;
+    if (!standing) return;
+    if (auto it = FindRecord(*standing, name); it != standing->end()) standing->erase(it);
 }
 
 void PieceEdits::Trim(host::World& world, host::SceneObject& piece, Beard& beard,
@@ -49,11 +50,12 @@ void PieceEdits::Trim(host::World& world, host::SceneObject& piece, Beard& beard
     DropFallEffect(world, piece, manager->beardFallEffect);
 
     // The trimmed record moves to the end of the list, now short.
-    BeardList& standing = *manager->currentBeard;
-    auto it = FindRecord(standing, piece.name());
-    if (it == standing.end()) return;
-    std::rotate(it, std::next(it), standing.end());
-    standing.back()->type = BeardType::Small;
+    BeardList* standing = manager->currentBeard.get();
+    if (!standing) return;
+    auto it = FindRecord(*standing, piece.name());
+    if (it == standing->end()) return;
+    std::rotate(it, std::next(it), standing->end());
+    standing->back()->type = BeardType::Small;
 }
 
 Beard* PieceEdits::LongPiece(host::SceneObject& piece) {

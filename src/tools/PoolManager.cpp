@@ -22,19 +22,28 @@ host::SceneObject& PoolManager::GetObjectFromPool(const host::Template& tmpl,
         for (int i = 0; i < initialPoolAmount; ++i) InstantiatePoolObject(tmpl, key, &holder);
     }
     auto& stack = poolDictionary[key];
+    host::SceneObject* out = nullptr;
     // An instance destroyed behind the pool's back is dropped rather than handed out.
-    while (!stack.empty() && !stack.back()) stack.pop_back();
-    if (stack.empty()) InstantiatePoolObject(tmpl, key, nullptr);
-
-    host::SceneObject& out = *stack.back();
-    stack.pop_back();
-    out.SetParent(nullptr, true);
-    out.SetActive(true);
-    return out;
+    while (!out && !stack.empty()) {
+        out = stack.back().get();
+        stack.pop_back();
+    }
+    if (!out) {
+        out = &AddInstance(tmpl, key, nullptr);
+        stack.pop_back();
+    }
+    out->SetParent(nullptr, true);
+    out->SetActive(true);
+    return *out;
 }
 
 void PoolManager::InstantiatePoolObject(const host::Template& tmpl, int poolKey,
                                         host::SceneObject* parent) {
+    AddInstance(tmpl, poolKey, parent);
+}
+
+host::SceneObject& PoolManager::AddInstance(const host::Template& tmpl, int poolKey,
+                                            host::SceneObject* parent) {
     host::SceneObject& holder = parent ? *parent : Holder(tmpl);
     host::SceneObject& made = world().Instantiate(tmpl, &holder);
     auto& pooled = made.AddComponent<PooledObject>();
@@ -42,16 +51,18 @@ void PoolManager::InstantiatePoolObject(const host::Template& tmpl, int poolKey,
     pooled.poolKey = poolKey;
     made.SetActive(false);
     poolDictionary[poolKey].push_back(&made);
+    return made;
 }
 
 void PoolManager::ReturnObjectToPool(host::SceneObject& toReturn) {
-    auto* pooled = toReturn.GetComponent<PooledObject>();
+    const auto* pooled = toReturn.GetComponent<PooledObject>();
     auto stack = pooled ? poolDictionary.find(pooled->poolKey) : poolDictionary.end();
-    if (stack == poolDictionary.end() || !pooled->poolParent) {
+    host::SceneObject* holder = pooled ? pooled->poolParent.get() : nullptr;
+    if (stack == poolDictionary.end() || !holder) {
         world().Destroy(toReturn);
         return;
     }
-    toReturn.SetParent(pooled->poolParent.get(), false);
+    toReturn.SetParent(holder, false);
     toReturn.SetActive(false);
     stack->second.push_back(&toReturn);
 }

@@ -36,4 +36,6 @@ protected:
 
 private:
     host::SceneObject& Holder(const host::Template& tmpl);
+    host::SceneObject& AddInstance(const host::Template& tmpl, int poolKey,
+                                   host::SceneObject* parent);
 };

@@ -58,7 +58,8 @@ void Razor::Cut(host::SceneObject& piece) {
 void Razor::Scratch(host::SceneObject& scratch) {
     world().log().Write("SpeedExceed....................");
     ShowMesh(scratch, true);
-    EyeAnimation* eyes = face ? face->GetComponent<EyeAnimation>() : nullptr;
+    const host::SceneObject* faceObject = face.get();
+    EyeAnimation* eyes = faceObject ? faceObject->GetComponent<EyeAnimation>() : nullptr;
     if (!eyes || eyes->facepain) return;
     if (SoundController::instance) SoundController::instance->FaceCutPain();
     // The razor owns the wince: switching the razor off stops it where it is.

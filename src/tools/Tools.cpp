@@ -87,8 +87,8 @@ void Tools::OnDeselect() {
     isSelected = false;
 
     TutorialController* tutorial = TutorialController::instance.get();
-    if (tutorial && tutorial->tutorialstep == 4 && manager && manager->doneButton &&
-        manager->doneButton->interactable)
+    const host::Button* done = manager ? manager->doneButton.get() : nullptr;
+    if (tutorial && tutorial->tutorialstep == 4 && done && done->interactable)
         tutorial->TaskTutorials();
 }
 
