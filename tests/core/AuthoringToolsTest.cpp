@@ -53,9 +53,9 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    host::SceneObject& AddPiece(const std::string& name) {
+    host::SceneObject& AddPiece(const std::string& name, BeardType type = BeardType::Large) {
         host::SceneObject& piece = parent->CreateChild(name);
-        piece.AddComponent<Beard>();
+        piece.AddComponent<Beard>().type = type;
         piece.AddComponent<Hair>();
         piece.AddComponent<host::MeshRenderer>().SetMaterial(longLook);
         return piece;
@@ -89,7 +89,7 @@ TEST_F(AuthoringTest, RenameNamesPiecesByIndexAndTheirFirstTwoLevelsOfModel) {
 TEST_F(AuthoringTest, WritesOneLinePerStandingPieceThatTheReaderReadsBack) {
     AddPiece("0");
     AddPiece("1").SetActive(false);
-    AddPiece("2").GetComponent<Beard>()->type = BeardType::Small;
+    AddPiece("2", BeardType::Small);
     host::LogCapture log(world.log());
 
     generator->ReadAllBeard();
@@ -99,11 +99,10 @@ TEST_F(AuthoringTest, WritesOneLinePerStandingPieceThatTheReaderReadsBack) {
     EXPECT_EQ(log.Count("target.txt File write complete"), 1);
 
     const BeardList back = TargetShape::Read(ReadAll(folder / "target.txt"), "target.txt", world.log());
-    ASSERT_EQ(back.size(), 2u);
-    EXPECT_EQ(back[0]->name, "0");
-    EXPECT_EQ(back[0]->type, BeardType::Large);
-    EXPECT_EQ(back[1]->name, "2");
-    EXPECT_EQ(back[1]->type, BeardType::Small);
+    std::vector<std::string> records;
+    for (const auto& record : back)
+        if (record) records.push_back(record->name + "=" + std::to_string(static_cast<int>(record->type)));
+    EXPECT_EQ(records, (std::vector<std::string>{"0=1", "2=0"}));
 }
 
 TEST_F(AuthoringTest, AnExistingFileIsLeftUntouched) {

@@ -25,7 +25,9 @@
 namespace {
 
 float PathPosition(const BarberFixture& f) {
-    return f.manager->vCam->trackedDolly()->pathPosition;
+    host::VirtualCamera* camera = f.manager->vCam.get();
+    const host::TrackedDolly* dolly = camera ? camera->trackedDolly() : nullptr;
+    return dolly ? dolly->pathPosition : -1.0f;
 }
 
 // Records the order in which the manager's touch events are raised.
@@ -100,11 +102,13 @@ TEST(GameManagerApproach, TakesFourteenSecondsAtSpeedOneThenHoldsForOneAndAnnoun
     f.driver.RunSeconds(0.2f);
     EXPECT_FLOAT_EQ(PathPosition(f), 3.0f);
     EXPECT_TRUE(f.manager->isDollyCameraMoving) << "the close-up is held for a second";
-    EXPECT_TRUE(f.mainCamera->GetComponent<host::CameraBrain>()->enabled());
+    const auto* brain = f.mainCamera->GetComponent<host::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_TRUE(brain->enabled());
 
     f.driver.RunSeconds(1.0f);
     EXPECT_FALSE(f.manager->isDollyCameraMoving);
-    EXPECT_FALSE(f.mainCamera->GetComponent<host::CameraBrain>()->enabled());
+    EXPECT_FALSE(brain->enabled());
     EXPECT_EQ(events.Count("approach done"), 1);
 }
 
@@ -173,12 +177,13 @@ TEST_F(GameManagerTouch, TouchingAToolPicksItUpAndRaisesTapThenSelectInTheSameFr
 
 TEST_F(GameManagerTouch, TouchOnEmptySpaceEmptiesTheHandAndTurnsTheFace) {
     f.manager->currentSelectedTools = Utility::Tool::RAZOR_1;
-    f.pivot->GetComponent<RotateFace>()->canRotateXAngle = true;
+    auto* rotate = f.pivot->GetComponent<RotateFace>();
+    ASSERT_NE(rotate, nullptr);
     const host::Vec2 start = f.EmptyPoint();
     f.driver.PointerDown(start);
     f.driver.Step();
     EXPECT_EQ(f.manager->currentSelectedTools, Utility::Tool::NONE);
-    EXPECT_EQ(f.pivot->GetComponent<RotateFace>()->initialPos, start);
+    EXPECT_EQ(rotate->initialPos, start);
 
     const float yaw = f.pivot->localEulerAngles().y;
     f.driver.PointerMove(start + host::Vec2(-200.0f, 0.0f));
@@ -241,8 +246,11 @@ TEST_F(GameManagerTouch, SelectingAToolShowsOnlyThatToolAndEmptySlotsAreSkipped)
 
     f.Select(BarberFixture::kEmptySlot);
     f.Select(99);
-    for (const auto& tool : f.manager->allTools)
-        if (tool) EXPECT_FALSE(tool->activeSelf()) << tool->name();
+    for (const auto& tool : f.manager->allTools) {
+        if (const host::SceneObject* object = tool.get()) {
+            EXPECT_FALSE(object->activeSelf()) << object->name();
+        }
+    }
 
     // Picking up after a tool-bar choice puts that choice in the hand.
     f.Select(BarberFixture::kTrimmer);

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"ExactlyThePassMark", {1, 2}, Utility::COMPLETE, 0.75f},
                       CutCase{"TheTargetExactly", {1, 2, 3}, Utility::COMPLETE, 1.0f},
                       CutCase{"EveryTargetPieceGone", {0, 1, 2, 3}, Utility::FAILED, 0.0f}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CutCase>& c) { return std::string(c.param.name); });
 
 TEST(TaskCompleted, AWashSceneWithoutItsControllerFails) {
     BarberFixture f;

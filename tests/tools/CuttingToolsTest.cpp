@@ -26,6 +26,16 @@ std::vector<std::string> Names(const BeardList& list) {
     return names;
 }
 
+std::shared_ptr<host::Material> LookOf(const host::SceneObject& piece) {
+    const auto* renderer = piece.GetComponent<host::MeshRenderer>();
+    return renderer ? renderer->material() : nullptr;
+}
+
+BeardType TypeOf(const host::SceneObject& piece) {
+    const auto* beard = piece.GetComponent<Beard>();
+    return beard ? beard->type : static_cast<BeardType>(-1);
+}
+
 const BeardDetails* Record(const BeardList& list, const std::string& name) {
     for (const auto& record : list)
         if (record->name == name) return record.get();
@@ -78,9 +88,11 @@ TEST_F(CuttingTest, TheFirstCutFillsThePoolWithTenAndHandsOutOne) {
     EXPECT_EQ(Holder(*f.largeFall)->childCount(), 9u);
     EXPECT_EQ(EffectsOut(*f.largeFall), 1);
     // The effect drops where the piece was.
-    for (const auto& root : f.world.activeScene()->roots())
-        if (root->name() == f.largeFall->name() && root->activeSelf())
+    for (const auto& root : f.world.activeScene()->roots()) {
+        if (root->name() == f.largeFall->name() && root->activeSelf()) {
             EXPECT_LT(glm::distance(root->position(), f.Piece(2, 0).position()), 1e-4f);
+        }
+    }
     f.Release();
 }
 
@@ -97,9 +109,9 @@ TEST_F(CuttingTest, TheTrimmerTrimsOnceAndTheRazorThenCutsTheShortPiece) {
     f.Stroke(*f.trimmer, f.ColumnPath(0, true));
     host::SceneObject& trimmed = f.Piece(0, 1);
     EXPECT_TRUE(trimmed.activeSelf());
-    EXPECT_EQ(trimmed.GetComponent<Beard>()->type, BeardType::Small);
-    EXPECT_EQ(trimmed.GetComponent<host::MeshRenderer>()->material(), f.shortLook);
-    EXPECT_EQ(f.Piece(1, 1).GetComponent<Beard>()->type, BeardType::Large);
+    EXPECT_EQ(TypeOf(trimmed), BeardType::Small);
+    EXPECT_EQ(LookOf(trimmed), f.shortLook);
+    EXPECT_EQ(TypeOf(f.Piece(1, 1)), BeardType::Large);
     // The trimmed records moved to the end, in the order they were trimmed.
     const std::vector<std::string> after = Standing();
     ASSERT_EQ(after.size(), 12u);
@@ -126,7 +138,7 @@ TEST_F(CuttingTest, TheBeardScissorTrimsLikeTheTrimmer) {
     f.Stroke(*f.beardScissor, f.ColumnPath(3, true));
     for (int row = 0; row < 3; ++row) {
         EXPECT_TRUE(f.Piece(3, row).activeSelf());
-        EXPECT_EQ(f.Piece(3, row).GetComponent<Beard>()->type, BeardType::Small);
+        EXPECT_EQ(TypeOf(f.Piece(3, row)), BeardType::Small);
     }
     EXPECT_EQ(Standing().back(), f.Piece(3, 2).name());
 }
@@ -138,17 +150,20 @@ TEST_F(CuttingTest, TheFreeModeTrimmerKeepsTheDyeOfEachPiece) {
         int expectedLook;  // index into the dyed looks, or -1 for "unchanged"
     };
     const std::vector<Case> cases = {{0, 0, 0}, {1, 3, 3}, {2, 4, 4}, {3, 7, -1}};
-    for (const Case& c : cases)
-        for (int row = 0; row < 3; ++row)
-            f.Piece(c.column, row).GetComponent<Beard>()->color = static_cast<BeardColor>(c.colour);
+    for (const Case& c : cases) {
+        for (int row = 0; row < 3; ++row) {
+            if (auto* beard = f.Piece(c.column, row).GetComponent<Beard>())
+                beard->color = static_cast<BeardColor>(c.colour);
+        }
+    }
 
     f.Select(BarberFixture::kFreeTrimmer);
     for (const Case& c : cases) f.Stroke(*f.freeTrimmer, f.ColumnPath(c.column, true));
 
     for (const Case& c : cases) {
         host::SceneObject& piece = f.Piece(c.column, 1);
-        EXPECT_EQ(piece.GetComponent<Beard>()->type, BeardType::Small) << "colour " << c.colour;
-        const auto look = piece.GetComponent<host::MeshRenderer>()->material();
+        EXPECT_EQ(TypeOf(piece), BeardType::Small) << "colour " << c.colour;
+        const auto look = LookOf(piece);
         if (c.expectedLook < 0)
             EXPECT_EQ(look, f.longLook) << "colour " << c.colour;
         else

@@ -46,9 +46,10 @@ TEST_F(PoolTest, FirstRequestFillsTheHolderAndHandsOutOneActiveRootInstance) {
     EXPECT_EQ(pooled(), 9u);
     for (const auto& child : holder()->children()) {
         EXPECT_FALSE(child->activeSelf());
-        ASSERT_NE(child->GetComponent<PooledObject>(), nullptr);
-        EXPECT_EQ(child->GetComponent<PooledObject>()->poolKey, fall->GetInstanceID());
-        EXPECT_EQ(child->GetComponent<PooledObject>()->poolParent.get(), holder());
+        const auto* pooledBy = child->GetComponent<PooledObject>();
+        ASSERT_NE(pooledBy, nullptr);
+        EXPECT_EQ(pooledBy->poolKey, fall->GetInstanceID());
+        EXPECT_EQ(pooledBy->poolParent.get(), holder());
     }
     EXPECT_TRUE(out.activeInHierarchy());
     EXPECT_EQ(out.parent(), nullptr);
