@@ -43,7 +43,9 @@ constexpr float kNearClip = 0.1f;
 // The close-up end of the dolly: the held tools' plane then lies just in front of the face.
 constexpr float kCloseUpZ = -0.45f;
 constexpr float kFarZ = -1.2f;
-constexpr float kPickRadius = 0.015f;
+// The pick shape wraps the whole model, blade included, so a touch on the tool finds it first
+// whichever way the tool is turned.
+constexpr float kPickRadius = 0.05f;
 constexpr float kBladeRadius = 0.015f;
 // The held tool faces the camera, so a blade behind its root reaches the face.
 constexpr float kBladeReach = -0.03f;
@@ -237,6 +239,8 @@ host::Vec2 BarberFixture::EmptyPoint() const { return host::Vec2(1700.0f, 900.0f
 float BarberFixture::ToolPlaneZ() const { return kCloseUpZ + kNearClip + 0.32f; }
 
 void BarberFixture::SkipApproach() {
+    // The approach starts on the first frame.
+    driver.Step();
     driver.Tap(EmptyPoint());
     driver.RunUntil([this] { return !manager->isDollyCameraMoving; }, 60 * 20);
     driver.Step();
@@ -250,7 +254,9 @@ void BarberFixture::PressAndMove(const Tools& tool, const std::vector<host::Vec3
     driver.PointerDown(lastPointer_);
     driver.Step();
     for (const host::Vec3& point : path) {
-        const host::Vec2 goal = ScreenOf(point);
+        // The finger sits below the touch point by the tool's lift, and the tool keeps its
+        // grab offset from the touch point.
+        const host::Vec2 goal = ScreenOf(point + tool.offset) - host::Vec2(0.0f, tool.yOffset);
         const float distance = glm::distance(goal, lastPointer_);
         const int frames = std::max(1, static_cast<int>(std::ceil(distance / pixelsPerFrame)));
         const host::Vec2 from = lastPointer_;
