@@ -287,7 +287,7 @@ std::vector<host::Vec3> BarberFixture::ColumnPath(int column, bool downward) con
     const float x = PieceCentre(column, 0).x;
     const float top = PieceCentre(0, 0).y + 2.0f * kSpacing;
     const float bottom = PieceCentre(0, options_.rows - 1).y - 2.0f * kSpacing;
-    const float outside = kRestPosition.x;
+    const float outside = std::max(kRestPosition.x, PieceCentre(options_.columns - 1, 0).x + 2.0f * kSpacing);
     const float start = downward ? top : bottom;
     const float end = downward ? bottom : top;
     return {host::Vec3(outside, start, z), host::Vec3(x, start, z), host::Vec3(x, end, z)};

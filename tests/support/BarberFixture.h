@@ -127,6 +127,8 @@ public:
     void PressAndMove(const Tools& tool, const std::vector<host::Vec3>& path,
                       float pixelsPerFrame = 12.0f);
     void Release();
+    // Where the finger is now, in screen pixels.
+    host::Vec2 pointer() const { return lastPointer_; }
     // A stroke down (or up) over one column of the grid, coming from outside the beard.
     std::vector<host::Vec3> ColumnPath(int column, bool downward) const;
 
