@@ -253,6 +253,11 @@ void BarberFixture::PressAndMove(const Tools& tool, const std::vector<host::Vec3
     lastPointer_ = PickPoint(tool);
     driver.PointerDown(lastPointer_);
     driver.Step();
+    MoveHeld(tool, path, pixelsPerFrame);
+}
+
+void BarberFixture::MoveHeld(const Tools& tool, const std::vector<host::Vec3>& path,
+                                         float pixelsPerFrame) {
     for (const host::Vec3& point : path) {
         // The finger sits below the touch point by the tool's lift, and the tool keeps its
         // grab offset from the touch point.

@@ -126,6 +126,9 @@ public:
     // The same without the release, so the tool stays in the hand.
     void PressAndMove(const Tools& tool, const std::vector<host::Vec3>& path,
                       float pixelsPerFrame = 12.0f);
+    // Moves on from where the finger is, without pressing again.
+    void MoveHeld(const Tools& tool, const std::vector<host::Vec3>& path,
+                              float pixelsPerFrame = 12.0f);
     void Release();
     // Where the finger is now, in screen pixels.
     host::Vec2 pointer() const { return lastPointer_; }
