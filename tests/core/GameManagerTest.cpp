@@ -18,6 +18,7 @@
 #include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "presentation/RotateFace.h"
+#include "presentation/TutorialController.h"
 #include "support/BarberFixture.h"
 #include "tools/Razor.h"
 #include "tools/Trimmer.h"
@@ -236,6 +237,42 @@ TEST_F(GameManagerTouch, ADoubleTapFlipsTheToolModelAndAThirdTapWithinTheWindowF
     f.driver.Tap(pick);
     f.driver.Step(3);
     EXPECT_NEAR(std::fmod(yaw(), 360.0f), 0.0f, 0.01f);
+}
+
+TEST_F(GameManagerTouch, ATutorialRefusesTheFlipBeforeItsStepFiveAndAdvancesFromThereOn) {
+    auto& tutorial = f.world.CreateObject("Tutorial").AddComponent<TutorialController>();
+    f.driver.Step();
+    host::SceneObject& model = *f.razor->object().FindChild("Model");
+    const host::Vec2 pick = f.PickPoint(*f.razor);
+
+    tutorial.tutorialstep = 3;
+    f.driver.Tap(pick);
+    f.driver.Step(2);
+    f.driver.Tap(pick);
+    f.driver.Step(30);
+    EXPECT_NEAR(model.localEulerAngles().y, 0.0f, 0.01f);
+    EXPECT_EQ(tutorial.tutorialstep, 3);
+
+    tutorial.tutorialstep = 5;
+    f.driver.RunSeconds(1.0f);
+    f.driver.Tap(pick);
+    f.driver.Step(2);
+    f.driver.Tap(pick);
+    f.driver.Step(2);
+    EXPECT_NEAR(model.localEulerAngles().y, 180.0f, 0.01f);
+    EXPECT_EQ(tutorial.tutorialstep, 6);
+}
+
+TEST_F(GameManagerTouch, ReleasingAToolAfterItEnabledDoneMovesTheTutorialOnFromStepFour) {
+    auto& tutorial = f.world.CreateObject("Tutorial").AddComponent<TutorialController>();
+    f.driver.Step();
+    tutorial.tutorialstep = 4;
+    // A release before anything was touched leaves the tutorial waiting.
+    f.Stroke(*f.razor, {host::Vec3(0.14f, 0.0f, f.ToolPlaneZ())});
+    EXPECT_EQ(tutorial.tutorialstep, 4);
+    f.Stroke(*f.razor, f.ColumnPath(0, true));
+    EXPECT_TRUE(f.done->interactable);
+    EXPECT_EQ(tutorial.tutorialstep, 5);
 }
 
 TEST_F(GameManagerTouch, SelectingAToolShowsOnlyThatToolAndEmptySlotsAreSkipped) {

@@ -50,6 +50,22 @@ TEST_F(ToolBaseTest, ReleaseGlidesHomeAtLerpSpeedAndSnapsWithZeroRotation) {
     EXPECT_EQ(razor.localEulerAngles(), host::Vec3(0.0f));
 }
 
+TEST_F(ToolBaseTest, ATouchOnAGlidingToolPicksItUpWhereItIs) {
+    // A slow glide, so that the tool is still on its way after a few frames.
+    f.razor->lerpSpeed = 1.0f;
+    f.PressAndMove(*f.razor, {host::Vec3(-0.1f, 0.1f, f.ToolPlaneZ())});
+    f.Release();
+    f.driver.Step(3);
+    ASSERT_TRUE(f.razor->canLerp);
+    const host::Vec3 gliding = f.razor->object().position();
+
+    f.PressAndMove(*f.razor, {});
+    EXPECT_TRUE(f.razor->IsSelected());
+    EXPECT_FALSE(f.razor->canLerp) << "the pick-up frame's drag ends the glide";
+    EXPECT_LT(glm::distance(f.razor->object().position(), gliding), 0.01f);
+    f.Release();
+}
+
 TEST_F(ToolBaseTest, AHeldToolFollowsTheFingerWithItsGrabOffset) {
     const host::Vec3 target = host::Vec3(0.1f, 0.05f, f.ToolPlaneZ());
     f.PressAndMove(*f.razor, {target});
@@ -58,15 +74,14 @@ TEST_F(ToolBaseTest, AHeldToolFollowsTheFingerWithItsGrabOffset) {
     f.Release();
 }
 
-TEST_F(ToolBaseTest, AStillFingerClosesTheGateAndMovingDownOpensIt) {
+TEST_F(ToolBaseTest, AStillFingerClosesTheGateUnlessEveryStrokeCounts) {
     f.PressAndMove(*f.razor, {host::Vec3(0.14f, 0.0f, f.ToolPlaneZ())});
     f.driver.Step();
     EXPECT_EQ(f.razor->differ.y, 0.0f);
     EXPECT_FALSE(f.razor->canDetectCollision);
-    f.PressAndMove(*f.razor, {});
     f.razor->canEraseFromUpSide = false;
     f.driver.Step();
-    EXPECT_TRUE(f.razor->canDetectCollision) << "without the downward rule the gate stays open";
+    EXPECT_TRUE(f.razor->canDetectCollision);
     f.Release();
 }
 
