@@ -5,19 +5,19 @@
 #include "core/Tags.h"
 #include "core/TargetShape.h"
 #include "core/TaskScoring.h"
+#include "host/Button.h"
 #include "host/Camera.h"
 #include "host/CameraBrain.h"
 #include "host/ContactVolume.h"
 #include "host/Input.h"
+#include "host/Interface.h"
+#include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/Template.h"
-#include "host/TrackedDolly.h"
-#include "host/Button.h"
-#include "host/Interface.h"
-#include "host/RectTransform.h"
 #include "host/Text.h"
+#include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
@@ -48,7 +48,8 @@ GameManager::GameManager() = default;
 void GameManager::OnCreate() {
     instance = this;
     host::SettingsStore& settings = world().settings();
-    for (Utility::Tool tool : Utility::DEFAULT_OWNED_TOOLS) settings.SetInt(Utility::ToolName(tool), 1);
+    for (Utility::Tool tool : Utility::DEFAULT_OWNED_TOOLS)
+        settings.SetInt(Utility::ToolName(tool), 1);
     TotalCoin(settings.GetInt(Utility::COIN, 0));
 }
 
@@ -165,7 +166,8 @@ void GameManager::OnFrame() {
         }
     }
 
-    if (input.pointerWentUp() && currentSelectedTools != Utility::Tool::NONE) OnDeselectTool.Raise();
+    if (input.pointerWentUp() && currentSelectedTools != Utility::Tool::NONE)
+        OnDeselectTool.Raise();
 }
 
 void GameManager::PickUpOrEmptyHand(const host::Vec2& position) {
@@ -248,7 +250,8 @@ void GameManager::ShowBuyPopUp(int toolIndex) {
                        allPopUp[static_cast<size_t>(toolIndex)];
     // Pausing with no pop-up to close would freeze the task for good.
     if (!known || !popUpParent) {
-        world().log().Write("GameManager: no purchase pop-up for tool " + std::to_string(toolIndex));
+        world().log().Write("GameManager: no purchase pop-up for tool " +
+                            std::to_string(toolIndex));
         return;
     }
     popUpParent->SetActive(true);
@@ -260,7 +263,9 @@ void GameManager::ShowBuyPopUp(int toolIndex) {
     world().time().SetTimeScale(0.0f);
 }
 
-void GameManager::BuyTool(const std::string& toolName) { OnCompletePurchaseTool.Raise(toolName); }
+void GameManager::BuyTool(const std::string& toolName) {
+    OnCompletePurchaseTool.Raise(toolName);
+}
 
 void GameManager::TaskCompleted() {
     DisableAllTool();
@@ -271,8 +276,8 @@ void GameManager::TaskCompleted() {
     }
     const auto& tasks = levels->currentLevelObjective->allTask;
     const size_t k = static_cast<size_t>(levels->taskCounter);
-    const TaskType listedType = k < tasks.size() && tasks[k] ? tasks[k]->taskType
-                                                             : levels->currentTask->taskType;
+    const TaskType listedType =
+        k < tasks.size() && tasks[k] ? tasks[k]->taskType : levels->currentTask->taskType;
 
     TaskScoring::Result result;
     const ToolController* wash = ToolController::instance.get();

@@ -4,7 +4,9 @@
 #include "host/World.h"
 #include "tools/PoolManager.h"
 
-void DisableObject::OnEnable() { StartRoutine(DisableIt()); }
+void DisableObject::OnEnable() {
+    StartRoutine(DisableIt());
+}
 
 host::Routine DisableObject::DisableIt() {
     co_await host::WaitSeconds{timeToDisable};

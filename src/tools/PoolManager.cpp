@@ -5,7 +5,9 @@
 #include "host/World.h"
 #include "tools/PooledObject.h"
 
-void PoolManager::OnCreate() { instance = this; }
+void PoolManager::OnCreate() {
+    instance = this;
+}
 
 host::SceneObject& PoolManager::Holder(const host::Template& tmpl) {
     const std::string holderName = tmpl.name() + "Pool";

@@ -26,8 +26,7 @@ public:
     // An active instance of the template, now a root object of the scene; the caller places it.
     host::SceneObject& GetObjectFromPool(const host::Template& tmpl, int initialPoolAmount);
     // One inactive instance pushed onto the pool; no parent means the template's holder.
-    void InstantiatePoolObject(const host::Template& tmpl, int poolKey,
-                               host::SceneObject* parent);
+    void InstantiatePoolObject(const host::Template& tmpl, int poolKey, host::SceneObject* parent);
     // Back onto its stack, or destroyed when it belongs to no pool of this manager.
     void ReturnObjectToPool(host::SceneObject& toReturn);
 

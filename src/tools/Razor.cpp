@@ -3,8 +3,8 @@
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "host/Renderer.h"
 #include "host/ContactVolume.h"
+#include "host/Renderer.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "menus/SoundController.h"
@@ -28,7 +28,9 @@ void Razor::OnEnable() {
     AddBaseHandlers();
 }
 
-void Razor::OnDisable() { RemoveBaseHandlers(); }
+void Razor::OnDisable() {
+    RemoveBaseHandlers();
+}
 
 void Razor::OnCollisionDetection(host::ContactVolume& other) {
     host::SceneObject& target = other.object();
@@ -47,9 +49,9 @@ void Razor::Cut(host::SceneObject& piece) {
     const Beard* beard = piece.GetComponent<Beard>();
     GameManager* manager = GameManager::instance.get();
     if (!beard || !manager) return;
-    PieceEdits::DropFallEffect(world(), piece,
-                               beard->type == BeardType::Large ? manager->beardFallEffect
-                                                               : manager->smallBeardFallEffect);
+    PieceEdits::DropFallEffect(
+        world(), piece,
+        beard->type == BeardType::Large ? manager->beardFallEffect : manager->smallBeardFallEffect);
     if (SoundController::instance) SoundController::instance->RazorSound();
     PieceEdits::RemoveRecord(piece.name());
     piece.SetActive(false);

@@ -4,11 +4,11 @@
 
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "host/Camera.h"
-#include "host/Input.h"
-#include "host/ContactVolume.h"
-#include "host/SceneObject.h"
 #include "host/Button.h"
+#include "host/Camera.h"
+#include "host/ContactVolume.h"
+#include "host/Input.h"
+#include "host/SceneObject.h"
 #include "host/World.h"
 #include "presentation/TutorialController.h"
 
@@ -24,7 +24,9 @@ constexpr float kSnapDistance = 0.05f;
 
 Tools::Tools() = default;
 
-void Tools::OnEnable() { object().SetLocalPosition(defaultPos); }
+void Tools::OnEnable() {
+    object().SetLocalPosition(defaultPos);
+}
 
 GameManager* Tools::AddBaseHandlers() {
     GameManager* manager = GameManager::instance.get();

@@ -2,8 +2,8 @@
 
 #include "core/Beard.h"
 #include "core/Tags.h"
-#include "host/Renderer.h"
 #include "host/ContactVolume.h"
+#include "host/Renderer.h"
 #include "host/SceneObject.h"
 #include "presentation/FreeBarberModeController.h"
 #include "tools/PieceEdits.h"
@@ -23,8 +23,8 @@ void TrimmerFreeMode::OnCollisionDetection(host::ContactVolume& other) {
         if (Beard* beard = PieceEdits::LongPiece(piece)) {
             // A colour the trimmer does not know keeps the piece's current look.
             const int colour = static_cast<int>(beard->color);
-            const bool known = colour >= 0 && colour < kColours &&
-                               static_cast<size_t>(colour) < lMat.size();
+            const bool known =
+                colour >= 0 && colour < kColours && static_cast<size_t>(colour) < lMat.size();
             PieceEdits::Trim(world(), piece, *beard,
                              known ? lMat[static_cast<size_t>(colour)] : nullptr);
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,8 +7,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/Beard.h"
 #include "core/GenerateTextFile.h"
@@ -41,8 +40,8 @@ protected:
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("qv_authoring_" + std::to_string(::getpid()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("qv_authoring_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         parent = &world.CreateObject("Medium_Beard");
@@ -98,10 +97,12 @@ TEST_F(AuthoringTest, WritesOneLinePerStandingPieceThatTheReaderReadsBack) {
     EXPECT_EQ(ReadAll(folder / "target.txt"), "0-1\n2-0\n");
     EXPECT_EQ(log.Count("target.txt File write complete"), 1);
 
-    const BeardList back = TargetShape::Read(ReadAll(folder / "target.txt"), "target.txt", world.log());
+    const BeardList back =
+        TargetShape::Read(ReadAll(folder / "target.txt"), "target.txt", world.log());
     std::vector<std::string> records;
     for (const auto& record : back)
-        if (record) records.push_back(record->name + "=" + std::to_string(static_cast<int>(record->type)));
+        if (record)
+            records.push_back(record->name + "=" + std::to_string(static_cast<int>(record->type)));
     EXPECT_EQ(records, (std::vector<std::string>{"0=1", "2=0"}));
 }
 

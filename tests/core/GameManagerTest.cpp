@@ -9,12 +9,12 @@
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/CameraBrain.h"
+#include "host/Input.h"
 #include "host/RectTransform.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/Template.h"
 #include "host/Text.h"
-#include "host/Input.h"
 #include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "presentation/RotateFace.h"
@@ -50,7 +50,8 @@ TEST(GameManagerCreation, MarksTheDefaultToolsOwnedAndShowsTheStoredCoins) {
     const host::SettingsStore& settings = f.world.settings();
     for (Utility::Tool tool : Utility::DEFAULT_OWNED_TOOLS)
         EXPECT_EQ(settings.GetInt(Utility::ToolName(tool), 0), 1) << Utility::ToolName(tool);
-    for (Utility::Tool tool : {Utility::Tool::RAZOR_2, Utility::Tool::SCISSOR, Utility::Tool::TOWEL})
+    for (Utility::Tool tool :
+         {Utility::Tool::RAZOR_2, Utility::Tool::SCISSOR, Utility::Tool::TOWEL})
         EXPECT_FALSE(settings.HasKey(Utility::ToolName(tool))) << Utility::ToolName(tool);
     EXPECT_EQ(f.manager->TotalCoin(), 0);
     EXPECT_EQ(f.coins->text, "0");
@@ -171,8 +172,7 @@ TEST_F(GameManagerTouch, TouchingAToolPicksItUpAndRaisesTapThenSelectInTheSameFr
     f.driver.Step();
     f.driver.PointerUp(f.PickPoint(*f.razor));
     f.driver.Step();
-    EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"tap", "select", "select", "deselect"}));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"tap", "select", "select", "deselect"}));
     EXPECT_EQ(f.razor->object().parent(), f.pivot);
 }
 
@@ -196,7 +196,8 @@ TEST_F(GameManagerTouch, TouchOnEmptySpaceEmptiesTheHandAndTurnsTheFace) {
     EXPECT_EQ(events.Count("deselect"), 0);
 }
 
-TEST_F(GameManagerTouch, ATouchBeginningOnTheInterfaceNeitherPicksNorTurnsButItsReleaseStillCounts) {
+TEST_F(GameManagerTouch,
+       ATouchBeginningOnTheInterfaceNeitherPicksNorTurnsButItsReleaseStillCounts) {
     // The hand still holds the razor from a stroke the player began before.
     f.manager->currentSelectedTools = Utility::Tool::RAZOR_1;
     const host::Vec3 angles = f.pivot->localEulerAngles();
@@ -325,7 +326,8 @@ TEST_F(GameManagerTouch, AMissingPopUpTemplateOpensNothingAndDoesNotPause) {
 
 TEST_F(GameManagerTouch, BuyingRelaysTheToolNameAndToolBarButtonsBecomeInteractable) {
     std::vector<std::string> bought;
-    f.manager->OnCompletePurchaseTool.Add(this, [&](const std::string& name) { bought.push_back(name); });
+    f.manager->OnCompletePurchaseTool.Add(this,
+                                          [&](const std::string& name) { bought.push_back(name); });
     f.manager->BuyTool("RAZOR_2");
     EXPECT_EQ(bought, (std::vector<std::string>{"RAZOR_2"}));
 

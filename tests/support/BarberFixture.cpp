@@ -1,10 +1,10 @@
 #include "support/BarberFixture.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "core/Beard.h"
 #include "core/GameManager.h"
@@ -14,13 +14,13 @@
 #include "host/CameraBrain.h"
 #include "host/Canvas.h"
 #include "host/DollyPath.h"
-#include "host/SphereVolume.h"
 #include "host/Image.h"
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/SphereVolume.h"
 #include "host/Template.h"
 #include "host/Text.h"
 #include "host/VirtualCamera.h"
@@ -30,10 +30,10 @@
 #include "tools/DisableObject.h"
 #include "tools/PoolManager.h"
 #include "tools/Razor.h"
-#include "tools/Tools.h"
 #include "tools/Scissor.h"
 #include "tools/ScissorForBeardCut.h"
 #include "tools/ScissorForNewHairCut.h"
+#include "tools/Tools.h"
 #include "tools/Trimmer.h"
 #include "tools/TrimmerFreeMode.h"
 
@@ -232,11 +232,17 @@ host::Vec2 BarberFixture::PickPoint(const Tools& tool) const {
     return ScreenOf(tool.object().FindDescendant("Pick")->position());
 }
 
-host::Vec2 BarberFixture::DonePoint() const { return host::Vec2(160.0f, 100.0f); }
+host::Vec2 BarberFixture::DonePoint() const {
+    return host::Vec2(160.0f, 100.0f);
+}
 
-host::Vec2 BarberFixture::EmptyPoint() const { return host::Vec2(1700.0f, 900.0f); }
+host::Vec2 BarberFixture::EmptyPoint() const {
+    return host::Vec2(1700.0f, 900.0f);
+}
 
-float BarberFixture::ToolPlaneZ() const { return kCloseUpZ + kNearClip + 0.32f; }
+float BarberFixture::ToolPlaneZ() const {
+    return kCloseUpZ + kNearClip + 0.32f;
+}
 
 void BarberFixture::SkipApproach() {
     // The approach starts on the first frame.
@@ -246,7 +252,9 @@ void BarberFixture::SkipApproach() {
     driver.Step();
 }
 
-void BarberFixture::Select(int index) { manager->SelectTool(index); }
+void BarberFixture::Select(int index) {
+    manager->SelectTool(index);
+}
 
 void BarberFixture::PressAndMove(const Tools& tool, const std::vector<host::Vec3>& path,
                                  float pixelsPerFrame) {
@@ -257,7 +265,7 @@ void BarberFixture::PressAndMove(const Tools& tool, const std::vector<host::Vec3
 }
 
 void BarberFixture::MoveHeld(const Tools& tool, const std::vector<host::Vec3>& path,
-                                         float pixelsPerFrame) {
+                             float pixelsPerFrame) {
     for (const host::Vec3& point : path) {
         // The finger sits below the touch point by the tool's lift, and the tool keeps its
         // grab offset from the touch point.
@@ -266,7 +274,8 @@ void BarberFixture::MoveHeld(const Tools& tool, const std::vector<host::Vec3>& p
         const int frames = std::max(1, static_cast<int>(std::ceil(distance / pixelsPerFrame)));
         const host::Vec2 from = lastPointer_;
         for (int i = 1; i <= frames; ++i) {
-            lastPointer_ = from + (goal - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            lastPointer_ =
+                from + (goal - from) * (static_cast<float>(i) / static_cast<float>(frames));
             driver.PointerMove(lastPointer_);
             driver.Step();
         }
@@ -292,7 +301,8 @@ std::vector<host::Vec3> BarberFixture::ColumnPath(int column, bool downward) con
     const float x = PieceCentre(column, 0).x;
     const float top = PieceCentre(0, 0).y + 2.0f * kSpacing;
     const float bottom = PieceCentre(0, options_.rows - 1).y - 2.0f * kSpacing;
-    const float outside = std::max(kRestPosition.x, PieceCentre(options_.columns - 1, 0).x + 2.0f * kSpacing);
+    const float outside =
+        std::max(kRestPosition.x, PieceCentre(options_.columns - 1, 0).x + 2.0f * kSpacing);
     const float start = downward ? top : bottom;
     const float end = downward ? bottom : top;
     return {host::Vec3(outside, start, z), host::Vec3(x, start, z), host::Vec3(x, end, z)};

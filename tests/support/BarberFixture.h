@@ -122,13 +122,14 @@ public:
     void Select(int index);
     // Presses on the tool, moves the finger through the world points (on the plane the held
     // tool moves in) at most `pixelsPerFrame` a frame, and releases at the last one.
-    void Stroke(const Tools& tool, const std::vector<host::Vec3>& path, float pixelsPerFrame = 12.0f);
+    void Stroke(const Tools& tool, const std::vector<host::Vec3>& path,
+                float pixelsPerFrame = 12.0f);
     // The same without the release, so the tool stays in the hand.
     void PressAndMove(const Tools& tool, const std::vector<host::Vec3>& path,
                       float pixelsPerFrame = 12.0f);
     // Moves on from where the finger is, without pressing again.
     void MoveHeld(const Tools& tool, const std::vector<host::Vec3>& path,
-                              float pixelsPerFrame = 12.0f);
+                  float pixelsPerFrame = 12.0f);
     void Release();
     // Where the finger is now, in screen pixels.
     host::Vec2 pointer() const { return lastPointer_; }

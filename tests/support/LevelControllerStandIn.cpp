@@ -3,7 +3,9 @@
 // file once it is on main.
 #include "levels/LevelController.h"
 
-void LevelController::OnCreate() { instance = this; }
+void LevelController::OnCreate() {
+    instance = this;
+}
 
 void LevelController::UpdateTaskStatus(const std::string& status) {
     if (currentTask) currentTask->status = status;

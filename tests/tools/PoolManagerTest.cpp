@@ -20,10 +20,11 @@ protected:
     host::World world;
     headless::HeadlessDriver driver{world};
     PoolManager* pool = nullptr;
-    std::shared_ptr<host::Template> fall = host::Template::Make("Fall", [](host::SceneObject& root) {
-        root.AddComponent<DisableObject>().timeToDisable = kEffectLife;
-        root.CreateChild("Particles");
-    });
+    std::shared_ptr<host::Template> fall =
+        host::Template::Make("Fall", [](host::SceneObject& root) {
+            root.AddComponent<DisableObject>().timeToDisable = kEffectLife;
+            root.CreateChild("Particles");
+        });
 
     void SetUp() override {
         world.RegisterScene("Cut", [this](host::Scene& scene, host::World&) {
