@@ -17,6 +17,8 @@
 #include "host/Text.h"
 #include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
+#include "host/World.h"
+#include "platform/headless/HeadlessDriver.h"
 #include "presentation/RotateFace.h"
 #include "presentation/TutorialController.h"
 #include "support/BarberFixture.h"
@@ -87,6 +89,30 @@ TEST(GameManagerFirstFrame, WithoutBeardParentOrTargetFileTheListsStayEmpty) {
     EXPECT_TRUE(f.manager->taskBeard->empty());
     f.SkipApproach();
     EXPECT_FALSE(f.manager->isDollyCameraMoving);
+}
+
+TEST(GameManagerBareScene, AManagerWithoutAuthoredReferencesStillRunsATask) {
+    host::World world;
+    headless::HeadlessDriver driver{world};
+    GameManager* manager = nullptr;
+    world.RegisterScene("Bare", [&](host::Scene& scene, host::World&) {
+        manager = &scene.CreateRoot("GameManager").AddComponent<GameManager>();
+    });
+    world.log().SetSink({});
+    world.LoadSceneNow("Bare");
+    driver.Step();
+    driver.Tap(host::Vec2(500.0f, 500.0f));
+    ASSERT_TRUE(driver.RunUntil([&] { return !manager->isDollyCameraMoving; }, 60 * 20));
+    driver.Drag(host::Vec2(500.0f, 500.0f), host::Vec2(600.0f, 400.0f), 10);
+    driver.Step(12);
+    manager->SelectTool(0);
+    manager->ShowBuyPopUp(0);
+    manager->CanClickDoneButton();
+    manager->TotalCoin(5);
+    manager->TaskCompleted();
+    EXPECT_EQ(manager->currentSelectedTools, Utility::Tool::NONE);
+    EXPECT_TRUE(manager->taskBeard->empty());
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
 }
 
 TEST(GameManagerApproach, TakesFourteenSecondsAtSpeedOneThenHoldsForOneAndAnnouncesItsEnd) {
