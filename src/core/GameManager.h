@@ -23,6 +23,7 @@ class Text;
 class VirtualCamera;
 class SceneObject;
 }  // namespace host
+class RotateFace;
 
 class GameManager : public host::Component {
 public:
@@ -86,4 +87,16 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    void LoadTarget();
+    void SetDollyPosition(float position);
+    // Screen ray cast from the main camera through the pointer into hitforcheckRotate.
+    bool RaycastPointer(const host::Vec2& position);
+    void PickUpOrEmptyHand(const host::Vec2& position);
+    void FlipTappedTool(const host::Vec2& position);
+    RotateFace* FaceRotation() const;
+
+    // Resource path of the target file, named in the reader's log lines.
+    std::string taskAssetName;
 };

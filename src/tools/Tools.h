@@ -5,14 +5,14 @@
 
 #include "host/Component.h"
 #include "host/Math.h"
+#include "host/Object.h"
+#include "tools/TouchDetect.h"
 
 namespace host {
+class Camera;
 class ContactVolume;
-}
-
-struct TouchDetect {
-    host::Vec3 pos{0.0f};
-};
+}  // namespace host
+class GameManager;
 
 class Tools : public host::Component {
 public:
@@ -46,4 +46,17 @@ protected:
     void OnEnable() override;
     // The return glide.
     void OnFrame() override;
+
+    // Shaving on OnSelectTool and OnDeselect on OnDeselectTool of the current game manager;
+    // the tool's own handlers follow. The manager is remembered so that the handlers come off
+    // the same one, even after another scene's manager has taken its place.
+    GameManager* AddBaseHandlers();
+    // Takes the base handlers off again; returns the manager so the tool can take off its own.
+    GameManager* RemoveBaseHandlers();
+
+private:
+    host::Ref<GameManager> subscribedTo;
+
+    // The screen point (touch x, touch y + lift) at a depth beyond the near clip, in the world.
+    host::Vec3 TouchToWorld(const host::Camera& camera, float lift, float depth) const;
 };

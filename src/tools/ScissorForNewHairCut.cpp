@@ -1,0 +1,5 @@
+#include "tools/ScissorForNewHairCut.h"
+
+void ScissorForNewHairCut::OnCollisionDetection(host::ContactVolume& other) {
+    CutHairPiece(other, true);
+}
