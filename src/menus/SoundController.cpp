@@ -19,13 +19,13 @@ constexpr size_t kShower = 8;
 
 void PlayFromStart(host::AudioSource* source, std::shared_ptr<host::AudioClip> clip, bool loop) {
     if (!source || !clip) return;
-    source->SetLoop(loop);
+    source->loop = loop;
     source->SetClip(std::move(clip));
     source->Play();
 }
 
 void SetMute(const host::Ref<host::AudioSource>& source, bool mute) {
-    if (host::AudioSource* s = source.get()) s->SetMute(mute);
+    if (host::AudioSource* s = source.get()) s->mute = mute;
 }
 
 void Stop(const host::Ref<host::AudioSource>& source) {
@@ -132,8 +132,7 @@ void SoundController::MusicButtonClicked() {
     world().settings().SetInt(Utility::Music, isMusicOn ? 1 : 0);
     // Both ways the music source ends up playing, muted or not, from the start of its clip.
     if (host::AudioSource* music = backgroundaudio.get()) {
-        music->Stop();
         music->Play();
-        music->SetLoop(true);
+        music->loop = true;
     }
 }

@@ -1,6 +1,5 @@
 #include "tools/CareTool.h"
 
-#include "core/GameManager.h"
 #include "core/Tags.h"
 #include "host/ContactVolume.h"
 #include "host/Renderer.h"
@@ -8,16 +7,11 @@
 
 void CareTool::OnEnable() {
     Tools::OnEnable();
-    Subscribe(&GameManager::OnSelectTool, [this] { Shaving(); });
-    Subscribe(&GameManager::OnDeselectTool, [this] { OnDeselect(); });
+    if (GameManager* manager = AddBaseHandlers()) AddOwnHandlers(*manager);
 }
 
-void CareTool::OnDisable() { subscriptions_.RemoveAll(); }
-
-void CareTool::Subscribe(ToolSubscriptions::ManagerEvent event, std::function<void()> handler) {
-    if (GameManager* manager = GameManager::instance.get()) {
-        subscriptions_.Add(*manager, event, std::move(handler));
-    }
+void CareTool::OnDisable() {
+    if (GameManager* manager = RemoveBaseHandlers()) RemoveOwnHandlers(*manager);
 }
 
 bool CareTool::IsOnHead(const host::ContactVolume& other) {
@@ -27,6 +21,6 @@ bool CareTool::IsOnHead(const host::ContactVolume& other) {
 
 void CareTool::ShowMesh(const host::ContactVolume& other, bool visible) {
     if (auto* renderer = other.object().GetComponent<host::Renderer>()) {
-        renderer->SetVisible(visible);
+        renderer->SetEnabled(visible);
     }
 }

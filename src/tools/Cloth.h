@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "host/Color.h"
 #include "host/Component.h"
+#include "host/Math.h"
 
 namespace host {
 class Material;
@@ -13,7 +13,7 @@ class Material;
 
 class Cloth : public host::Component {
 public:
-    std::vector<host::Color> allcolor;
+    std::vector<host::Vec4> allcolor;
     std::shared_ptr<host::Material> mat;
 
     void SetClothColor();

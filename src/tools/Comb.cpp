@@ -5,13 +5,17 @@
 #include "menus/SoundController.h"
 #include "tools/HairToolController.h"
 
-void Comb::OnEnable() {
-    CareTool::OnEnable();
-    if (host::Ref<HairToolController> hair = HairToolController::instance) {
-        Subscribe(&GameManager::OnDeselectTool, [hair] {
-            if (HairToolController* controller = hair.get()) controller->OnDeselectTool();
-        });
-    }
+void Comb::AddOwnHandlers(GameManager& manager) {
+    // The hair cut of the moment the comb came out; held weakly, since it may end first.
+    host::Ref<HairToolController> hair = HairToolController::instance;
+    if (!hair) return;
+    manager.OnDeselectTool.Add(static_cast<const void*>(this), [hair] {
+        if (HairToolController* controller = hair.get()) controller->OnDeselectTool();
+    });
+}
+
+void Comb::RemoveOwnHandlers(GameManager& manager) {
+    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
 }
 
 void Comb::OnCollisionDetection(host::ContactVolume& other) {

@@ -9,5 +9,6 @@ public:
     void OnCollisionDetection(host::ContactVolume& other) override;
 
 protected:
-    void OnEnable() override;
+    void AddOwnHandlers(GameManager& manager) override;
+    void RemoveOwnHandlers(GameManager& manager) override;
 };

@@ -3,10 +3,16 @@
 #include "core/GameManager.h"
 #include "host/ParticleEffect.h"
 
-void SprayTool::OnEnable() {
-    WashTool::OnEnable();
-    Subscribe(&GameManager::OnTapTool, [this] { PlaySound(); });
-    Subscribe(&GameManager::OnDeselectTool, [this] { StopSound(); });
+void SprayTool::AddOwnHandlers(GameManager& manager) {
+    WashTool::AddOwnHandlers(manager);
+    manager.OnTapTool.Add<SprayTool>(this, &SprayTool::PlaySound);
+    manager.OnDeselectTool.Add<SprayTool>(this, &SprayTool::StopSound);
+}
+
+void SprayTool::RemoveOwnHandlers(GameManager& manager) {
+    WashTool::RemoveOwnHandlers(manager);
+    manager.OnTapTool.Remove<SprayTool>(this, &SprayTool::PlaySound);
+    manager.OnDeselectTool.Remove<SprayTool>(this, &SprayTool::StopSound);
 }
 
 void SprayTool::OnCollisionDetection(host::ContactVolume& other) {

@@ -18,7 +18,8 @@ public:
     void StopSound();
 
 protected:
-    void OnEnable() override;
+    void AddOwnHandlers(GameManager& manager) override;
+    void RemoveOwnHandlers(GameManager& manager) override;
     // The tool's own loop on the sound controller.
     virtual void LoopSound(bool on) = 0;
 };

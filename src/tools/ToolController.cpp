@@ -128,7 +128,7 @@ void ToolController::DisablewaterDrops(bool value) {
     host::SceneObject* spots = allbeardparent.get();
     if (!spots) return;
     for (const auto& spot : spots->children()) {
-        if (auto* renderer = spot->GetComponent<host::Renderer>()) renderer->SetVisible(value);
+        if (auto* renderer = spot->GetComponent<host::Renderer>()) renderer->SetEnabled(value);
     }
 }
 

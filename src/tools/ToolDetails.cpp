@@ -37,7 +37,7 @@ void ToolDetails::OnClick() {
             manager->SelectTool(index);
             manager->AllUitoolsDeactivate();
             // The selected tool's button shows as taken.
-            if (auto* button = object().GetComponent<host::Button>()) button->SetInteractable(false);
+            if (auto* button = object().GetComponent<host::Button>()) button->interactable = false;
         } else {
             manager->ShowBuyPopUp(index);
         }

@@ -3,13 +3,17 @@
 #include "core/GameManager.h"
 #include "tools/ToolController.h"
 
-void WashTool::OnEnable() {
-    CareTool::OnEnable();
-    if (host::Ref<ToolController> wash = ToolController::instance) {
-        Subscribe(&GameManager::OnDeselectTool, [wash] {
-            if (ToolController* controller = wash.get()) controller->OnDeselectTool();
-        });
-    }
+void WashTool::AddOwnHandlers(GameManager& manager) {
+    // The wash of the moment the tool came out; held weakly, since the wash may end first.
+    host::Ref<ToolController> wash = ToolController::instance;
+    if (!wash) return;
+    manager.OnDeselectTool.Add(static_cast<const void*>(this), [wash] {
+        if (ToolController* controller = wash.get()) controller->OnDeselectTool();
+    });
+}
+
+void WashTool::RemoveOwnHandlers(GameManager& manager) {
+    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
 }
 
 void WashTool::CountSpot(host::ContactVolume& spot) {
