@@ -29,6 +29,6 @@ host::Routine DollyCamera::MoveDollyCamera() {
 
 void DollyCamera::SetPathPosition(float position) {
     if (host::VirtualCamera* camera = vCam.get()) {
-        if (host::TrackedDolly* dolly = camera->trackedDolly()) dolly->pathPosition = position;
+        if (auto* dolly = camera->GetTrackedDolly()) dolly->SetPathPosition(position);
     }
 }
