@@ -2,6 +2,7 @@
 
 #include "host/Math.h"
 #include "host/SceneObject.h"
+#include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "host/World.h"
 
@@ -29,6 +30,6 @@ host::Routine DollyCamera::MoveDollyCamera() {
 
 void DollyCamera::SetPathPosition(float position) {
     if (host::VirtualCamera* camera = vCam.get()) {
-        if (auto* dolly = camera->GetTrackedDolly()) dolly->SetPathPosition(position);
+        if (host::TrackedDolly* dolly = camera->trackedDolly()) dolly->pathPosition = position;
     }
 }

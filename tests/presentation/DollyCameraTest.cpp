@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/DollyPath.h"
 #include "host/SceneObject.h"
 #include "host/VirtualCamera.h"
 #include "host/World.h"
@@ -14,16 +15,19 @@ protected:
     DollyCameraTest() {
         world.log().SetSink({});
         world.RegisterScene("Intro", [this](host::Scene& scene, host::World&) {
+            host::SceneObject& track = scene.CreateRoot("Track");
+            auto& path = track.AddComponent<host::DollyPath>();
+            for (float z : {-3.0f, -2.0f, -1.0f, 0.0f}) {
+                path.waypoints.push_back({host::Vec3(0.0f, 0.0f, z), 0.0f});
+            }
             host::SceneObject& object = scene.CreateRoot("Approach");
             camera = &object.AddComponent<host::VirtualCamera>();
-            camera->SetTrackedDolly({host::Vec3(0.0f, 0.0f, -3.0f), host::Vec3(0.0f, 0.0f, -2.0f),
-                                     host::Vec3(0.0f, 0.0f, -1.0f), host::Vec3(0.0f, 0.0f, 0.0f)});
-            camera->GetTrackedDolly()->SetPathPosition(1.5f);
+            camera->SetTrackedDolly(&path).pathPosition = 1.5f;
             dolly = &object.AddComponent<DollyCamera>();
         });
         world.LoadSceneNow("Intro");
     }
-    float Position() const { return camera->GetTrackedDolly()->pathPosition(); }
+    float Position() const { return camera->trackedDolly()->pathPosition; }
 
     host::World world;
     headless::HeadlessDriver driver{world};
@@ -53,7 +57,7 @@ TEST_F(DollyCameraTest, RunsFromTheFarStartToExactlyTheCloseUpEndInTwoPointEight
     EXPECT_LE(frames, 169);
 
     // Ended: a position set from outside stays.
-    camera->GetTrackedDolly()->SetPathPosition(1.0f);
+    camera->trackedDolly()->pathPosition = 1.0f;
     driver.Step(10);
     EXPECT_EQ(Position(), 1.0f);
 }
