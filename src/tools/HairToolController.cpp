@@ -36,8 +36,8 @@ void HairToolController::ActiveToolIndex(int value) {
 
 void HairToolController::Countinghair() {
     instance = this;
-    shortHairChildCount =
-        allShortHairParent ? static_cast<int>(allShortHairParent->childCount()) : 0;
+    const host::SceneObject* parent = allShortHairParent.get();
+    shortHairChildCount = parent ? static_cast<int>(parent->childCount()) : 0;
 }
 
 void HairToolController::ResetToolIndex() { ActiveToolIndex(0); }

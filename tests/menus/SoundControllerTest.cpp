@@ -12,6 +12,7 @@
 #include "host/SettingsStore.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "support/Must.h"
 #include "support/SoundRig.h"
 
 namespace {
@@ -25,8 +26,8 @@ protected:
         world.LoadSceneNow("Menu");
     }
 
-    host::AudioSource& tools() const { return *rig().sound->audioSourceForSounds; }
-    host::AudioSource& music() const { return *rig().sound->backgroundaudio; }
+    host::AudioSource& tools() const { return Must(rig().sound->audioSourceForSounds); }
+    host::AudioSource& music() const { return Must(rig().sound->backgroundaudio); }
     SoundRig& rig() const { return *rig_; }
     void MakeRig(int toolClips = SoundRig::kToolClips, int tracks = 2) {
         rig_ = std::make_unique<SoundRig>(world, toolClips, tracks);
@@ -147,7 +148,7 @@ TEST_F(SoundControllerTest, ReleasingAnyToolStopsWhateverToolSoundIsPlaying) {
 
 TEST_F(SoundControllerTest, TheTimerTickTogglesAndStops) {
     MakeRig();
-    host::AudioSource& tick = *rig().sound->timerSound;
+    host::AudioSource& tick = Must(rig().sound->timerSound);
     rig().sound->TimerSound(true);
     EXPECT_TRUE(tick.isPlaying());
     rig().sound->TimerSound(true);
@@ -163,8 +164,8 @@ TEST_F(SoundControllerTest, ClickAndCryPlayTheirOwnSources) {
     MakeRig();
     rig().sound->ButtonClickAudio();
     rig().sound->FaceCutPain();
-    EXPECT_TRUE(rig().sound->buttonClick->isPlaying());
-    EXPECT_TRUE(rig().sound->facePainAudio->isPlaying());
+    EXPECT_TRUE(Must(rig().sound->buttonClick).isPlaying());
+    EXPECT_TRUE(Must(rig().sound->facePainAudio).isPlaying());
     EXPECT_FALSE(tools().isPlaying());
     EXPECT_FALSE(music().isPlaying());
 }
@@ -213,7 +214,7 @@ TEST_F(SoundControllerTest, TheSoundSwitchMutesEverySourceButTheMusicAndIsStored
     EXPECT_FALSE(s.isSoundOn);
     for (const auto* source : {&s.audioSourceForSounds, &s.buttonClick, &s.timerSound,
                                &s.facePainAudio}) {
-        EXPECT_TRUE((*source)->mute) << (*source)->object().name();
+        EXPECT_TRUE(Must(*source).mute) << Must(*source).object().name();
     }
     EXPECT_FALSE(music().mute);
     EXPECT_EQ(world.settings().GetInt(Utility::Sound, -1), 0);

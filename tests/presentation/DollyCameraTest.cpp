@@ -4,9 +4,11 @@
 
 #include "host/DollyPath.h"
 #include "host/SceneObject.h"
+#include "host/TrackedDolly.h"
 #include "host/VirtualCamera.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "support/Must.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ protected:
         });
         world.LoadSceneNow("Intro");
     }
-    float Position() const { return camera->trackedDolly()->pathPosition; }
+    host::TrackedDolly& Dolly() const { return Must(Must(camera).trackedDolly(), "dolly"); }
+    float Position() const { return Dolly().pathPosition; }
 
     host::World world;
     headless::HeadlessDriver driver{world};
@@ -37,7 +40,7 @@ protected:
 
 TEST_F(DollyCameraTest, RunsFromTheFarStartToExactlyTheCloseUpEndInTwoPointEightSeconds) {
     driver.Step();
-    EXPECT_EQ(dolly->vCam.get(), camera);
+    EXPECT_EQ(Must(dolly).vCam.get(), camera);
     EXPECT_EQ(Position(), 0.0f);
 
     const float perFrame = driver.frameTime() * 5.0f / 14.0f * 3.0f;
@@ -57,7 +60,7 @@ TEST_F(DollyCameraTest, RunsFromTheFarStartToExactlyTheCloseUpEndInTwoPointEight
     EXPECT_LE(frames, 169);
 
     // Ended: a position set from outside stays.
-    camera->trackedDolly()->pathPosition = 1.0f;
+    Dolly().pathPosition = 1.0f;
     driver.Step(10);
     EXPECT_EQ(Position(), 1.0f);
 }
@@ -75,8 +78,8 @@ TEST_F(DollyCameraTest, StandsStillWhileTheGameIsPaused) {
 }
 
 TEST_F(DollyCameraTest, SceneValuesSetTheLength) {
-    dolly->totalTime = 2.0f;
-    dolly->speed = 1.0f;
+    Must(dolly).totalTime = 2.0f;
+    Must(dolly).speed = 1.0f;
     driver.RunSeconds(1.0f);
     EXPECT_NEAR(Position(), 1.5f, 0.1f);
     driver.RunSeconds(1.1f);

@@ -178,7 +178,7 @@ void WashFixture::StrokeColumn(const Tools& tool, int column, int rows) {
     barber.Stroke(tool, ColumnPath(column, rows));
 }
 
-void WashFixture::CoverSpots(const Tools& tool, int count) {
+void WashFixture::PressDownSpots(const Tools& tool, int count) {
     std::vector<host::Vec3> path;
     for (int column = 0; count > 0; ++column) {
         const int rows = count < kRows ? count : kRows;
@@ -186,13 +186,18 @@ void WashFixture::CoverSpots(const Tools& tool, int count) {
         count -= rows;
     }
     barber.PressAndMove(tool, path);
+}
+
+void WashFixture::CoverSpots(const Tools& tool, int count) {
+    PressDownSpots(tool, count);
     barber.Release();
 }
 
 int WashFixture::VisibleSpots() const {
     int visible = 0;
     for (const host::SceneObject* spot : spots) {
-        if (spot->GetComponent<host::MeshRenderer>()->enabled()) ++visible;
+        const auto* look = spot->GetComponent<host::MeshRenderer>();
+        if (look && look->enabled()) ++visible;
     }
     return visible;
 }

@@ -77,7 +77,9 @@ public:
     void PressDownColumn(const Tools& tool, int column, int rows = kRows);
     // The same stroke, released, with the tool back at rest afterwards.
     void StrokeColumn(const Tools& tool, int column, int rows = kRows);
-    // Strokes down `count` spots, column by column, and releases once at the end.
+    // Strokes down `count` spots, column by column, in one touch that stays down.
+    void PressDownSpots(const Tools& tool, int count);
+    // The same, released at the end.
     void CoverSpots(const Tools& tool, int count);
 
     int VisibleSpots() const;

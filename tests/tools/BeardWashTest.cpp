@@ -10,6 +10,7 @@
 #include "host/ParticleEffect.h"
 #include "host/SceneObject.h"
 #include "menus/SoundController.h"
+#include "support/Must.h"
 #include "support/WashFixture.h"
 #include "tools/AfterShave_Lotion.h"
 #include "tools/Perfume.h"
@@ -33,12 +34,13 @@ protected:
         f.CoverSpots(f.StepTool(step), count);
     }
     bool AnyToolOut() const {
-        for (const auto& tool : f.barber.manager->allTools) {
+        for (const auto& slot : f.barber.manager->allTools) {
+            const host::SceneObject* tool = slot.get();
             if (tool && tool->activeSelf()) return true;
         }
         return false;
     }
-    host::AudioSource& toolSound() const { return *f.sound.sound->audioSourceForSounds; }
+    host::AudioSource& toolSound() const { return Must(f.sound.sound->audioSourceForSounds); }
 
     WashFixture f;
     int reports = 0;
@@ -54,12 +56,16 @@ TEST_F(BeardWashTest, AFullWashRunsItsFourStepsAndReportsFiveSecondsAfterTheLast
         EXPECT_FALSE(AnyToolOut()) << "each finished step puts every tool away";
         EXPECT_EQ(f.ShownButton(), step < lastStep ? step + 1 : -1);
         EXPECT_EQ(f.wash->counter, 0);
-        if (step == WashFixture::kShowerStep) EXPECT_EQ(f.VisibleSpots(), WashFixture::kSpots);
-        if (step == WashFixture::kTowelStep) EXPECT_EQ(f.VisibleSpots(), 0);
+        if (step == WashFixture::kShowerStep) {
+            EXPECT_EQ(f.VisibleSpots(), WashFixture::kSpots);
+        }
+        if (step == WashFixture::kTowelStep) {
+            EXPECT_EQ(f.VisibleSpots(), 0);
+        }
     }
     EXPECT_TRUE(f.taskAnimator->GetBool("TaskComplete"));
     // The spray and its sound stop even though the last release put the perfume away.
-    EXPECT_FALSE(f.perfume->effect->isPlaying());
+    EXPECT_FALSE(Must(f.perfume->effect).isPlaying());
     EXPECT_FALSE(toolSound().isPlaying());
 
     f.barber.driver.RunSeconds(4.9f);
@@ -85,13 +91,7 @@ TEST_F(BeardWashTest, FifteenOfTwentySpotsKeepTheStepAndSixteenMoveOn) {
 
 TEST_F(BeardWashTest, TheStepMovesOnlyAtARelease) {
     f.TapButton(WashFixture::kShowerStep);
-    f.PressDownColumn(*f.shower, 0);
-    f.barber.Release();
-    EXPECT_EQ(f.wash->counter, 4);
-    for (int column = 1; column < WashFixture::kColumns; ++column) {
-        f.PressDownColumn(*f.shower, column);
-        if (column < WashFixture::kColumns - 1) f.barber.Release();
-    }
+    f.PressDownSpots(*f.shower, WashFixture::kSpots);
     EXPECT_EQ(f.wash->counter, WashFixture::kSpots);
     EXPECT_EQ(f.wash->ActiveToolIndex(), 0) << "still holding the shower";
     f.barber.Release();
@@ -104,12 +104,12 @@ TEST_F(BeardWashTest, ASpotCountsOncePerStepAndAgainInTheNext) {
     f.StrokeColumn(*f.shower, 0);
     EXPECT_EQ(f.wash->counter, 4);
     for (int row = 0; row < WashFixture::kRows; ++row) {
-        EXPECT_FALSE(f.Spot(0, row).GetComponent<host::ContactVolume>()->enabled());
+        EXPECT_FALSE(Must(f.Spot(0, row).GetComponent<host::ContactVolume>()).enabled());
     }
     f.CoverSpots(*f.shower, WashFixture::kSpots);
     ASSERT_EQ(f.wash->ActiveToolIndex(), 1);
     for (const host::SceneObject* spot : f.spots) {
-        EXPECT_TRUE(spot->GetComponent<host::ContactVolume>()->enabled());
+        EXPECT_TRUE(Must(spot->GetComponent<host::ContactVolume>()).enabled());
     }
 
     f.TapButton(WashFixture::kTowelStep);
@@ -166,12 +166,13 @@ TEST_F(BeardWashTest, TheSprayRunsFromPickUpToReleaseAndAShortReleaseLeavesTheSt
         f.TapButton(c.step);
         auto& tool = static_cast<SprayTool&>(f.StepTool(c.step));
         f.PressDownColumn(tool, 0);
-        EXPECT_TRUE(tool.effect->isPlaying());
+        host::ParticleEffect& spray = Must(tool.effect, "spray");
+        EXPECT_TRUE(spray.isPlaying());
         EXPECT_TRUE(toolSound().isPlaying());
         EXPECT_EQ(SoundRig::ClipOn(toolSound()), c.clip);
         EXPECT_TRUE(toolSound().loop);
         f.barber.Release();
-        EXPECT_FALSE(tool.effect->isPlaying());
+        EXPECT_FALSE(spray.isPlaying());
         EXPECT_FALSE(toolSound().isPlaying());
         EXPECT_EQ(f.wash->ActiveToolIndex(), c.step);
         EXPECT_TRUE(tool.object().activeSelf());

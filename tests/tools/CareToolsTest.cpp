@@ -10,6 +10,7 @@
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/SceneObject.h"
+#include "support/Must.h"
 #include "support/BarberFixture.h"
 #include "support/WashFixture.h"
 #include "tools/Cloth.h"
@@ -20,7 +21,7 @@
 namespace {
 
 bool Shown(const host::SceneObject& object) {
-    return object.GetComponent<host::MeshRenderer>()->enabled();
+    return Must(object.GetComponent<host::MeshRenderer>()).enabled();
 }
 
 // Foam patches and razor scratches laid on the barber grid: column 0 foam (hidden until
@@ -42,7 +43,7 @@ protected:
     }
     static void Mark(host::SceneObject& piece, const std::string& tag, bool shown) {
         piece.SetTag(tag);
-        piece.GetComponent<host::MeshRenderer>()->SetEnabled(shown);
+        Must(piece.GetComponent<host::MeshRenderer>()).SetEnabled(shown);
     }
     int ShownIn(int column) const {
         int shown = 0;

@@ -14,6 +14,7 @@
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/SceneObject.h"
+#include "support/Must.h"
 #include "support/BarberFixture.h"
 #include "tools/TrimmerFreeMode.h"
 
@@ -54,7 +55,7 @@ protected:
     }
 
     std::shared_ptr<host::Material> LookOf(const host::SceneObject& piece) const {
-        return piece.GetComponent<host::MeshRenderer>()->material();
+        return Must(piece.GetComponent<host::MeshRenderer>()).material();
     }
 
     BarberFixture f;
@@ -70,7 +71,7 @@ TEST_F(ColorBrushTest, ChoosingAColourSetsEveryLookFromItsListAndTheTipFromTheOn
     EXPECT_EQ(brush->bShortMat, brush->lShortbMat[2]);
     EXPECT_EQ(brush->hShortMat, brush->lShortbMat[2]) << "short hair shares the short-beard list";
     EXPECT_EQ(brush->Colorno, 2);
-    EXPECT_EQ(tip->GetComponent<host::MeshRenderer>()->material(), brush->colorbrush[1]);
+    EXPECT_EQ(Must(tip->GetComponent<host::MeshRenderer>()).material(), brush->colorbrush[1]);
 }
 
 TEST_F(ColorBrushTest, AColourNumberTheListsDoNotHoldChangesNothing) {
@@ -80,7 +81,7 @@ TEST_F(ColorBrushTest, AColourNumberTheListsDoNotHoldChangesNothing) {
         brush->ChooseColor(no);
         EXPECT_EQ(brush->Colorno, 1);
         EXPECT_EQ(brush->bLongMat, brush->lLongbMat[1]);
-        EXPECT_EQ(tip->GetComponent<host::MeshRenderer>()->material(), brush->colorbrush[0]);
+        EXPECT_EQ(Must(tip->GetComponent<host::MeshRenderer>()).material(), brush->colorbrush[0]);
     }
 }
 
@@ -90,7 +91,7 @@ TEST_F(ColorBrushTest, ADyedBeardKeepsItsColourThroughAFreeModeTrim) {
     for (int row = 0; row < 3; ++row) {
         const host::SceneObject& piece = f.Piece(1, row);
         EXPECT_EQ(LookOf(piece), brush->lLongbMat[3]);
-        EXPECT_EQ(piece.GetComponent<Beard>()->color, BeardColor::color4);
+        EXPECT_EQ(Must(piece.GetComponent<Beard>()).color, BeardColor::color4);
     }
     EXPECT_EQ(LookOf(f.Piece(0, 0)), f.longLook) << "the next column was not touched";
 
@@ -98,7 +99,7 @@ TEST_F(ColorBrushTest, ADyedBeardKeepsItsColourThroughAFreeModeTrim) {
     f.Stroke(*f.freeTrimmer, f.ColumnPath(1, true));
     for (int row = 0; row < 3; ++row) {
         const host::SceneObject& piece = f.Piece(1, row);
-        EXPECT_EQ(piece.GetComponent<Beard>()->type, BeardType::Small);
+        EXPECT_EQ(Must(piece.GetComponent<Beard>()).type, BeardType::Small);
         EXPECT_EQ(LookOf(piece), f.dyedShortLooks[3]);
     }
 }
@@ -122,14 +123,14 @@ TEST_F(ColorBrushTest, PiecesTakeTheLookOfTheirTagAndLength) {
         for (int row = 0; row < 3; ++row) {
             host::SceneObject& piece = f.Piece(2, row);
             piece.SetTag(c.tag);
-            piece.GetComponent<Beard>()->type = c.type;
-            piece.GetComponent<Beard>()->color = BeardColor::color1;
-            piece.GetComponent<host::MeshRenderer>()->SetMaterial(f.longLook);
+            Must(piece.GetComponent<Beard>()).type = c.type;
+            Must(piece.GetComponent<Beard>()).color = BeardColor::color1;
+            Must(piece.GetComponent<host::MeshRenderer>()).SetMaterial(f.longLook);
         }
         f.Stroke(*brush, f.ColumnPath(2, true));
         EXPECT_EQ(LookOf(f.Piece(2, 1)), c.look);
         const bool dyed = c.look != f.longLook;
-        EXPECT_EQ(f.Piece(2, 1).GetComponent<Beard>()->color,
+        EXPECT_EQ(Must(f.Piece(2, 1).GetComponent<Beard>()).color,
                   dyed ? BeardColor::color3 : BeardColor::color1);
     }
 }

@@ -14,6 +14,7 @@
 #include "host/SceneObject.h"
 #include "host/SphereVolume.h"
 #include "menus/SoundController.h"
+#include "support/Must.h"
 #include "support/BarberFixture.h"
 #include "support/SoundRig.h"
 #include "tools/Comb.h"
@@ -83,7 +84,7 @@ public:
     int VisiblePieces() const {
         int visible = 0;
         for (const host::SceneObject* piece : pieces) {
-            if (piece->GetComponent<host::MeshRenderer>()->enabled()) ++visible;
+            if (Must(piece->GetComponent<host::MeshRenderer>()).enabled()) ++visible;
         }
         return visible;
     }
@@ -128,7 +129,7 @@ TEST(HairToolController, WithTenPiecesTheScissorsComeOnlyAfterAllTen) {
     EXPECT_FALSE(cut.combButton->activeSelf());
     EXPECT_TRUE(cut.scissorButton->activeSelf());
     for (const host::SceneObject* piece : cut.pieces) {
-        EXPECT_TRUE(piece->GetComponent<host::ContactVolume>()->enabled());
+        EXPECT_TRUE(Must(piece->GetComponent<host::ContactVolume>()).enabled());
     }
 }
 

@@ -16,13 +16,17 @@
 #include "host/SettingsStore.h"
 #include "host/Template.h"
 #include "levels/LevelController.h"
+#include "support/Must.h"
 #include "support/WashFixture.h"
 
 namespace {
 
 std::vector<std::string> Names(const std::vector<host::Ref<host::SceneObject>>& objects) {
     std::vector<std::string> names;
-    for (const auto& object : objects) names.push_back(object ? object->name() : "<gone>");
+    for (const auto& ref : objects) {
+        const host::SceneObject* object = ref.get();
+        names.push_back(object ? object->name() : "<gone>");
+    }
     return names;
 }
 
@@ -56,9 +60,9 @@ TEST(ToolControllerExclusions, TakeOutPositionsFromTheLastEntryToTheFirst) {
         // The wash then runs on what is left: the first remaining button is the first step.
         f.barber.SkipApproach();
         ASSERT_FALSE(c.left.empty());
-        EXPECT_TRUE(f.wash->uiTools.front()->activeSelf());
+        EXPECT_TRUE(Must(f.wash->uiTools.front()).activeSelf());
         for (size_t i = 1; i < f.wash->uiTools.size(); ++i) {
-            EXPECT_FALSE(f.wash->uiTools[i]->activeSelf());
+            EXPECT_FALSE(Must(f.wash->uiTools[i]).activeSelf());
         }
     }
 }
@@ -136,10 +140,10 @@ TEST(ToolControllerBeardRebuild, PutsBackThePiecesTheCutLeftWithTheirLengths) {
 
         const host::SceneObject& longPiece = beard->child(c.shownIndices[0]);
         const host::SceneObject& shortPiece = beard->child(c.shownIndices[1]);
-        EXPECT_EQ(longPiece.GetComponent<Beard>()->type, BeardType::Large);
-        EXPECT_EQ(longPiece.GetComponent<host::MeshRenderer>()->material(), f->barber.longLook);
-        EXPECT_EQ(shortPiece.GetComponent<Beard>()->type, BeardType::Small);
-        EXPECT_EQ(shortPiece.GetComponent<host::MeshRenderer>()->material()->name, c.shortLook);
+        EXPECT_EQ(Must(longPiece.GetComponent<Beard>()).type, BeardType::Large);
+        EXPECT_EQ(Must(longPiece.GetComponent<host::MeshRenderer>()).material(), f->barber.longLook);
+        EXPECT_EQ(Must(shortPiece.GetComponent<Beard>()).type, BeardType::Small);
+        EXPECT_EQ(Must(Must(shortPiece.GetComponent<host::MeshRenderer>()).material().get()).name, c.shortLook);
 
         // The game manager's bookkeeping at the task's start reads the rebuilt beard.
         f->barber.SkipApproach();
@@ -181,7 +185,8 @@ TEST(ToolControllerBeardRebuild, AMissingStyleSkipsOnlyTheRebuild) {
     EXPECT_EQ(f->barber.manager->beardParent.get(), nullptr);
     EXPECT_EQ(f->wash->uiTools.size(), 3u);
     f->barber.SkipApproach();
-    EXPECT_EQ(f->ShownButton(), WashFixture::kShowerStep) << "the wash still starts";
+    EXPECT_TRUE(Must(f->wash->uiTools.front()).activeSelf()) << "the wash still starts";
+    EXPECT_FALSE(Must(f->wash->uiTools.back()).activeSelf());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "host/Template.h"
 #include "menus/SoundController.h"
 #include "presentation/TutorialController.h"
+#include "support/Must.h"
 #include "support/WashFixture.h"
+#include "tools/Razor.h"
 #include "tools/Shower.h"
 #include "tools/Towel.h"
 
@@ -32,10 +34,13 @@ protected:
         options.ownEveryTool = false;
         return options;
     }
-    bool BadgeShown(int step) const { return f.details[static_cast<size_t>(step)]->lockObj->activeSelf(); }
-    host::Button& ButtonOf(int step) const {
-        return *f.buttons[static_cast<size_t>(step)]->GetComponent<host::Button>();
+    bool BadgeShown(int step) const {
+        return Must(f.details[static_cast<size_t>(step)]->lockObj, "badge").activeSelf();
     }
+    host::Button& ButtonOf(int step) const {
+        return Must(f.buttons[static_cast<size_t>(step)]->GetComponent<host::Button>(), "button");
+    }
+    unsigned Clicks() const { return Must(f.sound.sound->buttonClick).playCount(); }
 
     WashFixture f;
 };
@@ -67,10 +72,10 @@ TEST_F(ToolDetailsTest, OnlyAPurchaseOfThisButtonsToolUnlocksIt) {
 TEST_F(ToolDetailsTest, ClickingAnOwnedToolSelectsItAndFreesTheOtherButtons) {
     for (int step = 0; step < 4; ++step) ButtonOf(step).interactable = false;
     ButtonOf(WashFixture::kShowerStep).interactable = true;
-    const unsigned clicks = f.sound.sound->buttonClick->playCount();
+    const unsigned clicks = Clicks();
 
     f.TapButton(WashFixture::kShowerStep);
-    EXPECT_EQ(f.sound.sound->buttonClick->playCount(), clicks + 1);
+    EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_EQ(f.barber.manager->currentActivatedTools, static_cast<int>(Utility::Tool::SHOWER));
     EXPECT_TRUE(f.shower->object().activeSelf());
     EXPECT_FALSE(f.barber.razor->object().activeSelf());
@@ -81,7 +86,7 @@ TEST_F(ToolDetailsTest, ClickingAnOwnedToolSelectsItAndFreesTheOtherButtons) {
 
     // The taken button swallows a second press.
     f.TapButton(WashFixture::kShowerStep);
-    EXPECT_EQ(f.sound.sound->buttonClick->playCount(), clicks + 1);
+    EXPECT_EQ(Clicks(), clicks + 1);
 }
 
 TEST_F(ToolDetailsTest, ClickingALockedToolOpensItsPurchasePopUpAndPauses) {
@@ -112,7 +117,7 @@ TEST_F(ToolDetailsTest, EveryClickAdvancesAGuidedTutorial) {
 
 TEST_F(ToolDetailsTest, AButtonWithoutABadgeStillTracksOwnership) {
     ToolDetails& towel = *f.details[WashFixture::kTowelStep];
-    f.barber.world.Destroy(*towel.lockObj);
+    f.barber.world.Destroy(Must(towel.lockObj));
     f.barber.driver.Step();
     ASSERT_FALSE(towel.lockObj);
     f.barber.world.settings().SetInt("TOWEL", 1);
