@@ -63,13 +63,27 @@ void SoundController::PlayToolLoop(bool value, size_t index) {
     PlayFromStart(source, ToolClip(index), true);
 }
 
-void SoundController::RazorSound() { PlayToolOneShot(kRazor); }
-void SoundController::TowelSound() { PlayToolOneShot(kTowel); }
-void SoundController::CombSound() { PlayToolOneShot(kComb); }
-void SoundController::TrimmerSound(bool value) { PlayToolLoop(value, kTrimmer); }
-void SoundController::PerfumeSound(bool value) { PlayToolLoop(value, kPerfume); }
-void SoundController::AfterShavingSound(bool value) { PlayToolLoop(value, kAfterShaving); }
-void SoundController::ShowerSound(bool value) { PlayToolLoop(value, kShower); }
+void SoundController::RazorSound() {
+    PlayToolOneShot(kRazor);
+}
+void SoundController::TowelSound() {
+    PlayToolOneShot(kTowel);
+}
+void SoundController::CombSound() {
+    PlayToolOneShot(kComb);
+}
+void SoundController::TrimmerSound(bool value) {
+    PlayToolLoop(value, kTrimmer);
+}
+void SoundController::PerfumeSound(bool value) {
+    PlayToolLoop(value, kPerfume);
+}
+void SoundController::AfterShavingSound(bool value) {
+    PlayToolLoop(value, kAfterShaving);
+}
+void SoundController::ShowerSound(bool value) {
+    PlayToolLoop(value, kShower);
+}
 
 void SoundController::ScissorSound(bool value) {
     host::AudioSource* source = audioSourceForSounds.get();
@@ -103,11 +117,15 @@ void SoundController::TimerSound(bool value) {
     tick->Play();
 }
 
-void SoundController::WinPlaySoud() { PlayFromStart(backgroundaudio.get(), winAudioClip, false); }
+void SoundController::WinPlaySoud() {
+    PlayFromStart(backgroundaudio.get(), winAudioClip, false);
+}
 void SoundController::looseplaysound() {
     PlayFromStart(backgroundaudio.get(), LooseAudioClip, false);
 }
-void SoundController::CoinAddSound() { PlayFromStart(backgroundaudio.get(), coinAddClip, false); }
+void SoundController::CoinAddSound() {
+    PlayFromStart(backgroundaudio.get(), coinAddClip, false);
+}
 void SoundController::CoinRemoveSound() {
     PlayFromStart(backgroundaudio.get(), coinRemoveClp, false);
 }

@@ -3,7 +3,9 @@
 #include "host/Material.h"
 #include "host/World.h"
 
-void Cloth::OnFirstFrame() { SetClothColor(); }
+void Cloth::OnFirstFrame() {
+    SetClothColor();
+}
 
 void Cloth::SetClothColor() {
     if (allcolor.empty() || !mat) return;

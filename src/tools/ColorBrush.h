@@ -36,6 +36,7 @@ public:
     void CloseColorPanel();
 
 private:
-    void ColoringFunctiolity(host::ContactVolume& other, const std::shared_ptr<host::Material>& mat);
+    void ColoringFunctiolity(host::ContactVolume& other,
+                             const std::shared_ptr<host::Material>& mat);
     host::Routine CloseColorCoroutine();
 };

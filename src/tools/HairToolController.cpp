@@ -40,7 +40,9 @@ void HairToolController::Countinghair() {
     shortHairChildCount = parent ? static_cast<int>(parent->childCount()) : 0;
 }
 
-void HairToolController::ResetToolIndex() { ActiveToolIndex(0); }
+void HairToolController::ResetToolIndex() {
+    ActiveToolIndex(0);
+}
 
 void HairToolController::ToolCollide(host::ContactVolume& other) {
     other.SetEnabled(false);

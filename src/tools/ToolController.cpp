@@ -142,7 +142,8 @@ void ToolController::OnDeselectTool() {
     const float spotCount = spots ? static_cast<float>(spots->childCount()) : 0.0f;
     if (static_cast<float>(counter) > kStepShare * spotCount) {
         if (GameManager* manager = GameManager::instance.get()) manager->DisableAllTool();
-        const bool inRange = activeToolIndex >= 0 && activeToolIndex < static_cast<int>(uiTools.size());
+        const bool inRange =
+            activeToolIndex >= 0 && activeToolIndex < static_cast<int>(uiTools.size());
         const host::SceneObject* button = inRange ? uiTools[activeToolIndex].get() : nullptr;
         if (button && button->name() == kTowelButton) DisablewaterDrops(false);
         activeToolIndex += 1;

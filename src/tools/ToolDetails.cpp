@@ -42,5 +42,6 @@ void ToolDetails::OnClick() {
             manager->ShowBuyPopUp(index);
         }
     }
-    if (TutorialController* tutorial = TutorialController::instance.get()) tutorial->TaskTutorials();
+    if (TutorialController* tutorial = TutorialController::instance.get())
+        tutorial->TaskTutorials();
 }

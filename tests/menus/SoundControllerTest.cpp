@@ -1,5 +1,3 @@
-#include "menus/SoundController.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "menus/SoundController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "support/Must.h"
 #include "support/SoundRig.h"
@@ -212,8 +211,8 @@ TEST_F(SoundControllerTest, TheSoundSwitchMutesEverySourceButTheMusicAndIsStored
     SoundController& s = *rig().sound;
     s.SoundButtonClicked();
     EXPECT_FALSE(s.isSoundOn);
-    for (const auto* source : {&s.audioSourceForSounds, &s.buttonClick, &s.timerSound,
-                               &s.facePainAudio}) {
+    for (const auto* source :
+         {&s.audioSourceForSounds, &s.buttonClick, &s.timerSound, &s.facePainAudio}) {
         EXPECT_TRUE(Must(*source).mute) << Must(*source).object().name();
     }
     EXPECT_FALSE(music().mute);

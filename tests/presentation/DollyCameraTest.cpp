@@ -1,5 +1,3 @@
-#include "presentation/DollyCamera.h"
-
 #include <gtest/gtest.h>
 
 #include "host/DollyPath.h"
@@ -8,6 +6,7 @@
 #include "host/VirtualCamera.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "presentation/DollyCamera.h"
 #include "support/Must.h"
 
 namespace {

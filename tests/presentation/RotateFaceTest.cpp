@@ -1,11 +1,10 @@
-#include "presentation/RotateFace.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "core/GameManager.h"
 #include "host/SceneObject.h"
+#include "presentation/RotateFace.h"
 #include "presentation/TutorialController.h"
 #include "support/BarberFixture.h"
 

@@ -27,7 +27,8 @@ SoundRig::SoundRig(host::World& world, int toolClips, int musicTracks) {
     sound->facePainAudio = &AddSource(*object, "Pain", Clip("Pain"));
     sound->buttonClick = &AddSource(*object, "Click", Clip("Click"));
     sound->timerSound = &AddSource(*object, "Timer", Clip("Tick"));
-    for (int i = 0; i < toolClips; ++i) sound->SoundClip.push_back(Clip("Tool" + std::to_string(i)));
+    for (int i = 0; i < toolClips; ++i)
+        sound->SoundClip.push_back(Clip("Tool" + std::to_string(i)));
     for (int i = 0; i < musicTracks; ++i) {
         sound->backgroundAudioClip.push_back(Clip("Track" + std::to_string(i)));
     }

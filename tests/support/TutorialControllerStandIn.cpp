@@ -2,10 +2,16 @@
 // instance and, like every handler on the paths the tests reach, moves on one step per call.
 #include "presentation/TutorialController.h"
 
-void TutorialController::OnCreate() { instance = this; }
+void TutorialController::OnCreate() {
+    instance = this;
+}
 
 void TutorialController::OnFirstFrame() {}
 
-void TutorialController::TaskTutorials() { ++tutorialstep; }
+void TutorialController::TaskTutorials() {
+    ++tutorialstep;
+}
 
-host::Routine TutorialController::EndTutorial() { co_return; }
+host::Routine TutorialController::EndTutorial() {
+    co_return;
+}

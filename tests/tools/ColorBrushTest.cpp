@@ -1,5 +1,3 @@
-#include "tools/ColorBrush.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,8 +12,9 @@
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/SceneObject.h"
-#include "support/Must.h"
 #include "support/BarberFixture.h"
+#include "support/Must.h"
+#include "tools/ColorBrush.h"
 #include "tools/TrimmerFreeMode.h"
 
 namespace {

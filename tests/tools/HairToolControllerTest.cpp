@@ -1,5 +1,3 @@
-#include "tools/HairToolController.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,11 +11,13 @@
 #include "host/MeshRenderer.h"
 #include "host/SceneObject.h"
 #include "host/SphereVolume.h"
+#include "host/World.h"
 #include "menus/SoundController.h"
-#include "support/Must.h"
 #include "support/BarberFixture.h"
+#include "support/Must.h"
 #include "support/SoundRig.h"
 #include "tools/Comb.h"
+#include "tools/HairToolController.h"
 #include "tools/ScissorForNewHairCut.h"
 
 namespace {
@@ -32,7 +32,8 @@ public:
         hair = &world.CreateObject("ShortHair");
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
-                host::SceneObject& piece = hair->CreateChild("Hair" + std::to_string(row * columns + column));
+                host::SceneObject& piece =
+                    hair->CreateChild("Hair" + std::to_string(row * columns + column));
                 piece.SetTag(Tags::Hair);
                 piece.SetLocalPosition(barber.PieceCentre(column, row));
                 piece.AddComponent<host::SphereVolume>(BarberFixture::kPieceRadius);
@@ -155,6 +156,23 @@ TEST(HairToolController, EachPhaseEarnsHalfTheResult) {
         EXPECT_FLOAT_EQ(cut.controller->CalculatingResult(), c.result);
         EXPECT_EQ(cut.controller->ActiveToolIndex(), 1) << "there is no phase after the second";
     }
+}
+
+TEST(HairToolController, ASceneWithoutPiecesScoresThePhaseAloneRatherThanNaN) {
+    host::World world;
+    world.log().SetSink({});
+    world.RegisterScene("Empty", [](host::Scene&, host::World&) {});
+    world.LoadSceneNow("Empty");
+    host::SceneObject& hair = world.CreateObject("ShortHair");
+    host::SceneObject& object = world.CreateObject("HairTools");
+    object.SetActive(false);
+    auto& controller = object.AddComponent<HairToolController>();
+    controller.allShortHairParent = &hair;
+    object.SetActive(true);
+    EXPECT_EQ(controller.GetShortHairChildCount(), 0);
+    EXPECT_EQ(controller.CalculatingResult(), 0.0f);
+    controller.ActiveToolIndex(1);
+    EXPECT_EQ(controller.CalculatingResult(), 0.5f);
 }
 
 TEST(HairToolController, IsAbsentOnceItsSceneIsGone) {

@@ -1,5 +1,3 @@
-#include "tools/ToolController.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +16,7 @@
 #include "levels/LevelController.h"
 #include "support/Must.h"
 #include "support/WashFixture.h"
+#include "tools/ToolController.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ std::shared_ptr<host::Template> Style(const std::string& name, int firstName, in
 }
 
 struct CarriedBeard {
-    std::string style;           // stored as the last beard style
+    std::string style;  // stored as the last beard style
     std::vector<std::string> registered = {"Small_Beard", "Medium_Beard"};
     int level = 3;
     std::vector<std::pair<std::string, BeardType>> pieces;
@@ -131,7 +130,9 @@ TEST(ToolControllerBeardRebuild, PutsBackThePiecesTheCutLeftWithTheirLengths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        const auto f = WashAfter({c.style, {"Small_Beard", "Medium_Beard"}, 3,
+        const auto f = WashAfter({c.style,
+                                  {"Small_Beard", "Medium_Beard"},
+                                  3,
                                   {{"1", BeardType::Large}, {"3", BeardType::Small}}});
         host::SceneObject* beard = f->barber.manager->beardParent.get();
         ASSERT_NE(beard, nullptr);
@@ -141,9 +142,11 @@ TEST(ToolControllerBeardRebuild, PutsBackThePiecesTheCutLeftWithTheirLengths) {
         const host::SceneObject& longPiece = beard->child(c.shownIndices[0]);
         const host::SceneObject& shortPiece = beard->child(c.shownIndices[1]);
         EXPECT_EQ(Must(longPiece.GetComponent<Beard>()).type, BeardType::Large);
-        EXPECT_EQ(Must(longPiece.GetComponent<host::MeshRenderer>()).material(), f->barber.longLook);
+        EXPECT_EQ(Must(longPiece.GetComponent<host::MeshRenderer>()).material(),
+                  f->barber.longLook);
         EXPECT_EQ(Must(shortPiece.GetComponent<Beard>()).type, BeardType::Small);
-        EXPECT_EQ(Must(Must(shortPiece.GetComponent<host::MeshRenderer>()).material().get()).name, c.shortLook);
+        EXPECT_EQ(Must(Must(shortPiece.GetComponent<host::MeshRenderer>()).material().get()).name,
+                  c.shortLook);
 
         // The game manager's bookkeeping at the task's start reads the rebuilt beard.
         f->barber.SkipApproach();
@@ -154,7 +157,9 @@ TEST(ToolControllerBeardRebuild, PutsBackThePiecesTheCutLeftWithTheirLengths) {
 }
 
 TEST(ToolControllerBeardRebuild, SkipsRecordsThatNameNoPieceOfTheStyle) {
-    const auto f = WashAfter({"Small_Beard", {"Small_Beard"}, 3,
+    const auto f = WashAfter({"Small_Beard",
+                              {"Small_Beard"},
+                              3,
                               {{"0", BeardType::Large},  // would be child -1
                                {"x", BeardType::Large},
                                {"2a", BeardType::Large},
@@ -172,8 +177,8 @@ TEST(ToolControllerBeardRebuild, OnlyTheFirstShopsLevelsCarryTheBeardOver) {
     };
     for (const Case& c : {Case{25, true}, Case{26, false}, Case{40, false}}) {
         SCOPED_TRACE(c.level);
-        const auto f = WashAfter({"Medium_Beard", {"Medium_Beard"}, c.level,
-                                  {{"1", BeardType::Large}}});
+        const auto f =
+            WashAfter({"Medium_Beard", {"Medium_Beard"}, c.level, {{"1", BeardType::Large}}});
         EXPECT_EQ(f->barber.manager->beardParent.get() != nullptr, c.rebuilt);
         EXPECT_EQ(f->barber.world.FindObject("Medium_Beard") != nullptr, c.rebuilt);
         EXPECT_EQ(f->wash->uiTools.size(), 3u) << "the exclusions apply at every level";

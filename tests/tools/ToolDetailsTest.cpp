@@ -1,5 +1,3 @@
-#include "tools/ToolDetails.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -18,6 +16,7 @@
 #include "support/WashFixture.h"
 #include "tools/Razor.h"
 #include "tools/Shower.h"
+#include "tools/ToolDetails.h"
 #include "tools/Towel.h"
 
 namespace {
@@ -80,7 +79,8 @@ TEST_F(ToolDetailsTest, ClickingAnOwnedToolSelectsItAndFreesTheOtherButtons) {
     EXPECT_TRUE(f.shower->object().activeSelf());
     EXPECT_FALSE(f.barber.razor->object().activeSelf());
     EXPECT_FALSE(ButtonOf(WashFixture::kShowerStep).interactable);
-    for (int step : {WashFixture::kTowelStep, WashFixture::kLotionStep, WashFixture::kPerfumeStep}) {
+    for (int step :
+         {WashFixture::kTowelStep, WashFixture::kLotionStep, WashFixture::kPerfumeStep}) {
         EXPECT_TRUE(ButtonOf(step).interactable) << step;
     }
 
@@ -92,10 +92,8 @@ TEST_F(ToolDetailsTest, ClickingAnOwnedToolSelectsItAndFreesTheOtherButtons) {
 TEST_F(ToolDetailsTest, ClickingALockedToolOpensItsPurchasePopUpAndPauses) {
     GameManager& manager = *f.barber.manager;
     manager.allPopUp.assign(18, nullptr);
-    manager.allPopUp[static_cast<size_t>(Utility::Tool::TOWEL)] =
-        host::Template::Make("TowelPopUp", [](host::SceneObject& root) {
-            root.AddComponent<host::RectTransform>();
-        });
+    manager.allPopUp[static_cast<size_t>(Utility::Tool::TOWEL)] = host::Template::Make(
+        "TowelPopUp", [](host::SceneObject& root) { root.AddComponent<host::RectTransform>(); });
 
     f.TapButton(WashFixture::kTowelStep);
     EXPECT_TRUE(f.barber.popUpParent->activeSelf());
