@@ -299,10 +299,12 @@ TEST_F(SoundControllerTest, OneControllerLivesThroughEveryLoad) {
     ASSERT_EQ(SoundController::instance.get(), first);
 
     SoundRig duplicate(world);
+    const host::Ref<host::SceneObject> arrived = duplicate.object;
     driver.Step();
     EXPECT_EQ(SoundController::instance.get(), first);
     EXPECT_FALSE(first->isSoundOn);
-    EXPECT_TRUE(duplicate.object->IsDestroyed());
+    EXPECT_FALSE(arrived) << "the duplicate removes itself";
+    EXPECT_TRUE(Must(first->audioSourceForSounds).mute) << "the first keeps its state";
 }
 
 // The main menu restores both switches each time it opens: a read with -1 marks a first

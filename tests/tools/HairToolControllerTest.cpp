@@ -27,7 +27,7 @@ namespace {
 class HairCut {
 public:
     HairCut(int columns, int rows, bool withController = true)
-        : barber(Options(columns, rows)), columns_(columns), rows_(rows) {
+        : barber(Options(columns, rows)), rows_(rows) {
         host::World& world = barber.world;
         hair = &world.CreateObject("ShortHair");
         for (int row = 0; row < rows; ++row) {
@@ -100,7 +100,6 @@ public:
     HairToolController* controller = nullptr;
 
 private:
-    int columns_;
     int rows_;
 };
 
