@@ -98,8 +98,7 @@ void ToolController::ActiveToolIndex(int value) {
 }
 
 void ToolController::ResetToolIndex() {
-    activeToolIndex = 0;
-    ResetAllData();
+    ActiveToolIndex(0);
 }
 
 void ToolController::ResetAllData() {
