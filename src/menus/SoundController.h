@@ -2,6 +2,7 @@
 // The one place that plays sound: tool sounds on one shared source, the timer tick, the
 // customer's cry, button clicks, jingles and coins on the music source, and the two switches.
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -53,4 +54,10 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    // The tool clip at a position of SoundClip; none past the authored list.
+    std::shared_ptr<host::AudioClip> ToolClip(size_t index) const;
+    void PlayToolOneShot(size_t index);
+    void PlayToolLoop(bool value, size_t index);
 };

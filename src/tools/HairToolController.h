@@ -11,6 +11,7 @@ namespace host {
 class ContactVolume;
 class SceneObject;
 }  // namespace host
+class GameManager;
 
 class HairToolController : public host::Component {
 public:
@@ -42,4 +43,5 @@ private:
     int counter = 0;
     int activeToolIndex = 0;
     int shortHairChildCount = 0;
+    host::Ref<GameManager> manager_;
 };

@@ -16,6 +16,7 @@ class ContactVolume;
 class Material;
 class SceneObject;
 }  // namespace host
+class GameManager;
 class LevelController;
 
 class ToolController : public host::Component {
@@ -48,4 +49,10 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Puts back the beard the preceding cut left, so the wash is done on the player's work.
+    void RebuildBeard();
+
+    host::Ref<GameManager> manager_;
 };

@@ -1,0 +1,26 @@
+#include "tools/Comb.h"
+
+#include "core/GameManager.h"
+#include "host/ContactVolume.h"
+#include "menus/SoundController.h"
+#include "tools/HairToolController.h"
+
+void Comb::AddOwnHandlers(GameManager& manager) {
+    // The hair cut of the moment the comb came out; held weakly, since it may end first.
+    host::Ref<HairToolController> hair = HairToolController::instance;
+    if (!hair) return;
+    manager.OnDeselectTool.Add(static_cast<const void*>(this), [hair] {
+        if (HairToolController* controller = hair.get()) controller->OnDeselectTool();
+    });
+}
+
+void Comb::RemoveOwnHandlers(GameManager& manager) {
+    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
+}
+
+void Comb::OnCollisionDetection(host::ContactVolume& other) {
+    if (!IsOnHead(other) || !canDetectCollision) return;
+    if (SoundController* sound = SoundController::instance.get()) sound->CombSound();
+    if (HairToolController* hair = HairToolController::instance.get()) hair->ToolCollide(other);
+    ShowMesh(other, true);
+}

@@ -1,0 +1,7 @@
+#include "tools/Perfume.h"
+
+#include "menus/SoundController.h"
+
+void Perfume::LoopSound(bool on) {
+    if (SoundController* sound = SoundController::instance.get()) sound->PerfumeSound(on);
+}

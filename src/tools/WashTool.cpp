@@ -1,0 +1,25 @@
+#include "tools/WashTool.h"
+
+#include "core/GameManager.h"
+#include "tools/ToolController.h"
+
+void WashTool::AddOwnHandlers(GameManager& manager) {
+    // The wash of the moment the tool came out; held weakly, since the wash may end first.
+    host::Ref<ToolController> wash = ToolController::instance;
+    if (!wash) return;
+    manager.OnDeselectTool.Add(static_cast<const void*>(this), [wash] {
+        if (ToolController* controller = wash.get()) controller->OnDeselectTool();
+    });
+}
+
+void WashTool::RemoveOwnHandlers(GameManager& manager) {
+    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
+}
+
+void WashTool::CountSpot(host::ContactVolume& spot) {
+    if (ToolController* wash = ToolController::instance.get()) wash->ToolCollide(spot);
+}
+
+bool WashTool::Reaches(const host::ContactVolume& other) const {
+    return IsOnHead(other) && canDetectCollision;
+}
