@@ -1,6 +1,7 @@
 #include "host/DateTime.h"
 
 #include <cassert>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -50,12 +51,22 @@ constexpr bool IsLeapYear(int y) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-// Checked in debug builds only: a date that does not exist is a programming error.
-[[maybe_unused]] constexpr bool IsCivil(int y, int mo, int d, int h, int mi, int s) {
+// A date that does not exist: a programming error for FromCivil (checked in debug builds), bad
+// data for Parse.
+constexpr bool IsCivil(int y, int mo, int d, int h, int mi, int s) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 1 || y > 9999 || mo < 1 || mo > 12) return false;
     const int monthLength = mo == 2 && IsLeapYear(y) ? 29 : kDays[mo - 1];
     return d >= 1 && d <= monthLength && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60;
+}
+
+// Reads `width` decimal digits of `text` from `pos`.
+bool ReadDigits(std::string_view text, size_t pos, size_t width, int& out) {
+    if (pos + width > text.size()) return false;
+    for (size_t i = pos; i < pos + width; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    std::from_chars(text.data() + pos, text.data() + pos + width, out);
+    return true;
 }
 
 constexpr int kKindShift = 62;
@@ -109,6 +120,19 @@ std::string DateTime::ToString() const {
 
 double DateTime::SecondsSince(const DateTime& earlier) const {
     return static_cast<double>(ticks - earlier.ticks) / static_cast<double>(kTicksPerSecond);
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text, Kind kind) {
+    static constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (size_t i = 0; i < kShape.size(); ++i)
+        if (kShape[i] != '0' && text[i] != kShape[i]) return std::nullopt;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!ReadDigits(text, 0, 4, y) || !ReadDigits(text, 5, 2, mo) || !ReadDigits(text, 8, 2, d) ||
+        !ReadDigits(text, 11, 2, h) || !ReadDigits(text, 14, 2, mi) ||
+        !ReadDigits(text, 17, 2, s) || !IsCivil(y, mo, d, h, mi, s))
+        return std::nullopt;
+    return FromCivil(y, mo, d, h, mi, s, kind);
 }
 
 }  // namespace host

@@ -3,7 +3,9 @@
 // of the proleptic Gregorian calendar.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -26,6 +28,8 @@ struct DateTime {
 
     // "yyyy-mm-dd hh:mm:ss"
     std::string ToString() const;
+    // Reads exactly that shape naming a real date and time; nothing otherwise.
+    static std::optional<DateTime> Parse(std::string_view text, Kind kind = Kind::Local);
     // Negative when `earlier` is in fact later; the kinds are not converted.
     double SecondsSince(const DateTime& earlier) const;
 };

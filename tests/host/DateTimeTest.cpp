@@ -126,3 +126,45 @@ TEST(DateTime, NowLocalMatchesTheLocalCalendarClock) {
     }
     tzset();
 }
+
+// The main menu stores the packed form as decimal text; a local time reads as negative.
+TEST(DateTime, PackedFormRoundTripsThroughDecimalText) {
+    const struct {
+        DateTime moment;
+        const char* text;  // where known
+    } cases[] = {
+        {DateTime{0, DateTime::Kind::Local}, "-9223372036854775808"},
+        {DateTime{1, DateTime::Kind::Local}, "-9223372036854775807"},
+        {DateTime{0, DateTime::Kind::Utc}, "4611686018427387904"},
+        {DateTime{0, DateTime::Kind::Unspecified}, "0"},
+        {DateTime::FromCivil(2024, 6, 18, 19, 0, 0), nullptr},
+        {DateTime{DateTime::FromCivil(9999, 12, 31, 23, 59, 59).ticks + 9'999'999,
+                  DateTime::Kind::Local},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::to_string(c.moment.ToBinary());
+        if (c.text) {
+            EXPECT_EQ(text, c.text);
+        }
+        const DateTime back = DateTime::FromBinary(std::stoll(text));
+        EXPECT_EQ(back.ticks, c.moment.ticks) << text;
+        EXPECT_EQ(back.kind, c.moment.kind) << text;
+    }
+}
+
+TEST(DateTime, ParseTakesOnlyRealDatesInTheFixedShape) {
+    const auto ok = DateTime::Parse("2024-02-29 23:59:59");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->ToString(), "2024-02-29 23:59:59");
+    EXPECT_EQ(ok->kind, DateTime::Kind::Local);
+    EXPECT_EQ(ok->ticks, DateTime::FromCivil(2024, 2, 29, 23, 59, 59).ticks);
+    EXPECT_EQ(DateTime::Parse("2024-06-18 19:00:00", DateTime::Kind::Utc)->kind,
+              DateTime::Kind::Utc);
+    for (const char* bad : {"", "2023-02-29 00:00:00", "2024-13-01 00:00:00", "2024-00-10 00:00:00",
+                            "2024-04-31 00:00:00", "2024-06-18 24:00:00", "2024-06-18 19:60:00",
+                            "2024-06-18 19:00:60", "0000-01-01 00:00:00", "2024-06-18T19:00:00",
+                            "2024-06-18 19:00:00 ", "2024-6-18 19:00:00", "2024-06-18 19:0a:00",
+                            "+024-06-18 19:00:00"})
+        EXPECT_FALSE(DateTime::Parse(bad)) << bad;
+}
