@@ -107,6 +107,28 @@ protected:
         return n;
     }
 
+    // Picks the tool up where it rests and drags it down the face at depth 0, column x, from
+    // height top to bottom.
+    void StrokeDown(const std::string& toolName, float x, float top = 0.03f,
+                    float bottom = -0.14f) {
+        host::SceneObject& tool = *Find(toolName);
+        host::Vec2 finger = ScreenOf(tool.FindDescendant("Pick")->position());
+        driver.PointerDown(finger);
+        driver.Step();
+        for (const host::Vec2 goal : {ScreenOf({x, top, 0.0f}), ScreenOf({x, bottom, 0.0f})}) {
+            const host::Vec2 from = finger;
+            for (int i = 1; i <= 40; ++i) {
+                finger = from + (goal - from) * (static_cast<float>(i) / 40.0f);
+                driver.PointerMove(finger);
+                driver.Step();
+            }
+        }
+        driver.PointerUp(finger);
+        driver.Step();
+        const Tools* base = tool.GetComponent<Tools>();
+        driver.RunUntil([base] { return !base->canLerp; }, 600);
+    }
+
     host::World world;
     headless::HeadlessDriver driver{world};
     host::LogCapture log{world.log()};
@@ -176,6 +198,40 @@ TEST_F(GameplayScenes, ABeardCutPlayedThroughTheToolBarCutsAndDoneScoresIt) {
     driver.Step(3);
     EXPECT_EQ(levels->currentTask->status, Utility::FAILED);
     EXPECT_LT(levels->currentTask->percentageDone, 100.0f);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AWashShowsOneStepAtATimeAndAdvancesAfterCoveringTheFace) {
+    // Past level 25 the wash keeps the authored beard.
+    Play("BeardWash", TaskType::BeardWash, 30);
+    WaitForApproach();
+    ToolController& wash = *ToolController::instance.get();
+    EXPECT_EQ(wash.ActiveToolIndex(), 0);
+    EXPECT_TRUE(Find("SHOWER_Button")->activeSelf());
+    // The towel's button shares its name with the towel itself.
+    host::SceneObject& towelButton = *wash.uiTools.at(1).get();
+    EXPECT_FALSE(towelButton.activeSelf());
+
+    driver.Tap(CentreOf("SHOWER_Button"));
+    driver.Step(3);
+    for (float x = -0.08f; x <= 0.081f; x += 0.032f) StrokeDown("SHOWER", x);
+    EXPECT_EQ(wash.ActiveToolIndex(), 1);
+    EXPECT_FALSE(Find("SHOWER_Button")->activeSelf());
+    EXPECT_TRUE(towelButton.activeSelf());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
+    Play("HairCut", TaskType::HairCut, 8);
+    WaitForApproach();
+    HairToolController& hair = *HairToolController::instance.get();
+    EXPECT_GT(hair.GetShortHairChildCount(), 50);
+    EXPECT_EQ(hair.GetCounter(), 0);
+    driver.Tap(CentreOf("COMB_1_Button"));
+    driver.Step(3);
+    StrokeDown("COMB_1", 0.0f, 0.17f, 0.04f);
+    EXPECT_GT(hair.GetCounter(), 0);
+    EXPECT_LT(hair.GetCounter(), hair.GetShortHairChildCount());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
