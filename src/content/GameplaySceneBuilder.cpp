@@ -1,0 +1,516 @@
+#include "content/GameplaySceneBuilder.h"
+
+#include <cmath>
+
+#include "content/GameplayScreenBuilder.h"
+#include "content/PrimitiveMeshes.h"
+#include "core/Beard.h"
+#include "core/GameManager.h"
+#include "core/Tags.h"
+#include "host/AnimationController.h"
+#include "host/BoxVolume.h"
+#include "host/Camera.h"
+#include "host/CameraBrain.h"
+#include "host/DollyPath.h"
+#include "host/Light.h"
+#include "host/Lighting.h"
+#include "host/Material.h"
+#include "host/MeshRenderer.h"
+#include "host/ParticleEffect.h"
+#include "host/Resources.h"
+#include "host/Scene.h"
+#include "host/SceneObject.h"
+#include "host/SkinnedMeshRenderer.h"
+#include "host/SphereVolume.h"
+#include "host/Template.h"
+#include "host/VirtualCamera.h"
+#include "host/World.h"
+#include "levels/GamePlay.h"
+#include "presentation/EyeAnimation.h"
+#include "presentation/Face.h"
+#include "presentation/FreeBarberModeController.h"
+#include "presentation/LoadHair.h"
+#include "presentation/MirrorReflection1.h"
+#include "presentation/NewsPaperManFace.h"
+#include "presentation/RotateFace.h"
+#include "tools/AfterShave_Lotion.h"
+#include "tools/Cloth.h"
+#include "tools/CollisionDetection.h"
+#include "tools/ColorBrush.h"
+#include "tools/Comb.h"
+#include "tools/DisableObject.h"
+#include "tools/HairToolController.h"
+#include "tools/HemostaticPencil.h"
+#include "tools/Perfume.h"
+#include "tools/PoolManager.h"
+#include "tools/Razor.h"
+#include "tools/Scissor.h"
+#include "tools/ScissorForBeardCut.h"
+#include "tools/ScissorForNewHairCut.h"
+#include "tools/ShavingBrush.h"
+#include "tools/Shower.h"
+#include "tools/ToolController.h"
+#include "tools/Towel.h"
+#include "tools/Trimmer.h"
+#include "tools/TrimmerFreeMode.h"
+
+namespace {
+
+using Tool = Utility::Tool;
+using Kind = GameplaySceneSpec::Kind;
+
+// The head: a sphere whose front (the face) touches the pivot's depth 0, where the held
+// tools' blades reach.
+const host::Vec3 kHeadCentre{0.0f, 0.02f, 0.13f};
+constexpr float kHeadRadius = 0.13f;
+constexpr float kPieceSpacing = 0.015f;
+constexpr float kPieceRadius = 0.006f;
+constexpr float kNearClip = 0.1f;
+// Seconds a falling-hair effect stays out before it goes back to its pool.
+constexpr float kFallSeconds = 1.5f;
+constexpr int kToolSlots = 18;
+
+const host::Vec4 kSkin{0.96f, 0.78f, 0.64f, 1.0f};
+const host::Vec4 kBeardBrown{0.29f, 0.19f, 0.12f, 1.0f};
+
+bool IsWashTool(Tool tool) {
+    return tool == Tool::SHOWER || tool == Tool::TOWEL || tool == Tool::SHAVING_LOTION ||
+           tool == Tool::PERFUME;
+}
+
+}  // namespace
+
+GameplaySceneBuilder::GameplaySceneBuilder(host::Scene& scene, host::World& world,
+                                           const GameplaySceneSpec& spec)
+    : scene_(scene), world_(world), spec_(spec) {}
+
+void GameplaySceneBuilder::Build() {
+    // A hair model loaded by LoadHair must be under the manager's beard parent before the
+    // manager's first frame reads the pieces, so its object comes first.
+    const bool hairShape = spec_.kind == Kind::HairShape;
+    const std::string hairPath = "Hair/" + spec_.style;
+    if (hairShape && world_.resources().Load<host::Template>(hairPath)) {
+        auto& loader = scene_.CreateRoot("LoadHair").AddComponent<LoadHair>();
+        loader.pathForTask2 = hairPath;
+        loader.pathForOtherTask = hairPath;
+    }
+    manager_ = &scene_.CreateRoot("GameManager").AddComponent<GameManager>();
+    controllerObject_ = &scene_.CreateRoot("Controller");
+    BuildController(*controllerObject_);
+    gamePlay_ = &scene_.CreateRoot("GamePlay").AddComponent<GamePlay>();
+    scene_.CreateRoot("PoolManager").AddComponent<PoolManager>();
+
+    BuildRoom();
+    BuildCustomer();
+    BuildBeard();
+    BuildCameraRig();
+    BuildTools();
+    BuildEffects();
+    if (spec_.kind == Kind::BeardWash) BuildWashSpots();
+    if (spec_.kind == Kind::FreeMode) BuildFreeModePatches();
+
+    GameplayScreenBuilder screen(scene_, world_, spec_, *manager_, *gamePlay_);
+    const GameplayScreenBuilder::Result ui = screen.Build();
+    if (auto* wash = controllerObject_->GetComponent<ToolController>()) {
+        for (host::SceneObject* button : ui.toolButtons) wash->uiTools.push_back(button);
+        wash->taskAnimator = ui.taskAnimator;
+    }
+    if (auto* hair = controllerObject_->GetComponent<HairToolController>()) {
+        for (host::SceneObject* button : ui.toolButtons) hair->uiTools.push_back(button);
+    }
+    if (auto* free = controllerObject_->GetComponent<FreeBarberModeController>()) {
+        for (host::SceneObject* button : ui.toolButtons) free->alluiButtons.push_back(button);
+    }
+    for (host::SceneObject* tool : tools_) {
+        if (auto* brush = tool->GetComponent<ColorBrush>()) brush->colorChoosePanel = ui.colorPanel;
+    }
+}
+
+void GameplaySceneBuilder::BuildController(host::SceneObject& root) {
+    switch (spec_.kind) {
+        case Kind::BeardWash: {
+            auto& wash = root.AddComponent<ToolController>();
+            wash.smallBeardMat = Look("Material/BeardSmallShort", kBeardBrown * 0.8f);
+            wash.mediumBeardMat = Look("Material/BeardShort", kBeardBrown * 0.8f);
+            break;
+        }
+        case Kind::HairSteps:
+            root.AddComponent<HairToolController>();
+            break;
+        case Kind::FreeMode:
+            root.AddComponent<FreeBarberModeController>();
+            break;
+        case Kind::BeardCut:
+        case Kind::HairShape:
+            break;
+    }
+}
+
+std::shared_ptr<host::Material> GameplaySceneBuilder::Look(const std::string& path,
+                                                           const host::Vec4& colour,
+                                                           const char* shader) {
+    if (auto material = world_.resources().Load<host::Material>(path)) return material;
+    auto material = host::Material::Make(path, shader);
+    material->SetColor(colour);
+    world_.resources().Register<host::Material>(path, material);
+    return material;
+}
+
+host::SceneObject& GameplaySceneBuilder::Shape(host::SceneObject& parent, const std::string& name,
+                                               const std::string& mesh, const host::Vec3& position,
+                                               const host::Vec3& scale,
+                                               const std::shared_ptr<host::Material>& look) {
+    host::SceneObject& object = parent.CreateChild(name);
+    object.SetLocalPosition(position);
+    object.SetLocalScale(scale);
+    const auto shape = mesh == "Mesh/Sphere" ? PrimitiveMeshes::Sphere(world_, mesh)
+                                             : PrimitiveMeshes::Box(world_, mesh);
+    object.AddComponent<host::MeshRenderer>(shape, look);
+    return object;
+}
+
+void GameplaySceneBuilder::BuildRoom() {
+    host::SceneObject& room = scene_.CreateRoot("Room");
+    Shape(room, "Floor", "Mesh/Box", {0.0f, -0.9f, 0.6f}, {4.0f, 0.02f, 4.0f},
+          Look("Material/Floor", {0.48f, 0.30f, 0.19f, 1.0f}));
+    // Striped wallpaper: alternating vertical bands behind the customer.
+    host::SceneObject& wall = room.CreateChild("Wall");
+    for (int i = 0; i < 16; ++i) {
+        const bool light = i % 2 == 0;
+        Shape(wall, "Stripe" + std::to_string(i), "Mesh/Box",
+              {-1.5f + 0.2f * static_cast<float>(i), 0.3f, 1.4f}, {0.2f, 2.6f, 0.02f},
+              light ? Look("Material/WallLight", {0.98f, 0.92f, 0.82f, 1.0f})
+                    : Look("Material/WallStripe", {0.94f, 0.84f, 0.75f, 1.0f}));
+    }
+    // The mirror on the wall reflects the customer's back and the room.
+    host::SceneObject& mirrorFrame =
+        Shape(room, "MirrorFrame", "Mesh/Box", {0.0f, 0.35f, 1.37f}, {0.9f, 0.7f, 0.02f},
+              Look("Material/MirrorFrame", {0.55f, 0.36f, 0.18f, 1.0f}));
+    host::SceneObject& mirror =
+        Shape(mirrorFrame, "Mirror", "Mesh/Box", {0.0f, 0.0f, -0.6f}, {0.9f, 0.88f, 0.2f},
+              Look("Material/Mirror", {0.85f, 0.9f, 0.95f, 1.0f}, "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
+    // The barber chair: seat, back and arms under the customer.
+    host::SceneObject& chair = room.CreateChild("Chair");
+    const auto leather = Look("Material/Leather", {0.55f, 0.12f, 0.12f, 1.0f});
+    Shape(chair, "Back", "Mesh/Box", {0.0f, -0.35f, 0.32f}, {0.42f, 0.5f, 0.08f}, leather);
+    Shape(chair, "Seat", "Mesh/Box", {0.0f, -0.62f, 0.18f}, {0.42f, 0.08f, 0.36f}, leather);
+    Shape(chair, "ArmLeft", "Mesh/Box", {-0.24f, -0.5f, 0.15f}, {0.06f, 0.06f, 0.34f}, leather);
+    Shape(chair, "ArmRight", "Mesh/Box", {0.24f, -0.5f, 0.15f}, {0.06f, 0.06f, 0.34f}, leather);
+
+    // Soft key light from the front-left, a warm ambient, and a rim behind the head.
+    world_.Get<host::Lighting>().ambientColor = host::Vec3(0.42f, 0.36f, 0.3f);
+    host::SceneObject& key = room.CreateChild("KeyLight");
+    key.SetLocalEulerAngles({30.0f, 35.0f, 0.0f});
+    key.AddComponent<host::Light>(host::Light::Type::Directional, host::Vec3(1.0f, 0.96f, 0.9f),
+                                  1.0f);
+    host::SceneObject& rim = room.CreateChild("RimLight");
+    rim.SetLocalPosition({0.2f, 0.35f, 0.45f});
+    auto& rimLight = rim.AddComponent<host::Light>(host::Light::Type::Point,
+                                                   host::Vec3(1.0f, 0.85f, 0.65f), 1.4f);
+    rimLight.range = 1.2f;
+}
+
+void GameplaySceneBuilder::BuildCustomer() {
+    host::SceneObject& customer = scene_.CreateRoot("Customer");
+    head_ = &customer.CreateChild("Head");
+    head_->SetTag(Tags::player);
+    head_->SetLocalPosition(kHeadCentre);
+    head_->SetLocalScale(host::Vec3(2.0f * kHeadRadius));
+    const auto skin = Look("Material/Face 1", kSkin);
+    Look("Material/Face 2", {0.84f, 0.62f, 0.45f, 1.0f});
+    Look("Material/Face 3", {0.58f, 0.40f, 0.28f, 1.0f});
+    head_->AddComponent<host::SkinnedMeshRenderer>(PrimitiveMeshes::Head(world_, "Mesh/Head"),
+                                                   skin);
+    head_->AddComponent<EyeAnimation>();
+    const auto eyeLook = Look("Material/Eye", {0.15f, 0.1f, 0.08f, 1.0f});
+    host::SceneObject& eyes = head_->CreateChild("Eyes");
+    host::SceneObject* leftEye = nullptr;
+    for (float side : {-1.0f, 1.0f}) {
+        host::SceneObject& eye = Shape(eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
+                                       {0.17f * side, 0.12f, -0.45f}, host::Vec3(0.09f), eyeLook);
+        if (!leftEye) leftEye = &eye;
+    }
+    head_->AddComponent<Face>().eyeRederer = leftEye->GetComponent<host::Renderer>();
+
+    // The towel cloth over the shoulders takes a random colour.
+    host::SceneObject& cloth =
+        Shape(customer, "Cloth", "Mesh/Sphere", {0.0f, -0.22f, 0.16f}, {0.42f, 0.16f, 0.32f},
+              host::Material::Make("Material/Cloth", "Lit"));
+    auto& clothColour = cloth.AddComponent<Cloth>();
+    clothColour.mat = cloth.GetComponent<host::Renderer>()->sharedMaterials().front();
+    clothColour.allcolor = {{0.2f, 0.45f, 0.7f, 1.0f},
+                            {0.85f, 0.85f, 0.88f, 1.0f},
+                            {0.3f, 0.6f, 0.4f, 1.0f},
+                            {0.75f, 0.3f, 0.3f, 1.0f}};
+
+    // The next customer waits on the bench with his newspaper.
+    host::SceneObject& waiting = scene_.CreateRoot("WaitingMan");
+    waiting.SetLocalPosition({-0.75f, -0.1f, 0.9f});
+    host::SceneObject& waitingHead =
+        Shape(waiting, "Head", "Mesh/Sphere", {0.0f, 0.0f, 0.0f}, host::Vec3(0.24f), skin);
+    host::SceneObject& waitingEye =
+        Shape(waitingHead, "Eyes", "Mesh/Sphere", {0.0f, 0.1f, -0.45f}, host::Vec3(0.1f), eyeLook);
+    host::SceneObject& paper =
+        Shape(waiting, "Newspaper", "Mesh/Box", {0.0f, -0.15f, -0.16f}, {0.3f, 0.22f, 0.01f},
+              Look("Material/Newspaper", {0.92f, 0.9f, 0.84f, 1.0f}));
+    auto& man = waitingHead.AddComponent<NewsPaperManFace>();
+    man.eyeRederer = waitingEye.GetComponent<host::Renderer>();
+    man.manNewspaper = &paper;
+}
+
+host::SceneObject& GameplaySceneBuilder::BuildPieces(const std::string& parentName, bool hair) {
+    host::SceneObject& parent = scene_.CreateRoot(parentName);
+    const auto look = hair ? Look("Material/Hair", {0.2f, 0.13f, 0.08f, 1.0f})
+                           : Look("Material/Beard", kBeardBrown);
+    const auto tuft = PrimitiveMeshes::Tuft(world_, "Mesh/Tuft");
+    // The lower face for a beard (cheeks, jaw, chin, lip), the brow and crown for hair.
+    const float top = hair ? 0.14f : -0.005f;
+    const float bottom = hair ? 0.06f : -0.11f;
+    int index = 0;
+    for (float y = top; y >= bottom; y -= kPieceSpacing) {
+        for (float x = -0.1f; x <= 0.1f; x += kPieceSpacing) {
+            const host::Vec2 across(x, y - kHeadCentre.y);
+            const float r2 = kHeadRadius * kHeadRadius;
+            if (glm::dot(across, across) > 0.85f * r2) continue;
+            const host::Vec3 point(x, y, kHeadCentre.z - std::sqrt(r2 - glm::dot(across, across)));
+            host::SceneObject& piece = parent.CreateChild(std::to_string(index++));
+            piece.SetTag(hair ? Tags::Hair : Tags::Beard);
+            piece.SetLocalPosition(point);
+            // Standing out of the skin along its normal.
+            const host::Vec3 normal = glm::normalize(point - kHeadCentre);
+            piece.SetLocalRotation(host::Quat(host::Vec3(0.0f, 1.0f, 0.0f), normal));
+            piece.SetLocalScale({0.008f, hair ? 0.03f : 0.018f, 0.008f});
+            piece.AddComponent<host::MeshRenderer>(tuft, look);
+            piece.AddComponent<Beard>();
+            piece.AddComponent<host::SphereVolume>(kPieceRadius / 0.008f);
+        }
+    }
+    return parent;
+}
+
+void GameplaySceneBuilder::BuildBeard() {
+    if (spec_.kind == Kind::HairSteps || spec_.kind == Kind::HairShape) {
+        if (controllerObject_->GetComponent<HairToolController>() ||
+            !world_.resources().Load<host::Template>("Hair/" + spec_.style)) {
+            hairParent_ = &BuildPieces(spec_.style, true);
+            if (auto* steps = controllerObject_->GetComponent<HairToolController>())
+                steps->allShortHairParent = hairParent_;
+            if (spec_.kind == Kind::HairShape) manager_->beardParent = hairParent_;
+        }
+        return;
+    }
+    // A wash scene's controller rebuilds the beard the cut left; the authored one is kept
+    // for a level that rebuilds nothing.
+    const std::string path = "BeardStyles/" + spec_.style;
+    if (const auto style = world_.resources().Load<host::Template>(path)) {
+        host::SceneObject& beard = world_.Instantiate(*style);
+        manager_->beardParent = &beard;
+        return;
+    }
+    manager_->beardParent = &BuildPieces(spec_.style, false);
+}
+
+void GameplaySceneBuilder::BuildCameraRig() {
+    pivot_ = &scene_.CreateRoot("CameraPosition");
+    pivot_->AddComponent<RotateFace>();
+    manager_->cameraPosition = pivot_;
+    host::SceneObject& cameraObject = pivot_->CreateChild("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.SetLocalPosition({0.0f, 0.0f, kFarZ});
+    auto& camera = cameraObject.AddComponent<host::Camera>();
+    camera.nearClipPlane = kNearClip;
+    cameraObject.AddComponent<host::CameraBrain>();
+
+    // Path positions 0 to 3 run from the doorway view to the close-up of the face.
+    host::SceneObject& track = scene_.CreateRoot("DollyTrack");
+    auto& path = track.AddComponent<host::DollyPath>();
+    path.waypoints.push_back({host::Vec3(0.25f, 0.1f, kFarZ), 0.0f});
+    path.waypoints.push_back({host::Vec3(0.12f, 0.05f, -0.95f), 0.0f});
+    path.waypoints.push_back({host::Vec3(0.04f, 0.0f, -0.7f), 0.0f});
+    path.waypoints.push_back({host::Vec3(0.0f, 0.0f, kCloseUpZ), 0.0f});
+    host::SceneObject& vcamObject = scene_.CreateRoot("DollyCamera");
+    auto& vcam = vcamObject.AddComponent<host::VirtualCamera>();
+    vcam.SetTrackedDolly(&path);
+    manager_->vCam = &vcam;
+}
+
+void GameplaySceneBuilder::BuildTools() {
+    manager_->allTools.assign(kToolSlots, {});
+    gamePlay_->allTools.assign(kToolSlots, {});
+    for (Tool tool : spec_.toolBar) {
+        host::SceneObject& root = BuildTool(tool);
+        const auto slot = static_cast<size_t>(tool);
+        manager_->allTools[slot] = &root;
+        gamePlay_->allTools[slot] = &root;
+        tools_.push_back(&root);
+    }
+}
+
+host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
+    const std::string name = Utility::ToolName(tool);
+    host::SceneObject& root = pivot_->CreateChild(name);
+    root.SetActive(false);
+    root.SetLocalPosition(kRestPosition);
+    // The model below the root holds the look, the pick shape and the blade.
+    host::SceneObject& model = root.CreateChild("Model");
+    const auto steel = Look("Material/Steel", {0.78f, 0.8f, 0.84f, 1.0f});
+    const auto handle =
+        Look("Material/Plastic " + name, {0.2f + 0.04f * static_cast<float>(tool), 0.35f,
+                                          0.6f - 0.02f * static_cast<float>(tool), 1.0f});
+    Shape(model, "Handle", "Mesh/Box", {0.0f, -0.03f, 0.0f}, {0.012f, 0.05f, 0.012f}, handle);
+    Shape(model, "Head", IsWashTool(tool) ? "Mesh/Sphere" : "Mesh/Box", {0.0f, 0.0f, 0.01f},
+          {0.03f, 0.012f, 0.02f}, steel);
+    host::SceneObject& pick = model.CreateChild("Pick");
+    pick.SetTag(Tags::tools);
+    pick.AddComponent<host::SphereVolume>(0.05f);
+    // The held tool faces the camera, so the blade lies behind the root, reaching over the
+    // depth of the face's front.
+    host::SceneObject& blade = model.CreateChild("Blade");
+    blade.SetLocalPosition({0.0f, 0.0f, -0.07f});
+    blade.AddComponent<host::BoxVolume>(host::Vec3(0.03f, 0.012f, 0.12f));
+    blade.AddComponent<CollisionDetection>();
+
+    const auto shortBeard = Look("Material/BeardShort", kBeardBrown * 0.8f);
+    Tools* base = nullptr;
+    switch (tool) {
+        case Tool::RAZOR_1:
+        case Tool::RAZOR_2:
+        case Tool::RAZOR_3: {
+            auto& razor = root.AddComponent<Razor>();
+            razor.face = head_;
+            base = &razor;
+            break;
+        }
+        case Tool::TRIMMER_1:
+        case Tool::TRIMMER_2:
+        case Tool::TRIMMER_3:
+            if (spec_.kind == Kind::FreeMode) {
+                auto& trimmer = root.AddComponent<TrimmerFreeMode>();
+                for (int i = 0; i < 5; ++i)
+                    trimmer.lMat.push_back(
+                        i == 0 ? shortBeard
+                               : Look("Material/Dye/ShortBeard " + std::to_string(i),
+                                      {0.2f * static_cast<float>(i), 0.3f, 0.8f, 1.0f}));
+                base = &trimmer;
+            } else {
+                auto& trimmer = root.AddComponent<Trimmer>();
+                trimmer.mat = shortBeard;
+                base = &trimmer;
+            }
+            break;
+        case Tool::SCISSOR:
+            if (spec_.shapeScissors)
+                base = &root.AddComponent<ScissorForNewHairCut>();
+            else
+                base = &root.AddComponent<Scissor>();
+            break;
+        case Tool::SCISSORFORBEARD: {
+            auto& scissor = root.AddComponent<ScissorForBeardCut>();
+            scissor.mat = shortBeard;
+            base = &scissor;
+            break;
+        }
+        case Tool::COMB_1:
+        case Tool::COMB_2:
+            base = &root.AddComponent<Comb>();
+            break;
+        case Tool::SHAVING_LOTION:
+            base = &root.AddComponent<AfterShave_Lotion>();
+            break;
+        case Tool::SHOWER:
+            base = &root.AddComponent<Shower>();
+            break;
+        case Tool::TOWEL:
+            base = &root.AddComponent<Towel>();
+            break;
+        case Tool::PERFUME:
+            base = &root.AddComponent<Perfume>();
+            break;
+        case Tool::COLORTOOL: {
+            auto& brush = root.AddComponent<ColorBrush>();
+            brush.hLongMat = Look("Material/Hair", {0.2f, 0.13f, 0.08f, 1.0f});
+            brush.bLongMat = Look("Material/Beard", kBeardBrown);
+            brush.hShortMat = Look("Material/HairShort", {0.2f, 0.13f, 0.08f, 1.0f});
+            brush.bShortMat = shortBeard;
+            for (int i = 0; i <= 4; ++i) {
+                const host::Vec4 dye(0.25f * static_cast<float>(i), 0.2f,
+                                     0.9f - 0.2f * static_cast<float>(i), 1.0f);
+                const std::string n = std::to_string(i);
+                brush.lLongHMat.push_back(Look("Material/Dye/LongHair " + n, dye));
+                brush.lLongbMat.push_back(Look("Material/Dye/LongBeard " + n, dye));
+                brush.lShortbMat.push_back(Look("Material/Dye/ShortBeard " + n, dye * 0.8f));
+                if (i > 0) brush.colorbrush.push_back(Look("Material/DyeTip " + n, dye));
+            }
+            brush.colorportionOfTool = model.FindDescendant("Head");
+            base = &brush;
+            break;
+        }
+        case Tool::HEMOSTATIC_PENCIL:
+            base = &root.AddComponent<HemostaticPencil>();
+            break;
+        case Tool::FOAM_BRUSH:
+            base = &root.AddComponent<ShavingBrush>();
+            break;
+        case Tool::NONE:
+            break;
+    }
+    if (base) base->defaultPos = kRestPosition;
+    return root;
+}
+
+void GameplaySceneBuilder::BuildEffects() {
+    const auto hairLook = Look("Material/FallingHair", kBeardBrown, "Particle");
+    auto make = [hairLook](const std::string& name, int burst, float size) {
+        return host::Template::Make(name, [hairLook, burst, size](host::SceneObject& root) {
+            auto& effect = root.AddComponent<host::ParticleEffect>();
+            effect.burst = burst;
+            effect.emissionRate = 0.0f;
+            effect.lifetime = 1.0f;
+            effect.duration = 0.1f;
+            (void)size;
+            root.AddComponent<DisableObject>().timeToDisable = kFallSeconds;
+        });
+    };
+    manager_->beardFallEffect = make("BeardFallEffect", 6, 0.01f);
+    manager_->smallBeardFallEffect = make("SmallBeardFallEffect", 3, 0.006f);
+}
+
+void GameplaySceneBuilder::BuildWashSpots() {
+    // Water drops over the beard area; the wash counts the ones each tool touches.
+    spotParent_ = &scene_.CreateRoot("WaterDrops");
+    const auto water = Look("Material/Water", {0.6f, 0.8f, 1.0f, 0.6f});
+    int index = 0;
+    for (float y = -0.01f; y >= -0.1f; y -= 0.03f) {
+        for (float x = -0.08f; x <= 0.081f; x += 0.032f) {
+            const host::Vec2 across(x, y - kHeadCentre.y);
+            const float depth = std::sqrt(kHeadRadius * kHeadRadius - glm::dot(across, across));
+            host::SceneObject& spot =
+                Shape(*spotParent_, "Drop" + std::to_string(index++), "Mesh/Sphere",
+                      {x, y, kHeadCentre.z - depth}, host::Vec3(0.012f), water);
+            spot.AddComponent<host::SphereVolume>(0.5f);
+        }
+    }
+    if (auto* wash = controllerObject_->GetComponent<ToolController>())
+        wash->allbeardparent = spotParent_;
+}
+
+void GameplaySceneBuilder::BuildFreeModePatches() {
+    // Foam the brush lathers and the razor wipes, and scratches the razor shows on fast strokes.
+    host::SceneObject& patches = scene_.CreateRoot("FreeModePatches");
+    const auto foam = Look("Material/Foam", {1.0f, 1.0f, 1.0f, 1.0f});
+    const auto scratch = Look("Material/Scratch", {0.75f, 0.1f, 0.1f, 1.0f});
+    for (int i = 0; i < 6; ++i) {
+        const float x = -0.075f + 0.03f * static_cast<float>(i);
+        host::SceneObject& patch = Shape(patches, "Foam" + std::to_string(i), "Mesh/Sphere",
+                                         {x, -0.06f, -0.005f}, {0.03f, 0.03f, 0.01f}, foam);
+        patch.SetTag(Tags::Foam);
+        patch.AddComponent<host::SphereVolume>(0.5f);
+        patch.GetComponent<host::Renderer>()->SetEnabled(false);
+        host::SceneObject& cut = Shape(patches, "Scratch" + std::to_string(i), "Mesh/Box",
+                                       {x, -0.03f, 0.0f}, {0.02f, 0.003f, 0.003f}, scratch);
+        cut.SetTag(Tags::Scratch);
+        cut.AddComponent<host::SphereVolume>(4.0f);
+        cut.GetComponent<host::Renderer>()->SetEnabled(false);
+    }
+}

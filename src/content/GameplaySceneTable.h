@@ -1,0 +1,36 @@
+#pragma once
+// What each gameplay scene holds: the kind of task it runs (which decides its controller),
+// the beard style or hair model on the customer, the scissors class used for hair, and the
+// tools of its bar in bar order. One builder reads this table for every gameplay scene.
+
+#include <string>
+#include <vector>
+
+#include "core/Utility.h"
+
+struct GameplaySceneSpec {
+    enum class Kind {
+        BeardCut,   // scored against a target shape over the beard
+        BeardWash,  // wash sequence over the rebuilt beard (ToolController)
+        HairSteps,  // comb then scissors over the hair (HairToolController)
+        HairShape,  // scored against a target shape over the hair
+        FreeMode,   // the free barber's customer (FreeBarberModeController)
+    };
+
+    std::string name;
+    Kind kind = Kind::BeardCut;
+    // The beard style ("BeardStyles/<style>") or, for hair kinds, the hair model ("Hair/<..>").
+    std::string style;
+    // Hair cuts scored by shape cut with the target-shape scissors.
+    bool shapeScissors = false;
+    std::vector<Utility::Tool> toolBar;
+};
+
+class GameplaySceneTable {
+public:
+    GameplaySceneTable() = delete;
+
+    static const std::vector<GameplaySceneSpec>& All();
+    // Null for a name that is not a gameplay scene.
+    static const GameplaySceneSpec* Find(const std::string& name);
+};

@@ -1,0 +1,58 @@
+#pragma once
+// The interface of a gameplay scene: the tool bar (a strip of tool buttons with padlocks
+// behind a mask, moved by two arrows), Done, the clock, the goal picture that zooms, pause
+// and its menu, the time-up panel, the tutorial overlay with its hand, the free-mode
+// explanation, the colour chooser and the purchase pop-up templates of the buyable tools.
+
+#include <vector>
+
+#include "content/GameplaySceneTable.h"
+
+namespace host {
+class AnimationController;
+class Scene;
+class SceneObject;
+class World;
+}  // namespace host
+class GameManager;
+class GamePlay;
+class UiKit;
+
+class GameplayScreenBuilder {
+public:
+    struct Result {
+        // In bar order.
+        std::vector<host::SceneObject*> toolButtons;
+        host::SceneObject* colorPanel = nullptr;
+        host::AnimationController* taskAnimator = nullptr;
+    };
+
+    // Buyable tools and their prices in coins.
+    struct Price {
+        Utility::Tool tool;
+        int coins;
+    };
+    static const std::vector<Price>& Prices();
+
+    GameplayScreenBuilder(host::Scene& scene, host::World& world, const GameplaySceneSpec& spec,
+                          GameManager& manager, GamePlay& gamePlay);
+    Result Build();
+
+private:
+    void BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
+    void BuildTopBar(UiKit& kit, host::SceneObject& canvas, host::SceneObject& panel);
+    void BuildPause(UiKit& kit, host::SceneObject& canvas);
+    void BuildTimeUp(UiKit& kit, host::SceneObject& canvas);
+    void BuildTutorial(UiKit& kit, host::SceneObject& canvas, const Result& result);
+    void BuildFreeModeExplanation(UiKit& kit, host::SceneObject& canvas);
+    host::SceneObject& BuildColorPanel(UiKit& kit, host::SceneObject& canvas);
+    void BuildPopUps(UiKit& kit, host::SceneObject& canvas);
+
+    host::Scene& scene_;
+    host::World& world_;
+    const GameplaySceneSpec& spec_;
+    GameManager& manager_;
+    GamePlay& gamePlay_;
+    host::SceneObject* leftPanel_ = nullptr;
+    host::SceneObject* taskCard_ = nullptr;
+};
