@@ -1,0 +1,31 @@
+#include "app/GameState.h"
+
+#include <cstdio>
+
+#include "core/TaskType.h"
+#include "core/Utility.h"
+#include "host/SettingsStore.h"
+#include "host/World.h"
+#include "levels/LevelController.h"
+
+namespace app {
+
+std::string GameStateJson(host::World& world) {
+    std::string json = "{\"frame\":" + std::to_string(world.time().frameCount()) + ",\"scene\":\"" +
+                       world.activeSceneName() + "\",\"coins\":" +
+                       std::to_string(world.settings().GetInt(Utility::COIN, 0)) + ",\"unlocked\":" +
+                       std::to_string(world.settings().GetInt(Utility::LAST_UNLOCKED_LEVEL, 1));
+    const LevelController* levels = LevelController::instance.get();
+    if (levels && levels->currentLevelObjective && levels->currentTask) {
+        const Task& t = *levels->currentTask;
+        char accuracy[32];
+        std::snprintf(accuracy, sizeof accuracy, "%.4f", static_cast<double>(t.percentageDone));
+        const char* status = t.status == Utility::COMPLETE ? "Complete" : t.status == Utility::FAILED ? "Failed" : "";
+        json += ",\"level\":" + std::to_string(levels->currentLevelObjective->levelNumber) +
+                ",\"task\":" + std::to_string(levels->taskCounter) + ",\"taskType\":\"" + TaskTypeName(t.taskType) +
+                "\",\"status\":\"" + status + "\",\"accuracy\":" + accuracy;
+    }
+    return json + "}";
+}
+
+}  // namespace app

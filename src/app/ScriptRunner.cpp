@@ -1,0 +1,241 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "host/Camera.h"
+#include "host/RectTransform.h"
+#include "host/SceneObject.h"
+#include "host/SettingsStore.h"
+#include "host/World.h"
+
+namespace app {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && (c == ' ' || c == '\t')) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+            continue;
+        }
+        word += c;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+bool ParseFloat(const std::string& s, float& v) {
+    char* end = nullptr;
+    v = std::strtof(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out,
+                           StatePrinter state)
+    : world_(world), driver_(driver), out_(out), state_(std::move(state)) {}
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        const size_t hash = line.find('#');
+        if (hash != std::string::npos && line.find('"') == std::string::npos) line.resize(hash);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+        if (const int status = Execute(words, number); status != 0) return status;
+    }
+    return 0;
+}
+
+int ScriptRunner::Fail(int lineNumber, const std::string& why) {
+    Print("{\"error\":" + JsonText(why) + ",\"line\":" + std::to_string(lineNumber) + "}");
+    return 1;
+}
+
+void ScriptRunner::Print(const std::string& json) { out_ << json << '\n' << std::flush; }
+
+int ScriptRunner::FramesFor(const std::string& amount) const {
+    float v = 0.0f;
+    if (!amount.empty() && amount.back() == 's' && ParseFloat(amount.substr(0, amount.size() - 1), v))
+        return std::max(1, static_cast<int>(std::ceil(v / driver_.frameTime() - 1e-4f)));
+    if (ParseFloat(amount, v) && v >= 0.0f && std::floor(v) == v) return static_cast<int>(v);
+    return -1;
+}
+
+bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at, Point& point) const {
+    if (at >= words.size()) return false;
+    if (words[at].size() > 1 && words[at][0] == '@') {
+        point.named = true;
+        point.name = words[at].substr(1);
+        ++at;
+        return true;
+    }
+    if (at + 1 >= words.size()) return false;
+    float x = 0.0f, y = 0.0f;
+    if (!ParseFloat(words[at], x) || !ParseFloat(words[at + 1], y)) return false;
+    point.pixels = {x, y};
+    at += 2;
+    return true;
+}
+
+std::optional<host::Vec2> ScriptRunner::PositionOf(const std::string& name) const {
+    host::SceneObject* object = world_.FindObject(name);
+    if (!object) return std::nullopt;
+    if (auto* rect = object->GetComponent<host::RectTransform>()) return rect->screenRect().center();
+    host::Camera* camera = host::Camera::main(world_);
+    if (!camera) return std::nullopt;
+    const host::Vec3 p = camera->WorldToScreenPoint(object->position());
+    if (p.z <= 0.0f) return std::nullopt;  // behind the camera
+    return host::Vec2(p.x, p.y);
+}
+
+std::optional<host::Vec2> ScriptRunner::Resolve(const Point& point) const {
+    if (!point.named) return point.pixels;
+    return PositionOf(point.name);
+}
+
+int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
+    const std::string& verb = w[0];
+    auto bad = [&](const std::string& usage) {
+        Print("{\"error\":" + JsonText("bad command, expected: " + usage) + ",\"line\":" + std::to_string(line) + "}");
+        return 2;
+    };
+    auto point = [&](size_t at, host::Vec2& out, bool& ok) {
+        Point p;
+        ok = ParsePoint(w, at, p);
+        if (!ok) return at;
+        auto pos = Resolve(p);
+        if (!pos) {
+            ok = false;
+            Print("{\"error\":" + JsonText("no object on screen named " + p.name) + ",\"line\":" +
+                  std::to_string(line) + "}");
+            return at;
+        }
+        out = *pos;
+        return at;
+    };
+
+    if (verb == "wait") {
+        const int frames = w.size() == 2 ? FramesFor(w[1]) : -1;
+        if (frames < 0) return bad("wait <frames> | wait <seconds>s");
+        driver_.Step(frames);
+        return 0;
+    }
+    if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
+        host::Vec2 pos = lastPointer_;
+        if (w.size() > 1) {
+            bool ok = false;
+            point(1, pos, ok);
+            if (!ok) return w.size() > 1 && w[1][0] == '@' ? 1 : bad(verb + " <x> <y> | " + verb + " @<name>");
+        } else if (verb != "up") {
+            return bad(verb + " <x> <y> | " + verb + " @<name>");
+        }
+        lastPointer_ = pos;
+        if (verb == "down") driver_.PointerDown(pos);
+        if (verb == "move") driver_.PointerMove(pos);
+        if (verb == "up") driver_.PointerUp(pos);
+        if (verb == "tap") {
+            driver_.Tap(pos);
+            driver_.Step(2);
+        } else {
+            driver_.Step(1);
+        }
+        return 0;
+    }
+    if (verb == "drag") {
+        host::Vec2 from, to;
+        bool ok = false;
+        size_t at = point(1, from, ok);
+        if (!ok) return bad("drag <from> <to> <frames|seconds>s");
+        at = point(at, to, ok);
+        if (!ok || at + 1 != w.size()) return bad("drag <from> <to> <frames|seconds>s");
+        const int frames = FramesFor(w[at]);
+        if (frames < 1) return bad("drag <from> <to> <frames|seconds>s");
+        driver_.Drag(from, to, frames);
+        driver_.Step(frames + 2);
+        lastPointer_ = to;
+        return 0;
+    }
+    if (verb == "back") {
+        driver_.BackKey();
+        driver_.Step(1);
+        return 0;
+    }
+    if (verb == "type") {
+        std::string text;
+        for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+        driver_.TypeText(text);
+        driver_.Step(1);
+        return 0;
+    }
+    if (verb == "until-scene") {
+        if (w.size() < 2 || w.size() > 3) return bad("until-scene <name> [<seconds>]");
+        float seconds = 30.0f;
+        if (w.size() == 3 && !ParseFloat(w[2], seconds)) return bad("until-scene <name> [<seconds>]");
+        const int frames = static_cast<int>(seconds / driver_.frameTime());
+        if (!driver_.RunUntil([&] { return world_.activeSceneName() == w[1]; }, frames))
+            return Fail(line, "scene " + w[1] + " not reached; active scene is " + world_.activeSceneName());
+        return 0;
+    }
+    if (verb == "print") {
+        const std::string what = w.size() > 1 ? w[1] : "state";
+        if (what == "state") {
+            Print(state_ ? state_(world_) : "{}");
+        } else if (what == "scene") {
+            Print("{\"scene\":" + JsonText(world_.activeSceneName()) + "}");
+        } else if (what == "key" && w.size() == 3) {
+            const host::SettingsStore& s = world_.settings();
+            std::string value = "null";
+            if (s.HasKey(w[2])) {
+                const int sentinel = -2147483647;
+                const int i = s.GetInt(w[2], sentinel);
+                if (i != sentinel) value = std::to_string(i);
+                else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f) value = std::to_string(f);
+                else value = JsonText(s.GetString(w[2], ""));
+            }
+            Print("{\"key\":" + JsonText(w[2]) + ",\"value\":" + value + "}");
+        } else {
+            return bad("print [state|scene|key <name>]");
+        }
+        return 0;
+    }
+    if (verb == "expect-scene") {
+        if (w.size() != 2) return bad("expect-scene <name>");
+        if (world_.activeSceneName() != w[1])
+            return Fail(line, "expected scene " + w[1] + ", active scene is " + world_.activeSceneName());
+        return 0;
+    }
+    return bad("a command: wait, down, move, up, tap, drag, back, type, until-scene, print, expect-scene");
+}
+
+}  // namespace app
