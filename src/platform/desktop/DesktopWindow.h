@@ -1,0 +1,62 @@
+#pragma once
+// The GLFW window with its OpenGL context: opened with vsync on, resizable, F11 between a
+// window and the full screen. Mouse, keys and typed characters are queued as window events
+// for the frame loop to hand to the game.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop/WindowEvent.h"
+
+struct GLFWwindow;
+
+namespace desktop {
+
+class DesktopWindow {
+public:
+    DesktopWindow() = default;
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Opens the window and makes its context current. False, with a one-line reason in
+    // `error`, when there is no display or no OpenGL 3.3 (ES 3.0 on the web).
+    bool Open(std::string_view title, int width, int height, std::string& error);
+    void Close();
+    bool isOpen() const { return window_ != nullptr; }
+
+    // Gathers what happened since the last call.
+    void PollEvents();
+    std::vector<WindowEvent> TakeEvents();
+    bool closeRequested() const;
+    void SwapBuffers();
+    void ToggleFullScreen();
+    bool fullScreen() const { return fullScreen_; }
+
+    // The drawing surface in pixels (on high-density screens larger than the window).
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    double time() const;
+
+private:
+    static DesktopWindow& From(GLFWwindow* window);
+    static void OnCursor(GLFWwindow* window, double x, double y);
+    static void OnButton(GLFWwindow* window, int button, int action, int mods);
+    static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void OnChar(GLFWwindow* window, unsigned codepoint);
+    static void OnFramebufferSize(GLFWwindow* window, int width, int height);
+
+    // Cursor coordinates (window units from the top-left) in surface pixels from the bottom-left.
+    host::Vec2 ToPixels(double x, double y) const;
+    void Push(WindowEvent::Kind kind, host::Vec2 position, std::string text = {});
+
+    GLFWwindow* window_ = nullptr;
+    bool glfwStarted_ = false;
+    bool fullScreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    std::vector<WindowEvent> events_;
+};
+
+}  // namespace desktop
