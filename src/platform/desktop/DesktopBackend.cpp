@@ -11,6 +11,7 @@
 #include "host/Texture.h"
 #include "host/World.h"
 #include "platform/desktop/FrameRenderer.h"
+#include "platform/desktop/InputFeed.h"
 
 namespace desktop {
 
@@ -63,33 +64,10 @@ void DesktopBackend::Detach() {
     world_ = nullptr;
 }
 
-void DesktopBackend::FeedInput() {
-    host::Input& input = world_->Get<host::Input>();
-    for (const WindowEvent& e : window_.TakeEvents()) {
-        switch (e.kind) {
-            case WindowEvent::Kind::PointerDown:
-                input.PressPointer(e.position);
-                break;
-            case WindowEvent::Kind::PointerUp:
-                input.ReleasePointer(e.position);
-                break;
-            case WindowEvent::Kind::PointerMove:
-                input.MovePointer(e.position);
-                break;
-            case WindowEvent::Kind::BackKey:
-                input.PressBackKey();
-                break;
-            case WindowEvent::Kind::Text:
-                input.TypeText(e.text);
-                break;
-        }
-    }
-}
-
 void DesktopBackend::RunFrame(float seconds) {
     if (!world_ || !renderer_) return;
     window_.PollEvents();
-    FeedInput();
+    InputFeed::Deliver(window_.TakeEvents(), world_->Get<host::Input>());
     host::Screen& screen = world_->Get<host::Screen>();
     if (screen.width() != window_.pixelWidth() || screen.height() != window_.pixelHeight())
         screen.SetSize(window_.pixelWidth(), window_.pixelHeight());

@@ -70,8 +70,6 @@ public:
     GlyphAtlas& font();
 
 private:
-    void FeedInput();
-
     DesktopWindow window_;
     std::unique_ptr<FrameRenderer> renderer_;
     SoundPlayer sound_;

@@ -88,6 +88,10 @@ bool DesktopWindow::closeRequested() const {
     return !window_ || glfwWindowShouldClose(window_) == GLFW_TRUE;
 }
 
+void DesktopWindow::RequestClose() {
+    if (window_) glfwSetWindowShouldClose(window_, GLFW_TRUE);
+}
+
 void DesktopWindow::SwapBuffers() {
     if (window_) glfwSwapBuffers(window_);
 }
@@ -118,12 +122,21 @@ DesktopWindow& DesktopWindow::From(GLFWwindow* window) {
     return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
 }
 
+void DesktopWindow::SetSize(int width, int height) {
+    if (window_) glfwSetWindowSize(window_, width, height);
+}
+
+host::Vec2 DesktopWindow::CursorToPixels(double x, double y, int windowWidth, int windowHeight,
+                                         int pixelWidth, int pixelHeight) {
+    const double sx = windowWidth > 0 ? static_cast<double>(pixelWidth) / windowWidth : 1.0;
+    const double sy = windowHeight > 0 ? static_cast<double>(pixelHeight) / windowHeight : 1.0;
+    return {static_cast<float>(x * sx), static_cast<float>(pixelHeight - y * sy)};
+}
+
 host::Vec2 DesktopWindow::ToPixels(double x, double y) const {
     int w = 1, h = 1;
     glfwGetWindowSize(window_, &w, &h);
-    const double sx = w > 0 ? static_cast<double>(pixelWidth_) / w : 1.0;
-    const double sy = h > 0 ? static_cast<double>(pixelHeight_) / h : 1.0;
-    return {static_cast<float>(x * sx), static_cast<float>(pixelHeight_ - y * sy)};
+    return CursorToPixels(x, y, w, h, pixelWidth_, pixelHeight_);
 }
 
 void DesktopWindow::Push(WindowEvent::Kind kind, host::Vec2 position, std::string text) {

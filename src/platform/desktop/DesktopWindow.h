@@ -1,7 +1,8 @@
 #pragma once
 // The GLFW window with its OpenGL context: opened with vsync on, resizable, F11 between a
 // window and the full screen. Mouse, keys and typed characters are queued as window events
-// for the frame loop to hand to the game.
+// for the frame loop to hand to the game. GLFW is started and stopped with the window, so
+// there is one window at a time.
 
 #include <string>
 #include <string_view>
@@ -30,9 +31,18 @@ public:
     void PollEvents();
     std::vector<WindowEvent> TakeEvents();
     bool closeRequested() const;
+    // As if the user closed the window: the frame loop ends after the current frame.
+    void RequestClose();
     void SwapBuffers();
     void ToggleFullScreen();
     bool fullScreen() const { return fullScreen_; }
+    // Asks for a window of that size (the system may give another).
+    void SetSize(int width, int height);
+
+    // A cursor position in window units from the top-left corner, as pixels of a drawing
+    // surface from its bottom-left corner, y up.
+    static host::Vec2 CursorToPixels(double x, double y, int windowWidth, int windowHeight,
+                                     int pixelWidth, int pixelHeight);
 
     // The drawing surface in pixels (on high-density screens larger than the window).
     int pixelWidth() const { return pixelWidth_; }
@@ -47,7 +57,6 @@ private:
     static void OnChar(GLFWwindow* window, unsigned codepoint);
     static void OnFramebufferSize(GLFWwindow* window, int width, int height);
 
-    // Cursor coordinates (window units from the top-left) in surface pixels from the bottom-left.
     host::Vec2 ToPixels(double x, double y) const;
     void Push(WindowEvent::Kind kind, host::Vec2 position, std::string text = {});
 
