@@ -26,8 +26,11 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 // A compiled stage; freed once linked into the program.
-GLuint Compile(GLenum stage, std::string_view body, std::string& error) {
-    const std::string source = std::string(kPrelude) + std::string(body);
+GLuint Compile(GLenum stage, std::string_view defines, std::string_view body,
+               std::string& error) {
+    std::string source(kPrelude);
+    source += defines;
+    source += body;
     const char* text = source.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -46,11 +49,12 @@ GLuint Compile(GLenum stage, std::string_view body, std::string& error) {
 }  // namespace
 
 GlProgram GlProgram::Build(std::string_view name, std::string_view vertexBody,
-                           std::string_view fragmentBody, std::string& error) {
+                           std::string_view fragmentBody, std::string& error,
+                           std::string_view defines) {
     GlProgram out;
     std::string stageError;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, stageError);
-    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentBody, stageError) : 0;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody, stageError);
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragmentBody, stageError) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         error = "shader '" + std::string(name) + "' " + stageError;

@@ -14,9 +14,11 @@ namespace desktop {
 class GlProgram {
 public:
     GlProgram() = default;
-    // Compiles and links; on failure `error` says why and the program is empty.
+    // Compiles and links, with `defines` (whole "#define" lines) put before both stages; on
+    // failure `error` says why and the program is empty.
     static GlProgram Build(std::string_view name, std::string_view vertexBody,
-                           std::string_view fragmentBody, std::string& error);
+                           std::string_view fragmentBody, std::string& error,
+                           std::string_view defines = {});
 
     bool valid() const { return static_cast<bool>(program_); }
     GLuint id() const { return program_.id(); }

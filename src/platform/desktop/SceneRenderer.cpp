@@ -24,7 +24,7 @@
 namespace desktop {
 namespace {
 
-constexpr int kMaxLights = 4;
+constexpr int kMaxLights = ShaderLibrary::kMaxLights;
 // A mirror seen in a mirror seen in a mirror...: renders nest no deeper than this.
 constexpr int kMaxNesting = 4;
 const host::Vec4 kWhite(1.0f);
@@ -147,9 +147,14 @@ SceneRenderer::CameraView SceneRenderer::ViewOf(const host::Camera& camera, int 
     return v;
 }
 
-bool SceneRenderer::InView(const CameraView& view, const host::Renderer& renderer) const {
+bool SceneRenderer::InView(const CameraView& view, const host::Renderer& renderer,
+                           float& distance) const {
     const host::Bounds b = renderer.bounds();
-    if (b.empty) return true;
+    if (b.empty) {
+        distance = glm::distance(view.position, renderer.object().position());
+        return true;
+    }
+    distance = glm::distance(view.position, glm::clamp(view.position, b.min, b.max));
     for (const host::Vec4& p : view.planes) {
         // The box corner farthest along the plane's normal decides.
         const host::Vec3 n(p);
@@ -177,20 +182,21 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     s.visible.clear();
     for (host::Renderer* r : scene.renderers) {
         const int layer = r->object().layer();
-        if (((view.mask >> layer) & 1) == 0 || !InView(view, *r)) continue;
-        s.visible.push_back(r);
+        float distance = 0.0f;
+        if (((view.mask >> layer) & 1) == 0 || !InView(view, *r, distance)) continue;
+        s.visible.push_back({r, distance});
     }
     // Hooks first: what they render (reflections) must be finished before this camera binds
     // its own target and starts drawing.
     host::Ref<host::Camera> keep(&camera);
-    for (host::Renderer* r : s.visible)
-        if (r->isActiveAndEnabled()) world.DispatchWillDraw(r->object(), camera);
+    for (const Visible& v : s.visible)
+        if (v.renderer->isActiveAndEnabled()) world.DispatchWillDraw(v.renderer->object(), camera);
     if (!keep) {
         --depth_;
         return;
     }
 
-    BuildBatches(view, s);
+    BuildBatches(s);
     BindTarget(camera, view);
     DrawBatches(world, view, s, scene, stats);
     DrawParticles(view, s, scene, stats);
@@ -199,10 +205,11 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     --depth_;
 }
 
-void SceneRenderer::BuildBatches(const CameraView& view, Scratch& s) {
+void SceneRenderer::BuildBatches(Scratch& s) {
     s.batches.clear();
     std::map<std::pair<const void*, const void*>, size_t> index;
-    for (host::Renderer* r : s.visible) {
+    for (const Visible& v : s.visible) {
+        host::Renderer* r = v.renderer;
         if (!r->isActiveAndEnabled()) continue;
         const GpuMesh* gpu = nullptr;
         if (const auto* mr = dynamic_cast<const host::MeshRenderer*>(r))
@@ -217,9 +224,11 @@ void SceneRenderer::BuildBatches(const CameraView& view, Scratch& s) {
             b.mesh = gpu;
             b.material = material;
             const std::string& shader = material->shader().name();
-            b.program = shader == "Lit" || shader == "Hair" ? Program::Lit
-                        : shader == "Mirror"                ? Program::Mirror
-                                                            : Program::Unlit;
+            const bool textured = material->GetTexture("_MainTex") != nullptr;
+            b.program = shader == "Lit"    ? (textured ? Program::LitTextured : Program::Lit)
+                        : shader == "Hair"   ? (textured ? Program::HairTextured : Program::Hair)
+                        : shader == "Mirror" ? Program::Mirror
+                                             : Program::Unlit;
             b.length = shader == "Hair" ? FloatOr(*material, "_Length", 1.0f) : 1.0f;
             b.blended = shader == "Particle" || ColorOr(*material, "_Color", kWhite).a < 0.999f;
             b.distance = 1e30f;
@@ -228,7 +237,7 @@ void SceneRenderer::BuildBatches(const CameraView& view, Scratch& s) {
         Batch& b = s.batches[it->second];
         const host::Mat4& model = r->object().localToWorldMatrix();
         b.instances.push_back({model, glm::inverseTranspose(glm::mat3(model))});
-        b.distance = std::min(b.distance, glm::distance(view.position, host::Vec3(model[3])));
+        b.distance = std::min(b.distance, v.distance);
     }
 }
 
@@ -256,10 +265,17 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     }
 }
 
-GlProgram& SceneRenderer::ProgramOf(Program kind) {
+GlProgram& SceneRenderer::ProgramOf(Program kind, int lights) {
+    const auto i = static_cast<size_t>(lights);
     switch (kind) {
         case Program::Lit:
-            return shaders_.lit;
+            return shaders_.lit[i];
+        case Program::LitTextured:
+            return shaders_.litTextured[i];
+        case Program::Hair:
+            return shaders_.hair[i];
+        case Program::HairTextured:
+            return shaders_.hairTextured[i];
         case Program::Mirror:
             return shaders_.mirror;
         case Program::Unlit:
@@ -281,63 +297,74 @@ GLuint SceneRenderer::TextureOf(const host::Material& material, const char* prop
     return textures_.Get(value.texture);
 }
 
-void SceneRenderer::SetFrameUniforms(host::World& world, GlProgram& program, Program kind,
-                                     const CameraView& view, const Gathered& scene) {
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                       &view.viewProjection[0][0]);
-    glUniform3fv(program.Uniform("uCameraPosition"), 1, &view.position[0]);
-    if (kind == Program::Mirror)
-        glUniform4fv(program.Uniform("uViewport"), 1, &view.viewport[0]);
-    if (kind != Program::Lit) return;
-
-    const host::Lighting& lighting = world.Get<host::Lighting>();
+SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const CameraView& view,
+                                                 const Gathered& scene) const {
     std::vector<LightValue> lights;
     for (const host::Light* l : scene.lights) {
         if (!l->isActiveAndEnabled()) continue;
         LightValue v;
-        if (l->type == host::Light::Type::Directional)
+        if (l->type == host::Light::Type::Directional) {
             v.vector = host::Vec4(-l->object().forward(), 0.0f);
-        else
+            v.color = host::Vec4(l->color * l->intensity, 0.0f);
+        } else {
             v.vector = host::Vec4(l->object().position(), 1.0f);
-        v.color = host::Vec4(l->color * l->intensity, l->range);
+            v.color = host::Vec4(l->color * l->intensity, 1.0f / std::max(l->range, 1e-4f));
+        }
         v.strength = l->intensity * std::max({l->color.r, l->color.g, l->color.b});
         lights.push_back(v);
     }
     if (scene.lights.empty()) lights = DefaultRig(view.right, view.up, view.forward);
     std::stable_sort(lights.begin(), lights.end(),
                      [](const LightValue& a, const LightValue& b) { return a.strength > b.strength; });
-    const int count =
-        std::min({static_cast<int>(lights.size()), lighting.pixelLightCount(), kMaxLights});
-    std::array<host::Vec4, kMaxLights> vectors{}, colors{};
-    for (int i = 0; i < count; ++i) {
-        vectors[static_cast<size_t>(i)] = lights[static_cast<size_t>(i)].vector;
-        colors[static_cast<size_t>(i)] = lights[static_cast<size_t>(i)].color;
+    LightSet set;
+    set.ambient = world.Get<host::Lighting>().ambientColor;
+    set.count = std::min({static_cast<int>(lights.size()),
+                          world.Get<host::Lighting>().pixelLightCount(), kMaxLights});
+    for (int i = 0; i < set.count; ++i) {
+        set.vectors[i] = lights[static_cast<size_t>(i)].vector;
+        set.colors[i] = lights[static_cast<size_t>(i)].color;
     }
-    glUniform1i(program.Uniform("uLightCount"), count);
-    glUniform4fv(program.Uniform("uLightVector"), kMaxLights, &vectors[0][0]);
-    glUniform4fv(program.Uniform("uLightColor"), kMaxLights, &colors[0][0]);
-    glUniform3fv(program.Uniform("uAmbient"), 1, &lighting.ambientColor[0]);
+    if (set.count > 0) set.keyColor = host::Vec3(set.colors[0]);
+    return set;
+}
+
+void SceneRenderer::SetFrameUniforms(GlProgram& program, Program kind, const CameraView& view,
+                                     const LightSet& lights) {
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       &view.viewProjection[0][0]);
+    glUniform3fv(program.Uniform("uCameraPosition"), 1, &view.position[0]);
+    if (kind == Program::Mirror)
+        glUniform4fv(program.Uniform("uViewport"), 1, &view.viewport[0]);
+    if (kind == Program::Unlit || kind == Program::Mirror) return;
+    glUniform4fv(program.Uniform("uLightVector"), kMaxLights, &lights.vectors[0][0]);
+    glUniform4fv(program.Uniform("uLightColor"), kMaxLights, &lights.colors[0][0]);
+    glUniform3fv(program.Uniform("uAmbient"), 1, &lights.ambient[0]);
     glUniform3fv(program.Uniform("uRimColor"), 1, &kRimColor[0]);
 }
 
 void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
-                                        const CameraView& view) {
+                                        const CameraView& view, const LightSet& lights) {
     const host::Material& m = *batch.material;
-    const host::Vec4 color = ColorOr(m, "_Color", kWhite);
-    glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
+    host::Vec4 color = ColorOr(m, "_Color", kWhite);
     glUniform1f(program.Uniform("uLength"), batch.length);
     glActiveTexture(GL_TEXTURE0);
     if (batch.program == Program::Mirror) {
+        glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
         glBindTexture(GL_TEXTURE_2D, TextureOf(m, "_ReflectionTex", view));
         glUniform1i(program.Uniform("uReflection"), 0);
         return;
     }
     glBindTexture(GL_TEXTURE_2D, TextureOf(m, "_MainTex", view));
     glUniform1i(program.Uniform("uMainTex"), 0);
-    if (batch.program != Program::Lit) return;
-    const host::Vec4 diffuse = ColorOr(m, "_Diffusecolor", kWhite);
-    glUniform4fv(program.Uniform("uDiffuse"), 1, &diffuse[0]);
-    glUniform1f(program.Uniform("uGloss"), FloatOr(m, "_Glossiness", 0.0f));
+    if (batch.program != Program::Unlit) {
+        // Recolouring sets the diffuse tint alongside the main colour; both tint the surface.
+        color *= ColorOr(m, "_Diffusecolor", kWhite);
+        const float gloss = std::clamp(FloatOr(m, "_Glossiness", 0.0f), 0.0f, 1.0f);
+        glUniform1f(program.Uniform("uShininess"), 8.0f + 72.0f * gloss);
+        const host::Vec3 specular = lights.keyColor * gloss;
+        glUniform3fv(program.Uniform("uSpecular"), 1, &specular[0]);
+    }
+    glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
 }
 
 void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scratch& s,
@@ -359,11 +386,13 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
 
     std::vector<const Batch*> order;
     for (const Batch& b : s.batches) order.push_back(&b);
+    // Opaque near to far, so what lies behind fails the depth test before it is shaded;
+    // blended far to near, so each covers what is behind it.
     std::stable_sort(order.begin(), order.end(), [](const Batch* a, const Batch* b) {
         if (a->blended != b->blended) return !a->blended;
-        if (a->blended) return a->distance > b->distance;
-        return a->program < b->program;
+        return a->blended ? a->distance > b->distance : a->distance < b->distance;
     });
+    const LightSet lights = LightsFor(world, view, scene);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -375,10 +404,10 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GlProgram* current = nullptr;
     for (const Batch* b : order) {
-        GlProgram& program = ProgramOf(b->program);
+        GlProgram& program = ProgramOf(b->program, lights.count);
         if (current != &program) {
             program.Use();
-            SetFrameUniforms(world, program, b->program, view, scene);
+            SetFrameUniforms(program, b->program, view, lights);
             current = &program;
         }
         if (b->blended) {
@@ -388,7 +417,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        SetMaterialUniforms(program, *b, view);
+        SetMaterialUniforms(program, *b, view, lights);
         const auto count = static_cast<GLsizei>(b->instances.size());
         b->mesh->DrawInstanced(instanceBuffer_.id(), static_cast<GLintptr>(b->offset), count);
         ++stats.drawCalls;

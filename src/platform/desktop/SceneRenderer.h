@@ -51,14 +51,22 @@ private:
         std::vector<host::Light*> lights;
         std::vector<host::ParticleEffect*> effects;
     };
-    enum class Program { Lit, Unlit, Mirror };
+    enum class Program { Lit, LitTextured, Hair, HairTextured, Unlit, Mirror };
+    // The lights a camera's lit surfaces get, brightest first.
+    struct LightSet {
+        int count = 0;
+        host::Vec4 vectors[4];
+        host::Vec4 colors[4];
+        host::Vec3 keyColor{0.0f};
+        host::Vec3 ambient{0.0f};
+    };
     struct Batch {
         const GpuMesh* mesh = nullptr;
         const host::Material* material = nullptr;
         Program program = Program::Lit;
         bool blended = false;
         float length = 1.0f;
-        float distance = 0.0f;  // of the nearest copy, for ordering blended batches
+        float distance = 0.0f;  // of the nearest copy, for ordering
         std::vector<GpuMesh::Instance> instances;
         size_t offset = 0;  // bytes into the instance buffer
     };
@@ -72,8 +80,12 @@ private:
         const host::RenderTexture* target = nullptr;
     };
     // Scratch kept per nesting level, so a nested render does not clobber its caller's.
+    struct Visible {
+        host::Renderer* renderer;
+        float distance;  // from the camera to the nearest point of its bounds
+    };
     struct Scratch {
-        std::vector<host::Renderer*> visible;
+        std::vector<Visible> visible;
         std::vector<Batch> batches;
         std::vector<GpuMesh::Instance> instanceData;
         std::vector<host::Vec4> particleData;
@@ -81,15 +93,18 @@ private:
 
     void Gather(host::World& world, Gathered& out) const;
     CameraView ViewOf(const host::Camera& camera, int width, int height) const;
-    bool InView(const CameraView& view, const host::Renderer& renderer) const;
-    void BuildBatches(const CameraView& view, Scratch& s);
+    // Whether the renderer's bounds reach into the view, and how near they come.
+    bool InView(const CameraView& view, const host::Renderer& renderer, float& distance) const;
+    void BuildBatches(Scratch& s);
     void BindTarget(host::Camera& camera, const CameraView& view);
-    void SetFrameUniforms(host::World& world, GlProgram& program, Program kind,
-                          const CameraView& view, const Gathered& scene);
-    void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view);
+    LightSet LightsFor(host::World& world, const CameraView& view, const Gathered& scene) const;
+    void SetFrameUniforms(GlProgram& program, Program kind, const CameraView& view,
+                          const LightSet& lights);
+    void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
+                             const LightSet& lights);
     GLuint TextureOf(const host::Material& material, const char* property,
                      const CameraView& view);
-    GlProgram& ProgramOf(Program kind);
+    GlProgram& ProgramOf(Program kind, int lights);
     void DrawBatches(host::World& world, const CameraView& view, Scratch& s,
                      const Gathered& scene, DrawStats& stats);
     void DrawParticles(const CameraView& view, Scratch& s, const Gathered& scene,

@@ -5,7 +5,7 @@ namespace {
 
 // Shared by the surface programs: one placement per instance, and "_Length" stretching the
 // local y axis, which is the axis a tuft stands along.
-constexpr const char* kSurfaceVertex = R"(
+constexpr const char* kSurfaceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -19,68 +19,108 @@ layout(location = 9) in vec3 aNormal1;
 layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProjection;
 uniform float uLength;
+vec4 WorldPosition() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    return model * vec4(aPosition.x, aPosition.y * uLength, aPosition.z, 1.0);
+}
+vec3 WorldNormal() { return mat3(aNormal0, aNormal1, aNormal2) * aNormal; }
+)";
+
+constexpr const char* kSurfaceVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    vec4 world = model * vec4(aPosition.x, aPosition.y * uLength, aPosition.z, 1.0);
+    vec4 world = WorldPosition();
     vWorld = world.xyz;
-    vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
+    vNormal = WorldNormal();
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Wrapped diffuse for a soft terminator, a gentle highlight, a warm hemisphere ambient that
-// is a little brighter from above, and a rim that lifts silhouettes off the background.
+// Wrapped diffuse for a soft terminator, a warm hemisphere ambient a little brighter from
+// above, a highlight from the brightest light and a rim that lifts silhouettes off the
+// background. Each light count has its own program, so the loop unrolls and reads the light
+// values directly: a software renderer pays dearly for indexing them. A directional light has
+// w = 0 (xyz toward it, unit length) and never fades; a point light has w = 1, its position in
+// xyz and 1 / range in its colour's w. The highlight uses Schlick's cheap stand-in for pow.
+constexpr const char* kShading = R"(
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec4 uLightVector[4];
+uniform vec4 uLightColor[4];
+uniform float uShininess;
+uniform vec3 uSpecular;
+uniform vec3 uRimColor;
+vec3 Shade(vec3 n, vec3 world, vec3 albedo) {
+    vec3 v = normalize(uCameraPosition - world);
+    vec3 light = uAmbient * (0.8 + 0.2 * n.y);
+    vec3 key = vec3(0.0, 1.0, 0.0);
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec4 lv = uLightVector[i];
+        vec3 d = lv.xyz - world * lv.w;
+        float squared = dot(d, d);
+        float inv = inversesqrt(squared);
+        vec3 l = d * inv;
+        float fade = clamp(1.0 - lv.w * uLightColor[i].w * squared * inv, 0.0, 1.0);
+        light += uLightColor[i].rgb * (max(dot(n, l) * 0.74 + 0.26, 0.0) * fade * fade);
+        if (i == 0) key = l;
+    }
+    float ndh = max(dot(n, normalize(key + v)), 0.0);
+    float highlight = ndh / (uShininess - uShininess * ndh + ndh);
+    float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    return albedo * (light + uRimColor * (rim * rim * rim)) + uSpecular * highlight;
+}
+)";
+
+// Tufts are a few pixels wide, so they are lit at their corners: a software renderer shades
+// every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
+constexpr const char* kHairVertex = R"(
+uniform vec4 uColor;
+out vec2 vUv;
+out vec4 vShade;
+void main() {
+    vec4 world = WorldPosition();
+    vec4 base = uColor * aColor;
+    vShade = vec4(Shade(normalize(WorldNormal()), world.xyz, base.rgb), base.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kHairFragment = R"(
+in vec2 vUv;
+in vec4 vShade;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    fragColor = vShade * texture(uMainTex, vUv);
+#else
+    fragColor = vShade;
+#endif
+}
+)";
+
 constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
-uniform vec4 uDiffuse;
-uniform float uGloss;
 uniform sampler2D uMainTex;
-uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightVector[4];
-uniform vec4 uLightColor[4];
-uniform vec3 uRimColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * uDiffuse * texture(uMainTex, vUv) * vColor;
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 v = normalize(uCameraPosition - vWorld);
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 highlight = vec3(0.0);
-    float shininess = mix(8.0, 80.0, clamp(uGloss, 0.0, 1.0));
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 l = uLightVector[i].xyz;
-        float fade = 1.0;
-        if (uLightVector[i].w > 0.5) {
-            vec3 d = l - vWorld;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            fade = clamp(1.0 - dist / max(uLightColor[i].w, 1e-4), 0.0, 1.0);
-            fade *= fade;
-        } else {
-            l = normalize(l);
-        }
-        float ndl = dot(n, l);
-        light += uLightColor[i].rgb * max((ndl + 0.35) / 1.35, 0.0) * fade;
-        vec3 h = normalize(l + v);
-        highlight += uLightColor[i].rgb * pow(max(dot(n, h), 0.0), shininess) * uGloss *
-                     step(0.0, ndl) * fade;
-    }
-    float rim = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
-    vec3 color = base.rgb * light + highlight + uRimColor * rim * base.rgb;
-    fragColor = vec4(color, base.a);
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    fragColor = vec4(Shade(n, vWorld, base.rgb), base.a);
 }
 )";
 
@@ -193,16 +233,40 @@ void main() {
 }  // namespace
 
 bool ShaderLibrary::Build(std::string& error) {
-    lit = GlProgram::Build("lit", kSurfaceVertex, kLitFragment, error);
-    if (!lit.valid()) return false;
-    unlit = GlProgram::Build("unlit", kSurfaceVertex, kUnlitFragment, error);
-    if (!unlit.valid()) return false;
-    mirror = GlProgram::Build("mirror", kSurfaceVertex, kMirrorFragment, error);
-    if (!mirror.valid()) return false;
-    particle = GlProgram::Build("particle", kParticleVertex, kParticleFragment, error);
-    if (!particle.valid()) return false;
-    ui = GlProgram::Build("ui", kUiVertex, kUiFragment, error);
-    return ui.valid();
+    const std::string surface = std::string(kSurfaceInputs) + kSurfaceVertex;
+    const std::string litFragment = std::string(kShading) + kLitFragment;
+    const std::string hairVertex = std::string(kSurfaceInputs) + kShading + kHairVertex;
+    for (int lights = 0; lights <= kMaxLights; ++lights) {
+        for (const bool textured : {false, true}) {
+            const std::string defines = "#define LIGHTS " + std::to_string(lights) + "\n" +
+                                        (textured ? "#define TEXTURED\n" : "");
+            const std::string name = std::to_string(lights) + (textured ? " lights, textured" : " lights");
+            const auto i = static_cast<size_t>(lights);
+            GlProgram& l = textured ? litTextured[i] : lit[i];
+            l = GlProgram::Build("lit, " + name, surface, litFragment, error, defines);
+            if (!l.valid()) return false;
+            GlProgram& h = textured ? hairTextured[i] : hair[i];
+            h = GlProgram::Build("hair, " + name, hairVertex, kHairFragment, error, defines);
+            if (!h.valid()) return false;
+        }
+    }
+    struct Recipe {
+        GlProgram* program;
+        const char* name;
+        std::string_view vertex;
+        std::string_view fragment;
+    };
+    const Recipe recipes[] = {
+        {&unlit, "unlit", surface, kUnlitFragment},
+        {&mirror, "mirror", surface, kMirrorFragment},
+        {&particle, "particle", kParticleVertex, kParticleFragment},
+        {&ui, "ui", kUiVertex, kUiFragment},
+    };
+    for (const Recipe& r : recipes) {
+        *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);
+        if (!r.program->valid()) return false;
+    }
+    return true;
 }
 
 }  // namespace desktop

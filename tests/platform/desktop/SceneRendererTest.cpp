@@ -7,38 +7,10 @@
 #include "host/RenderTexture.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
+#include "platform/desktop/PlaneMirror.h"
 
 namespace desktop_test {
 namespace {
-
-// What a mirror does before a camera draws it: a hidden camera draws the scene reflected in
-// the mirror's plane (z = planeZ, facing -z) into a texture the size of the view, with the
-// culling reversed for the mirrored winding, and the mirror's material shows that texture.
-class PlaneMirror : public host::Component {
-public:
-    float planeZ = 0.0f;
-    std::shared_ptr<host::RenderTexture> picture;
-    host::Camera* reflection = nullptr;
-    int renders = 0;
-
-protected:
-    void OnWillDraw(host::Camera& camera) override {
-        if (&camera == reflection) return;
-        // Reflection in z = planeZ: z' = 2 planeZ - z.
-        host::Mat4 reflect(1.0f);
-        reflect[2][2] = -1.0f;
-        reflect[3][2] = 2.0f * planeZ;
-        reflection->SetWorldToCameraMatrix(camera.worldToCameraMatrix() * reflect);
-        reflection->SetProjectionMatrix(camera.projectionMatrix());
-        reflection->targetTexture = picture;
-        host::Lighting& lighting = world().Get<host::Lighting>();
-        lighting.invertCulling = true;
-        reflection->Render();
-        lighting.invertCulling = false;
-        object().GetComponent<host::MeshRenderer>()->material()->SetTexture("_ReflectionTex", picture);
-        ++renders;
-    }
-};
 
 const host::Vec4 kBlack(0, 0, 0, 1);
 const host::Vec4 kRed(1, 0, 0, 1);
