@@ -7,7 +7,7 @@
 #include "host/RenderTexture.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
-#include "platform/desktop/PlaneMirror.h"
+#include "presentation/MirrorReflection1.h"
 
 namespace desktop_test {
 namespace {
@@ -208,37 +208,34 @@ TEST_F(SceneRendererTest, RenderTextureShowsWhatItsCameraDrew) {
     EXPECT_EQ(backend.lastFrame().cameras, 2);
 }
 
-// The mirror shows the object in front of it where its reflection lies, though the main camera
-// sees only the object's back (culled); elsewhere it shows the reflection's background.
+// The game's mirror, drawn by this backend: it shows the object in front of it where the
+// object's reflection lies, though the main camera sees only the object's back (culled); the
+// rest of the mirror shows what the reflection camera cleared to.
 TEST_F(SceneRendererTest, MirrorShowsTheReflectedObject) {
-    host::Camera& main = MakeCamera({0, 0, -5}, kBlack);
-    host::SceneObject& hidden = world.CreateObject("reflection camera");
-    auto& reflection = hidden.AddComponent<host::Camera>();
-    reflection.clearFlags = host::Camera::ClearFlags::SolidColor;
-    reflection.backgroundColor = kBlue;
-    reflection.SetEnabled(false);  // draws only when the mirror asks
-    // The mirror's own layer stays out of its reflection.
-    reflection.cullingMask = ~(1 << 4);
-
-    auto glass = host::Material::Make("glass", "Mirror");
-    host::SceneObject& mirror = MakeSquare({0, 0, 2}, 6.0f, glass);
-    mirror.SetLayer(4);
-    auto& hook = mirror.AddComponent<PlaneMirror>();
-    hook.planeZ = 2.0f;
-    hook.reflection = &reflection;
-    hook.picture = std::make_shared<host::RenderTexture>(kWidth, kHeight, 16);
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
+    // A plane facing its object's up axis, turned so that up faces the camera.
+    auto plane = std::make_shared<host::Mesh>();
+    plane->positions = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
+    plane->indices = {0, 3, 2, 0, 2, 1};
+    plane->RecalculateNormals();
+    plane->Apply();
+    host::SceneObject& mirror = world.CreateObject("mirror");
+    mirror.SetPosition({0, 0, 2});
+    mirror.SetEulerAngles({-90, 0, 0});
+    ASSERT_NEAR(mirror.up().z, -1.0f, 1e-5f);
+    mirror.AddComponent<host::MeshRenderer>(plane, host::Material::Make("glass", "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
 
     // Facing the mirror, its back to the camera.
     MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
     const auto picture = DrawFrame();
-    EXPECT_EQ(hook.renders, 1);
+    EXPECT_EQ(backend.lastFrame().cameras, 2) << "the mirror's reflection was drawn";
     const host::Vec3 seen = main.WorldToScreenPoint({0.8f, 0.3f, 4.0f});
     EXPECT_EQ(Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y)), kRedPx);
     // Where the object itself would be (were its back not culled) lies outside its smaller,
-    // farther reflection: there the mirror shows the reflection's blue background.
+    // farther reflection: there the mirror shows the blue the reflection cleared to.
     const host::Vec3 direct = main.WorldToScreenPoint({0.8f, 0.3f, 0.0f});
     EXPECT_EQ(Pixel(*picture, static_cast<int>(direct.x), static_cast<int>(direct.y)), (Rgb{0, 0, 255}));
-    EXPECT_EQ(backend.lastFrame().cameras, 2);
 }
 
 }  // namespace
