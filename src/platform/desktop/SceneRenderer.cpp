@@ -224,9 +224,9 @@ void SceneRenderer::BuildBatches(Scratch& s) {
             b.mesh = gpu;
             b.material = material;
             const std::string& shader = material->shader().name();
-            const bool textured = material->GetTexture("_MainTex") != nullptr;
-            b.program = shader == "Lit"    ? (textured ? Program::LitTextured : Program::Lit)
-                        : shader == "Hair"   ? (textured ? Program::HairTextured : Program::Hair)
+            b.textured = material->GetTexture("_MainTex") != nullptr;
+            b.program = shader == "Lit"      ? Program::Lit
+                        : shader == "Hair"   ? Program::Hair
                         : shader == "Mirror" ? Program::Mirror
                                              : Program::Unlit;
             b.length = shader == "Hair" ? FloatOr(*material, "_Length", 1.0f) : 1.0f;
@@ -265,17 +265,12 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     }
 }
 
-GlProgram& SceneRenderer::ProgramOf(Program kind, int lights) {
-    const auto i = static_cast<size_t>(lights);
-    switch (kind) {
+GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
+    switch (batch.program) {
         case Program::Lit:
-            return shaders_.lit[i];
-        case Program::LitTextured:
-            return shaders_.litTextured[i];
+            return shaders_.Lit(lights.pixel, lights.count - lights.pixel, batch.textured);
         case Program::Hair:
-            return shaders_.hair[i];
-        case Program::HairTextured:
-            return shaders_.hairTextured[i];
+            return shaders_.Hair(lights.count, batch.textured);
         case Program::Mirror:
             return shaders_.mirror;
         case Program::Unlit:
@@ -316,15 +311,19 @@ SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const Camer
     if (scene.lights.empty()) lights = DefaultRig(view.right, view.up, view.forward);
     std::stable_sort(lights.begin(), lights.end(),
                      [](const LightValue& a, const LightValue& b) { return a.strength > b.strength; });
+    // Lights beyond the pixel-light count are lit at the corners, as far as there is room.
     LightSet set;
     set.ambient = world.Get<host::Lighting>().ambientColor;
-    set.count = std::min({static_cast<int>(lights.size()),
-                          world.Get<host::Lighting>().pixelLightCount(), kMaxLights});
+    set.count = std::min(static_cast<int>(lights.size()), kMaxLights);
+    set.pixel = std::min(set.count, world.Get<host::Lighting>().pixelLightCount());
+    // Unused slots still give the highlight a direction to work with, and no light.
+    for (host::Vec4& v : set.vectors) v = host::Vec4(0.0f, 1.0f, 0.0f, 0.0f);
     for (int i = 0; i < set.count; ++i) {
         set.vectors[i] = lights[static_cast<size_t>(i)].vector;
         set.colors[i] = lights[static_cast<size_t>(i)].color;
     }
-    if (set.count > 0) set.keyColor = host::Vec3(set.colors[0]);
+    // Only a light lit per pixel makes a highlight.
+    if (set.pixel > 0) set.keyColor = host::Vec3(set.colors[0]);
     return set;
 }
 
@@ -404,7 +403,12 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GlProgram* current = nullptr;
     for (const Batch* b : order) {
-        GlProgram& program = ProgramOf(b->program, lights.count);
+        GlProgram& program = ProgramOf(*b, lights);
+        if (!program.valid()) {
+            if (!shaderFailureLogged_) world.log().Write("Drawing skips a shader: " + shaders_.failure());
+            shaderFailureLogged_ = true;
+            continue;
+        }
         if (current != &program) {
             program.Use();
             SetFrameUniforms(program, b->program, view, lights);

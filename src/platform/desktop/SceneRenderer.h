@@ -51,12 +51,13 @@ private:
         std::vector<host::Light*> lights;
         std::vector<host::ParticleEffect*> effects;
     };
-    enum class Program { Lit, LitTextured, Hair, HairTextured, Unlit, Mirror };
+    enum class Program { Lit, Hair, Unlit, Mirror };
     // The lights a camera's lit surfaces get, brightest first.
     struct LightSet {
-        int count = 0;
-        host::Vec4 vectors[4];
-        host::Vec4 colors[4];
+        int count = 0;  // lit at all, the first `pixel` of them per pixel
+        int pixel = 0;
+        host::Vec4 vectors[4]{};
+        host::Vec4 colors[4]{};
         host::Vec3 keyColor{0.0f};
         host::Vec3 ambient{0.0f};
     };
@@ -64,6 +65,7 @@ private:
         const GpuMesh* mesh = nullptr;
         const host::Material* material = nullptr;
         Program program = Program::Lit;
+        bool textured = false;
         bool blended = false;
         float length = 1.0f;
         float distance = 0.0f;  // of the nearest copy, for ordering
@@ -104,7 +106,7 @@ private:
                              const LightSet& lights);
     GLuint TextureOf(const host::Material& material, const char* property,
                      const CameraView& view);
-    GlProgram& ProgramOf(Program kind, int lights);
+    GlProgram& ProgramOf(const Batch& batch, const LightSet& lights);
     void DrawBatches(host::World& world, const CameraView& view, Scratch& s,
                      const Gathered& scene, DrawStats& stats);
     void DrawParticles(const CameraView& view, Scratch& s, const Gathered& scene,
@@ -119,6 +121,7 @@ private:
     int screenHeight_ = 1;
     Gathered frame_;
     bool inFrame_ = false;
+    bool shaderFailureLogged_ = false;
     int depth_ = 0;
     std::vector<Scratch> scratch_;
     GlBuffer instanceBuffer_;

@@ -43,10 +43,12 @@ void main() {
 
 // Wrapped diffuse for a soft terminator, a warm hemisphere ambient a little brighter from
 // above, a highlight from the brightest light and a rim that lifts silhouettes off the
-// background. Each light count has its own program, so the loop unrolls and reads the light
-// values directly: a software renderer pays dearly for indexing them. A directional light has
-// w = 0 (xyz toward it, unit length) and never fades; a point light has w = 1, its position in
-// xyz and 1 / range in its colour's w. The highlight uses Schlick's cheap stand-in for pow.
+// background. The first PIXEL_LIGHTS lights are lit per pixel, the next VERTEX_LIGHTS at the
+// corners (the mirror's reflection asks for no pixel lights). Each count has its own
+// program, so the loops unroll and read the light values directly: a software renderer pays
+// dearly for indexing them. A directional light has w = 0 (xyz toward it, unit length) and
+// never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
+// The highlight uses Schlick's cheap stand-in for pow.
 constexpr const char* kShading = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -55,29 +57,69 @@ uniform vec4 uLightColor[4];
 uniform float uShininess;
 uniform vec3 uSpecular;
 uniform vec3 uRimColor;
-vec3 Shade(vec3 n, vec3 world, vec3 albedo) {
-    vec3 v = normalize(uCameraPosition - world);
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 key = vec3(0.0, 1.0, 0.0);
-    for (int i = 0; i < LIGHTS; ++i) {
+vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
+    vec3 light = vec3(0.0);
+    for (int i = first; i < first + count; ++i) {
         vec4 lv = uLightVector[i];
         vec3 d = lv.xyz - world * lv.w;
         float squared = dot(d, d);
         float inv = inversesqrt(squared);
-        vec3 l = d * inv;
         float fade = clamp(1.0 - lv.w * uLightColor[i].w * squared * inv, 0.0, 1.0);
-        light += uLightColor[i].rgb * (max(dot(n, l) * 0.74 + 0.26, 0.0) * fade * fade);
-        if (i == 0) key = l;
+        light += uLightColor[i].rgb * (max(dot(n, d * inv) * 0.74 + 0.26, 0.0) * fade * fade);
     }
-    float ndh = max(dot(n, normalize(key + v)), 0.0);
-    float highlight = ndh / (uShininess - uShininess * ndh + ndh);
+    return light;
+}
+vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
+    vec3 v = normalize(uCameraPosition - world);
+    light += uAmbient * (0.8 + 0.2 * n.y) + Diffuse(n, world, 0, PIXEL_LIGHTS);
+    vec3 key = uLightVector[0].xyz - world * uLightVector[0].w;
+    float ndh = max(dot(n, normalize(normalize(key) + v + 1e-4)), 0.0);
+    float highlight = ndh / (uShininess - uShininess * ndh + ndh) * step(0.0, dot(n, key));
     float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
     return albedo * (light + uRimColor * (rim * rim * rim)) + uSpecular * highlight;
 }
 )";
 
-// Tufts are a few pixels wide, so they are lit at their corners: a software renderer shades
-// every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
+// The surface stage of lit programs: the placement, and the lights lit at the corners.
+constexpr const char* kLitVertex = R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vVertexLight;
+void main() {
+    vec4 world = WorldPosition();
+    vWorld = world.xyz;
+    vNormal = WorldNormal();
+    vVertexLight = Diffuse(normalize(vNormal), vWorld, PIXEL_LIGHTS, VERTEX_LIGHTS);
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vVertexLight;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    fragColor = vec4(Shade(n, vWorld, base.rgb, vVertexLight), base.a);
+}
+)";
+
+// Tufts are a few pixels wide, so they are lit wholly at their corners: a software renderer
+// shades every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
 constexpr const char* kHairVertex = R"(
 uniform vec4 uColor;
 out vec2 vUv;
@@ -85,7 +127,7 @@ out vec4 vShade;
 void main() {
     vec4 world = WorldPosition();
     vec4 base = uColor * aColor;
-    vShade = vec4(Shade(normalize(WorldNormal()), world.xyz, base.rgb), base.a);
+    vShade = vec4(Shade(normalize(WorldNormal()), world.xyz, base.rgb, vec3(0.0)), base.a);
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -102,25 +144,6 @@ void main() {
 #else
     fragColor = vShade;
 #endif
-}
-)";
-
-constexpr const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uMainTex;
-out vec4 fragColor;
-void main() {
-#ifdef TEXTURED
-    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
-#else
-    vec4 base = uColor * vColor;
-#endif
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    fragColor = vec4(Shade(n, vWorld, base.rgb), base.a);
 }
 )";
 
@@ -232,30 +255,19 @@ void main() {
 
 }  // namespace
 
+std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, bool textured) {
+    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define VERTEX_LIGHTS " +
+           std::to_string(vertexLights) + "\n" + (textured ? "#define TEXTURED\n" : "");
+}
+
 bool ShaderLibrary::Build(std::string& error) {
-    const std::string surface = std::string(kSurfaceInputs) + kSurfaceVertex;
-    const std::string litFragment = std::string(kShading) + kLitFragment;
-    const std::string hairVertex = std::string(kSurfaceInputs) + kShading + kHairVertex;
-    for (int lights = 0; lights <= kMaxLights; ++lights) {
-        for (const bool textured : {false, true}) {
-            const std::string defines = "#define LIGHTS " + std::to_string(lights) + "\n" +
-                                        (textured ? "#define TEXTURED\n" : "");
-            const std::string name = std::to_string(lights) + (textured ? " lights, textured" : " lights");
-            const auto i = static_cast<size_t>(lights);
-            GlProgram& l = textured ? litTextured[i] : lit[i];
-            l = GlProgram::Build("lit, " + name, surface, litFragment, error, defines);
-            if (!l.valid()) return false;
-            GlProgram& h = textured ? hairTextured[i] : hair[i];
-            h = GlProgram::Build("hair, " + name, hairVertex, kHairFragment, error, defines);
-            if (!h.valid()) return false;
-        }
-    }
     struct Recipe {
         GlProgram* program;
         const char* name;
         std::string_view vertex;
         std::string_view fragment;
     };
+    const std::string surface = std::string(kSurfaceInputs) + kSurfaceVertex;
     const Recipe recipes[] = {
         {&unlit, "unlit", surface, kUnlitFragment},
         {&mirror, "mirror", surface, kMirrorFragment},
@@ -266,7 +278,30 @@ bool ShaderLibrary::Build(std::string& error) {
         *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);
         if (!r.program->valid()) return false;
     }
+    // The commonest lit program, made now so that a driver that cannot build it fails here.
+    if (!Lit(kMaxLights, 0, false).valid()) {
+        error = failure_;
+        return false;
+    }
     return true;
+}
+
+GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, bool textured) {
+    GlProgram& p = lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
+                       [textured ? 1 : 0];
+    if (p.valid() || !failure_.empty()) return p;
+    p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
+                         std::string(kShading) + kLitFragment, failure_,
+                         Defines(pixelLights, vertexLights, textured));
+    return p;
+}
+
+GlProgram& ShaderLibrary::Hair(int lights, bool textured) {
+    GlProgram& p = hair_[static_cast<size_t>(lights)][textured ? 1 : 0];
+    if (p.valid() || !failure_.empty()) return p;
+    p = GlProgram::Build("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
+                         kHairFragment, failure_, Defines(lights, 0, textured));
+    return p;
 }
 
 }  // namespace desktop
