@@ -4,19 +4,16 @@
 // texts. Starts its own Xvfb when DISPLAY is unset. For the two-core bar run it as
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/<dir>/bench/bench_render
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
-#include <sys/resource.h>
 
 #include "host/Camera.h"
 #include "host/Canvas.h"
-#include "host/ScreenCapture.h"
-#include <fstream>
-#include "host/Routine.h"
 #include "host/Image.h"
 #include "host/Light.h"
 #include "host/Lighting.h"
@@ -24,10 +21,10 @@
 #include "host/MeshRenderer.h"
 #include "host/ParticleEffect.h"
 #include "host/RectTransform.h"
-#include "host/SceneObject.h"
-#include "host/SkinnedMeshRenderer.h"
 #include "host/Routine.h"
+#include "host/SceneObject.h"
 #include "host/ScreenCapture.h"
+#include "host/SkinnedMeshRenderer.h"
 #include "host/Text.h"
 #include "host/World.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -49,7 +46,8 @@ std::shared_ptr<host::Mesh> Sphere(int rings, int segments) {
         for (int s = 0; s <= segments; ++s) {
             const float t = host::kPi * static_cast<float>(r) / static_cast<float>(rings);
             const float p = 2.0f * host::kPi * static_cast<float>(s) / static_cast<float>(segments);
-            mesh->positions.emplace_back(std::sin(t) * std::cos(p), std::cos(t), std::sin(t) * std::sin(p));
+            mesh->positions.emplace_back(std::sin(t) * std::cos(p), std::cos(t),
+                                         std::sin(t) * std::sin(p));
         }
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
@@ -93,9 +91,12 @@ std::shared_ptr<host::Mesh> Box() {
         v[(axis + 2) % 3] = 1.0f;
         if (sign < 0) std::swap(u, v);
         const auto base = static_cast<std::uint32_t>(mesh->positions.size());
-        for (const auto& [a, b] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
-            mesh->positions.push_back(0.5f * (n + u * static_cast<float>(a) + v * static_cast<float>(b)));
-        mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        for (const auto& [a, b] :
+             {std::pair{-1, -1}, std::pair{1, -1}, std::pair{1, 1}, std::pair{-1, 1}})
+            mesh->positions.push_back(0.5f *
+                                      (n + u * static_cast<float>(a) + v * static_cast<float>(b)));
+        mesh->indices.insert(mesh->indices.end(),
+                             {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     mesh->Apply();
     return mesh;
@@ -122,24 +123,30 @@ host::SceneObject& Place(host::World& world, const std::shared_ptr<host::Mesh>& 
 void BuildRoom(host::World& world) {
     auto box = Box();
     Place(world, box, Lit(Vec4(0.55f, 0.36f, 0.22f, 1)), {0, -2.05f, 0}, {12, 0.1f, 12});  // floor
-    Place(world, box, Lit(Vec4(0.86f, 0.78f, 0.66f, 1)), {0, 1, 6}, {12, 6, 0.1f});        // mirror wall
-    Place(world, box, Lit(Vec4(0.70f, 0.62f, 0.52f, 1)), {0, 1, -6}, {12, 6, 0.1f});       // wall behind
-    Place(world, box, Lit(Vec4(0.80f, 0.70f, 0.60f, 1)), {-6, 1, 0}, {0.1f, 6, 12});       // side wall
-    Place(world, box, Lit(Vec4(0.25f, 0.25f, 0.28f, 1), 0.6f), {0, -1.4f, 0.3f}, {1.6f, 0.2f, 1.2f});  // chair
-    Place(world, box, Lit(Vec4(0.92f, 0.92f, 0.95f, 1)), {0, -1.15f, 0}, {2.2f, 0.3f, 1.4f});        // towel
+    Place(world, box, Lit(Vec4(0.86f, 0.78f, 0.66f, 1)), {0, 1, 6}, {12, 6, 0.1f});   // mirror wall
+    Place(world, box, Lit(Vec4(0.70f, 0.62f, 0.52f, 1)), {0, 1, -6}, {12, 6, 0.1f});  // wall behind
+    Place(world, box, Lit(Vec4(0.80f, 0.70f, 0.60f, 1)), {-6, 1, 0}, {0.1f, 6, 12});  // side wall
+    Place(world, box, Lit(Vec4(0.25f, 0.25f, 0.28f, 1), 0.6f), {0, -1.4f, 0.3f},
+          {1.6f, 0.2f, 1.2f});  // chair
+    Place(world, box, Lit(Vec4(0.92f, 0.92f, 0.95f, 1)), {0, -1.15f, 0},
+          {2.2f, 0.3f, 1.4f});  // towel
     // The razor: handle and open blade.
-    Place(world, box, Lit(Vec4(0.2f, 0.15f, 0.1f, 1)), {1.4f, -0.3f, -0.9f}, {0.12f, 0.7f, 0.06f}, {0, 0, 30});
-    Place(world, box, Lit(Vec4(0.85f, 0.87f, 0.9f, 1), 0.9f), {1.22f, 0.15f, -0.9f}, {0.08f, 0.5f, 0.02f}, {0, 0, 30});
+    Place(world, box, Lit(Vec4(0.2f, 0.15f, 0.1f, 1)), {1.4f, -0.3f, -0.9f}, {0.12f, 0.7f, 0.06f},
+          {0, 0, 30});
+    Place(world, box, Lit(Vec4(0.85f, 0.87f, 0.9f, 1), 0.9f), {1.22f, 0.15f, -0.9f},
+          {0.08f, 0.5f, 0.02f}, {0, 0, 30});
 }
 
 void BuildHead(host::World& world) {
     auto head = Sphere(48, 64);
     host::BlendShape eyesClosed{"eyes", std::vector<Vec3>(head->positions.size(), Vec3(0.0f)), {}};
     for (size_t i = 0; i < head->positions.size(); ++i)
-        if (head->positions[i].y > 0.2f && head->positions[i].z < -0.6f) eyesClosed.deltaPositions[i].y = -0.05f;
+        if (head->positions[i].y > 0.2f && head->positions[i].z < -0.6f)
+            eyesClosed.deltaPositions[i].y = -0.05f;
     head->AddBlendShape(eyesClosed);
     host::SceneObject& o = world.CreateObject("head");
-    auto& face = o.AddComponent<host::SkinnedMeshRenderer>(head, Lit(Vec4(0.93f, 0.74f, 0.62f, 1), 0.35f));
+    auto& face =
+        o.AddComponent<host::SkinnedMeshRenderer>(head, Lit(Vec4(0.93f, 0.74f, 0.62f, 1), 0.35f));
     face.SetBlendShapeWeight(0, 60.0f);
 
     // Beard pieces out of the skin along its normal over the lower face; every third is trimmed.
@@ -174,8 +181,8 @@ void BuildMirror(host::World& world) {
     plane->positions = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
     plane->indices = {0, 3, 2, 0, 2, 1};
     plane->Apply();
-    host::SceneObject& mirror =
-        Place(world, plane, host::Material::Make("glass", "Mirror"), {0, 0.6f, 5.9f}, {5, 1, 3}, {-90, 0, 0});
+    host::SceneObject& mirror = Place(world, plane, host::Material::Make("glass", "Mirror"),
+                                      {0, 0.6f, 5.9f}, {5, 1, 3}, {-90, 0, 0});
     mirror.AddComponent<MirrorReflection1>();
 }
 
@@ -193,8 +200,8 @@ void BuildLightsAndCamera(host::World& world) {
         o.SetEulerAngles(euler);
         o.AddComponent<host::Light>(host::Light::Type::Directional, color, intensity);
     };
-    light({35, 40, 0}, {1.0f, 0.95f, 0.86f}, 0.8f);    // key, front-left
-    light({10, -60, 0}, {0.55f, 0.6f, 0.7f}, 0.25f);   // fill
+    light({35, 40, 0}, {1.0f, 0.95f, 0.86f}, 0.8f);   // key, front-left
+    light({10, -60, 0}, {0.55f, 0.6f, 0.7f}, 0.25f);  // fill
 
     host::SceneObject& spray = world.CreateObject("foam");
     spray.SetPosition({-0.9f, -0.4f, -0.8f});
@@ -227,7 +234,8 @@ void BuildInterface(host::World& world) {
         t.color = Vec4(1.0f);
         t.alignment = host::Text::Alignment::MiddleCenter;
     };
-    element({0.5f, 1, 0.5f, 1}, {0, -70}, {900, 110}).AddComponent<host::Image>().color = Vec4(0.15f, 0.1f, 0.08f, 0.75f);
+    element({0.5f, 1, 0.5f, 1}, {0, -70}, {900, 110}).AddComponent<host::Image>().color =
+        Vec4(0.15f, 0.1f, 0.08f, 0.75f);
     text(element({0.5f, 1, 0.5f, 1}, {-250, -70}, {400, 100}), "关卡 : 5", 64);
     auto& timer = element({0.5f, 1, 0.5f, 1}, {250, -70}, {300, 40}).AddComponent<host::Image>();
     timer.type = host::Image::Type::Filled;
@@ -235,8 +243,9 @@ void BuildInterface(host::World& world) {
     timer.SetFillAmount(0.6f);
     timer.color = Vec4(0.4f, 0.85f, 0.4f, 1);
     for (int i = 0; i < 5; ++i) {
-        auto& button = element({0.5f, 0, 0.5f, 0}, {-480.0f + 240.0f * static_cast<float>(i), 120}, {200, 200})
-                           .AddComponent<host::Image>();
+        auto& button =
+            element({0.5f, 0, 0.5f, 0}, {-480.0f + 240.0f * static_cast<float>(i), 120}, {200, 200})
+                .AddComponent<host::Image>();
         button.color = Vec4(0.95f, 0.9f, 0.8f, 0.9f);
     }
     text(element({0.5f, 0.5f, 0.5f, 0.5f}, {0, 300}, {800, 100}), "任务完成", 72);
@@ -263,7 +272,8 @@ void SavePicture(desktop::DesktopBackend& backend, host::World& world) {
     out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
     const auto& px = grab.picture->pixels();
     for (int y = kHeight - 1; y >= 0; --y)
-        out.write(reinterpret_cast<const char*>(&px[static_cast<size_t>(y) * kWidth * 3]), kWidth * 3);
+        out.write(reinterpret_cast<const char*>(&px[static_cast<size_t>(y) * kWidth * 3]),
+                  kWidth * 3);
 }
 
 void BM_DemoSceneFrame(benchmark::State& state) {
@@ -293,19 +303,39 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     auto processSeconds = [] {
         rusage use{};
         getrusage(RUSAGE_SELF, &use);
-        auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+        auto s = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+        };
         return s(use.ru_utime) + s(use.ru_stime);
     };
     const double cpuBefore = processSeconds();
     for (auto _ : state) backend.RunFrame(1.0f / 60.0f);
-    const double cpuPerFrame = (processSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-    struct Grab : host::Component { std::shared_ptr<host::Texture> pic; host::Routine Run() { co_await host::EndOfFrame{}; pic = world().Get<host::ScreenCapture>().CaptureScreen(kWidth, kHeight); } };
-    auto& g = world.CreateObject("g").AddComponent<Grab>(); g.StartRoutine(g.Run()); backend.RunFrame(1.0f/60);
-    { std::ofstream out("/tmp/pics/bench.ppm", std::ios::binary); out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-      for (int y = kHeight - 1; y >= 0; --y) for (int x = 0; x < kWidth; ++x) for (int c = 0; c < 3; ++c) out.put(static_cast<char>(g.pic->pixels()[(static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 3 + static_cast<size_t>(c)])); }
+    const double cpuPerFrame =
+        (processSeconds() - cpuBefore) / static_cast<double>(state.iterations());
+    struct Grab : host::Component {
+        std::shared_ptr<host::Texture> pic;
+        host::Routine Run() {
+            co_await host::EndOfFrame{};
+            pic = world().Get<host::ScreenCapture>().CaptureScreen(kWidth, kHeight);
+        }
+    };
+    auto& g = world.CreateObject("g").AddComponent<Grab>();
+    g.StartRoutine(g.Run());
+    backend.RunFrame(1.0f / 60);
+    {
+        std::ofstream out("/tmp/pics/bench.ppm", std::ios::binary);
+        out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
+        for (int y = kHeight - 1; y >= 0; --y)
+            for (int x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c)
+                    out.put(static_cast<char>(
+                        g.pic->pixels()[(static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) *
+                                            3 +
+                                        static_cast<size_t>(c)]));
+    }
     const desktop::DrawStats& stats = backend.lastFrame();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["cameras"] = stats.cameras;

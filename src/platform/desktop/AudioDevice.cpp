@@ -2,7 +2,9 @@
 
 namespace desktop {
 
-AudioDevice::~AudioDevice() { Close(); }
+AudioDevice::~AudioDevice() {
+    Close();
+}
 
 bool AudioDevice::Open(std::string& error) {
     Close();

@@ -17,7 +17,9 @@ namespace desktop {
 
 DesktopBackend::DesktopBackend() = default;
 
-DesktopBackend::~DesktopBackend() { Close(); }
+DesktopBackend::~DesktopBackend() {
+    Close();
+}
 
 bool DesktopBackend::Open(std::string_view title, int width, int height, Options options) {
     Close();
@@ -107,6 +109,8 @@ const DrawStats& DesktopBackend::lastFrame() const {
     return renderer_ ? renderer_->stats() : noStats_;
 }
 
-GlyphAtlas& DesktopBackend::font() { return renderer_->font(); }
+GlyphAtlas& DesktopBackend::font() {
+    return renderer_->font();
+}
 
 }  // namespace desktop

@@ -18,7 +18,9 @@ std::string LastGlfwError() {
 
 }  // namespace
 
-DesktopWindow::~DesktopWindow() { Close(); }
+DesktopWindow::~DesktopWindow() {
+    Close();
+}
 
 bool DesktopWindow::Open(std::string_view title, int width, int height, std::string& error) {
     Close();
@@ -76,7 +78,9 @@ void DesktopWindow::Close() {
     events_.clear();
 }
 
-void DesktopWindow::PollEvents() { glfwPollEvents(); }
+void DesktopWindow::PollEvents() {
+    glfwPollEvents();
+}
 
 std::vector<WindowEvent> DesktopWindow::TakeEvents() {
     std::vector<WindowEvent> out;
@@ -96,7 +100,9 @@ void DesktopWindow::SwapBuffers() {
     if (window_) glfwSwapBuffers(window_);
 }
 
-double DesktopWindow::time() const { return glfwStarted_ ? glfwGetTime() : 0.0; }
+double DesktopWindow::time() const {
+    return glfwStarted_ ? glfwGetTime() : 0.0;
+}
 
 void DesktopWindow::ToggleFullScreen() {
     if (!window_) return;
@@ -110,8 +116,7 @@ void DesktopWindow::ToggleFullScreen() {
         if (!mode) return;
         glfwGetWindowPos(window_, &windowedX_, &windowedY_);
         glfwGetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-        glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height,
-                             mode->refreshRate);
+        glfwSetWindowMonitor(window_, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
         fullScreen_ = true;
     }
     // Some drivers forget the swap interval when the window changes monitor.

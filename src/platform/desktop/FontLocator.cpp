@@ -34,7 +34,8 @@ std::string FontLocator::AskFontconfig() {
     std::string out;
     std::array<char, 256> buffer{};
     size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        out.append(buffer.data(), n);
     pclose(pipe);
     return out;
 #endif

@@ -11,7 +11,9 @@ FrameRenderer::FrameRenderer(std::string fontFile)
     : scene_(shaders_, textures_, targets_, meshes_),
       ui_(shaders_.ui, textures_, std::move(fontFile)) {}
 
-bool FrameRenderer::Build(std::string& error) { return shaders_.Build(error); }
+bool FrameRenderer::Build(std::string& error) {
+    return shaders_.Build(error);
+}
 
 std::string FrameRenderer::ContextDescription() {
     auto text = [](GLenum name) {
@@ -45,8 +47,11 @@ void FrameRenderer::ReadScreen(host::Texture& into, int screenWidth, int screenH
     auto& px = into.pixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const size_t from = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-            const size_t to = (static_cast<size_t>(y) * static_cast<size_t>(into.width()) + static_cast<size_t>(x)) * channels;
+            const size_t from =
+                (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            const size_t to = (static_cast<size_t>(y) * static_cast<size_t>(into.width()) +
+                               static_cast<size_t>(x)) *
+                              channels;
             std::copy_n(&rgba[from], channels, &px[to]);
         }
 }

@@ -26,8 +26,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 // A compiled stage; freed once linked into the program.
-GLuint Compile(GLenum stage, std::string_view defines, std::string_view body,
-               std::string& error) {
+GLuint Compile(GLenum stage, std::string_view defines, std::string_view body, std::string& error) {
     std::string source(kPrelude);
     source += defines;
     source += body;

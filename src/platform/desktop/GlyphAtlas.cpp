@@ -24,9 +24,10 @@ GlyphAtlas::~GlyphAtlas() = default;
 bool GlyphAtlas::Load(const std::vector<std::string>& files, std::string& error) {
     for (const auto& file : files)
         if (LoadFile(file)) return true;
-    error = files.empty() ? "no font file found (install fonts-wqy-microhei)"
-                          : "no font with Chinese characters among " + std::to_string(files.size()) +
-                                " candidates (first: " + files.front() + ")";
+    error = files.empty()
+                ? "no font file found (install fonts-wqy-microhei)"
+                : "no font with Chinese characters among " + std::to_string(files.size()) +
+                      " candidates (first: " + files.front() + ")";
     return false;
 }
 

@@ -14,7 +14,9 @@ struct Vertex {
     float color[4];
 };
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 std::vector<host::Vec3> SmoothNormals(const host::Mesh& mesh,
                                       const std::vector<host::Vec3>& positions) {
@@ -83,8 +85,8 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
     glBindVertexArray(vao_.id());
     const size_t ibytes = mesh.indices.size() * sizeof(std::uint32_t);
     if (ibytes > indexCapacity_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes),
-                     mesh.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.indices.data(),
+                     GL_STATIC_DRAW);
         indexCapacity_ = ibytes;
     } else {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes),

@@ -23,8 +23,8 @@ public:
         kNormal = 1,
         kUv = 2,
         kColor = 3,
-        kModel = 4,       // four columns, 4..7
-        kNormalMatrix = 8 // three columns, 8..10
+        kModel = 4,        // four columns, 4..7
+        kNormalMatrix = 8  // three columns, 8..10
     };
 
     // The placement of one drawn copy: its model matrix and the matrix for its normals.

@@ -46,8 +46,8 @@ void MeshCache::Sweep() {
     for (auto it = shared_.begin(); it != shared_.end();)
         it = it->second.source.expired() ? shared_.erase(it) : std::next(it);
     for (auto it = blended_.begin(); it != blended_.end();)
-        it = (!it->second.owner || it->second.source.expired()) ? blended_.erase(it)
-                                                               : std::next(it);
+        it =
+            (!it->second.owner || it->second.source.expired()) ? blended_.erase(it) : std::next(it);
 }
 
 }  // namespace desktop

@@ -31,7 +31,9 @@ const host::Vec4 kWhite(1.0f);
 // The warm light the rim term adds along silhouettes.
 const host::Vec3 kRimColor(0.30f, 0.27f, 0.24f);
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 host::Vec4 ColorOr(const host::Material& m, const char* property, const host::Vec4& otherwise) {
     auto it = m.colors().find(property);
@@ -309,8 +311,9 @@ SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const Camer
         lights.push_back(v);
     }
     if (scene.lights.empty()) lights = DefaultRig(view.right, view.up, view.forward);
-    std::stable_sort(lights.begin(), lights.end(),
-                     [](const LightValue& a, const LightValue& b) { return a.strength > b.strength; });
+    std::stable_sort(lights.begin(), lights.end(), [](const LightValue& a, const LightValue& b) {
+        return a.strength > b.strength;
+    });
     // Lights beyond the pixel-light count are lit at the corners, as far as there is room.
     LightSet set;
     set.ambient = world.Get<host::Lighting>().ambientColor;
@@ -329,11 +332,9 @@ SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const Camer
 
 void SceneRenderer::SetFrameUniforms(GlProgram& program, Program kind, const CameraView& view,
                                      const LightSet& lights) {
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                       &view.viewProjection[0][0]);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniform3fv(program.Uniform("uCameraPosition"), 1, &view.position[0]);
-    if (kind == Program::Mirror)
-        glUniform4fv(program.Uniform("uViewport"), 1, &view.viewport[0]);
+    if (kind == Program::Mirror) glUniform4fv(program.Uniform("uViewport"), 1, &view.viewport[0]);
     if (kind == Program::Unlit || kind == Program::Mirror) return;
     glUniform4fv(program.Uniform("uLightVector"), kMaxLights, &lights.vectors[0][0]);
     glUniform4fv(program.Uniform("uLightColor"), kMaxLights, &lights.colors[0][0]);
@@ -405,7 +406,8 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     for (const Batch* b : order) {
         GlProgram& program = ProgramOf(*b, lights);
         if (!program.valid()) {
-            if (!shaderFailureLogged_) world.log().Write("Drawing skips a shader: " + shaders_.failure());
+            if (!shaderFailureLogged_)
+                world.log().Write("Drawing skips a shader: " + shaders_.failure());
             shaderFailureLogged_ = true;
             continue;
         }
@@ -477,8 +479,7 @@ void SceneRenderer::DrawParticles(const CameraView& view, Scratch& s, const Gath
 
     GlProgram& program = shaders_.particle;
     program.Use();
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                       &view.viewProjection[0][0]);
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniform3fv(program.Uniform("uCameraRight"), 1, &view.right[0]);
     glUniform3fv(program.Uniform("uCameraUp"), 1, &view.up[0]);
     glUniform1i(program.Uniform("uMainTex"), 0);
@@ -494,7 +495,8 @@ void SceneRenderer::DrawParticles(const CameraView& view, Scratch& s, const Gath
         const bool textured = m && m->GetTexture("_MainTex") != nullptr;
         glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
         glUniform1f(program.Uniform("uTextured"), textured ? 1.0f : 0.0f);
-        glBindTexture(GL_TEXTURE_2D, textured ? TextureOf(*m, "_MainTex", view) : textures_.white());
+        glBindTexture(GL_TEXTURE_2D,
+                      textured ? TextureOf(*m, "_MainTex", view) : textures_.white());
         const size_t base = run.first * 2 * sizeof(host::Vec4);
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(host::Vec4), Offset(base));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(host::Vec4),

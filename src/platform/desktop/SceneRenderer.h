@@ -104,13 +104,11 @@ private:
                           const LightSet& lights);
     void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
                              const LightSet& lights);
-    GLuint TextureOf(const host::Material& material, const char* property,
-                     const CameraView& view);
+    GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
     GlProgram& ProgramOf(const Batch& batch, const LightSet& lights);
-    void DrawBatches(host::World& world, const CameraView& view, Scratch& s,
-                     const Gathered& scene, DrawStats& stats);
-    void DrawParticles(const CameraView& view, Scratch& s, const Gathered& scene,
-                       DrawStats& stats);
+    void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const Gathered& scene,
+                     DrawStats& stats);
+    void DrawParticles(const CameraView& view, Scratch& s, const Gathered& scene, DrawStats& stats);
 
     ShaderLibrary& shaders_;
     TextureCache& textures_;

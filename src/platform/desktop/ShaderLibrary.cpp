@@ -287,8 +287,8 @@ bool ShaderLibrary::Build(std::string& error) {
 }
 
 GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, bool textured) {
-    GlProgram& p = lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
-                       [textured ? 1 : 0];
+    GlProgram& p =
+        lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][textured ? 1 : 0];
     if (p.valid() || !failure_.empty()) return p;
     p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
                          std::string(kShading) + kLitFragment, failure_,

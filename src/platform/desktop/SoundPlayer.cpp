@@ -13,7 +13,9 @@
 
 namespace desktop {
 
-SoundPlayer::~SoundPlayer() { Close(); }
+SoundPlayer::~SoundPlayer() {
+    Close();
+}
 
 void SoundPlayer::Open(host::Log& log) {
     std::string error;

@@ -13,8 +13,8 @@ float TextLayout::Advance(GlyphAtlas& atlas, char32_t c, char32_t next, float sc
 }
 
 std::vector<TextLayout::Line> TextLayout::BreakLines(GlyphAtlas& atlas,
-                                                     const std::vector<char32_t>& text,
-                                                     float scale, float maxWidth) {
+                                                     const std::vector<char32_t>& text, float scale,
+                                                     float maxWidth) {
     std::vector<Line> lines(1);
     auto width = [&](const std::vector<char32_t>& chars) {
         float w = 0.0f;

@@ -14,7 +14,9 @@
 namespace desktop {
 namespace {
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 host::Vec2 AlignmentOf(host::Text::Alignment a) {
     const int i = static_cast<int>(a);
@@ -119,9 +121,9 @@ void UiRenderer::UploadAtlas() {
     if (end <= first) return;
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas_.size(), end - first, GL_RED,
-                    GL_UNSIGNED_BYTE,
-                    atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, first, atlas_.size(), end - first, GL_RED, GL_UNSIGNED_BYTE,
+        atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
 }
 
 void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats) {
@@ -148,12 +150,14 @@ void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, Dra
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
                               Offset(offsetof(UiMesh::Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiMesh::Vertex, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(UiMesh::Vertex, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               Offset(offsetof(UiMesh::Vertex, color)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(UiMesh::Vertex, kind)));
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(UiMesh::Vertex, kind)));
     }
     glBindVertexArray(vao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());

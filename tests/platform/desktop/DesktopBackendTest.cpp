@@ -47,8 +47,8 @@ TEST(InputFeedTest, WindowEventsBecomeInput) {
     host::Input& input = world.Get<host::Input>();
     headless::HeadlessDriver driver(world);
 
-    desktop::InputFeed::Deliver({{Kind::PointerMove, {5, 6}, {}}, {Kind::PointerDown, {10, 20}, {}}},
-                                input);
+    desktop::InputFeed::Deliver(
+        {{Kind::PointerMove, {5, 6}, {}}, {Kind::PointerDown, {10, 20}, {}}}, input);
     driver.Step();
     EXPECT_TRUE(input.pointerWentDown());
     EXPECT_TRUE(input.pointerHeld());
@@ -79,11 +79,11 @@ TEST(DesktopWindowTest, CursorMapsToPixelsFromTheBottomLeft) {
         int windowW, windowH, pixelW, pixelH;
         host::Vec2 expected;
     };
-    for (const Case c : {Case{0, 0, 320, 240, 320, 240, {0, 240}},
-                         Case{320, 240, 320, 240, 320, 240, {320, 0}},
-                         Case{100, 40, 320, 240, 320, 240, {100, 200}},
-                         Case{160, 120, 320, 240, 640, 480, {320, 240}},
-                         Case{10, 230, 320, 240, 640, 480, {20, 20}}}) {
+    for (const Case c :
+         {Case{0, 0, 320, 240, 320, 240, {0, 240}}, Case{320, 240, 320, 240, 320, 240, {320, 0}},
+          Case{100, 40, 320, 240, 320, 240, {100, 200}},
+          Case{160, 120, 320, 240, 640, 480, {320, 240}},
+          Case{10, 230, 320, 240, 640, 480, {20, 20}}}) {
         EXPECT_EQ(desktop::DesktopWindow::CursorToPixels(c.x, c.y, c.windowW, c.windowH, c.pixelW,
                                                          c.pixelH),
                   c.expected)

@@ -35,7 +35,9 @@ void DrawingFixture::SetUpTestSuite() {
     if (!display()) display() = std::make_unique<XvfbDisplay>();
 }
 
-void DrawingFixture::TearDownTestSuite() { display().reset(); }
+void DrawingFixture::TearDownTestSuite() {
+    display().reset();
+}
 
 void DrawingFixture::SetUp() {
     if (!display()->ready()) GTEST_SKIP() << "no display for drawing: " << display()->problem();
@@ -45,7 +47,9 @@ void DrawingFixture::SetUp() {
     backend.Attach(world);
 }
 
-void DrawingFixture::TearDown() { backend.Close(); }
+void DrawingFixture::TearDown() {
+    backend.Close();
+}
 
 std::shared_ptr<host::Texture> DrawingFixture::DrawFrame() {
     auto& grab = world.CreateObject("grab").AddComponent<FrameGrab>();
@@ -54,7 +58,8 @@ std::shared_ptr<host::Texture> DrawingFixture::DrawFrame() {
     auto picture = grab.picture;
     world.Destroy(grab.object());
     EXPECT_TRUE(picture) << "the end-of-frame capture did not run";
-    if (const char* folder = std::getenv("QV_TEST_PICTURES"); folder && picture) Save(*picture, folder);
+    if (const char* folder = std::getenv("QV_TEST_PICTURES"); folder && picture)
+        Save(*picture, folder);
     return picture ? picture : std::make_shared<host::Texture>(kWidth, kHeight);
 }
 
@@ -74,8 +79,9 @@ void DrawingFixture::Save(const host::Texture& picture, const std::string& folde
 
 Rgb DrawingFixture::Pixel(const host::Texture& picture, int x, int y) {
     const auto c = static_cast<size_t>(picture.channels());
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width()) +
-                      static_cast<size_t>(x)) * c;
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(picture.width()) + static_cast<size_t>(x)) *
+        c;
     return {picture.pixels()[i], picture.pixels()[i + 1], picture.pixels()[i + 2]};
 }
 

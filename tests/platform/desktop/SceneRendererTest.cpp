@@ -59,7 +59,8 @@ TEST_F(SceneRendererTest, CullsBackFacesAndReversesForMirroredViews) {
     MakeCamera({0, 0, -5}, kBlack);
     for (const Case c : {Case{true, false, true}, Case{false, false, false},
                          Case{true, true, false}, Case{false, true, true}}) {
-        SCOPED_TRACE(testing::Message() << "faces camera " << c.facesCamera << ", invert " << c.invert);
+        SCOPED_TRACE(testing::Message()
+                     << "faces camera " << c.facesCamera << ", invert " << c.invert);
         host::SceneObject& square = MakeSquare({0, 0, 0}, 1.0f, Unlit(kRed), c.facesCamera);
         world.Get<host::Lighting>().invertCulling = c.invert;
         const auto picture = DrawFrame();
@@ -77,7 +78,8 @@ TEST_F(SceneRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
         int mask;
         bool drawn;
     };
-    for (const Case c : {Case{-1, true}, Case{1 << 3, true}, Case{~(1 << 3), false}, Case{0, false}}) {
+    for (const Case c :
+         {Case{-1, true}, Case{1 << 3, true}, Case{~(1 << 3), false}, Case{0, false}}) {
         SCOPED_TRACE(testing::Message() << "mask " << c.mask);
         camera.cullingMask = c.mask;
         EXPECT_EQ(Pixel(*DrawFrame(), kWidth / 2, kHeight / 2) == kRedPx, c.drawn);
@@ -134,7 +136,8 @@ TEST_F(SceneRendererTest, PiecesSharingMeshAndMaterialAreOneDraw) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             host::SceneObject& o = world.CreateObject("piece");
-            o.SetPosition({-5.0f + 0.2f * static_cast<float>(c), -4.0f + 0.2f * static_cast<float>(r), 0});
+            o.SetPosition(
+                {-5.0f + 0.2f * static_cast<float>(c), -4.0f + 0.2f * static_cast<float>(r), 0});
             o.AddComponent<host::MeshRenderer>(tuft, (r + c) % 2 ? shortHair : longHair);
         }
     const auto picture = DrawFrame();
@@ -152,7 +155,8 @@ TEST_F(SceneRendererTest, BlendShapeWeightsMoveTheMesh) {
     auto mesh = Square(0.5f);
     host::BlendShape up{"up", std::vector<host::Vec3>(4, host::Vec3(0, 1, 0)), {}};
     ASSERT_TRUE(mesh->AddBlendShape(up));
-    auto& face = world.CreateObject("face").AddComponent<host::SkinnedMeshRenderer>(mesh, Unlit(kRed));
+    auto& face =
+        world.CreateObject("face").AddComponent<host::SkinnedMeshRenderer>(mesh, Unlit(kRed));
     for (const float weight : {0.0f, 100.0f, 50.0f}) {
         SCOPED_TRACE(testing::Message() << "weight " << weight);
         face.SetBlendShapeWeight(0, weight);
@@ -183,7 +187,8 @@ TEST_F(SceneRendererTest, ParticlesBlendOverTheScene) {
     const host::Vec3 at = camera.WorldToScreenPoint(effect.particles()[0].position);
     const Rgb centre = Pixel(*picture, static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_NEAR(centre[2], 128, 12) << "half of the blue over black";
-    const host::Vec3 rim = camera.WorldToScreenPoint(effect.particles()[0].position + host::Vec3(0.45f, 0, 0));
+    const host::Vec3 rim =
+        camera.WorldToScreenPoint(effect.particles()[0].position + host::Vec3(0.45f, 0, 0));
     EXPECT_LT(Pixel(*picture, static_cast<int>(rim.x), static_cast<int>(rim.y))[2], centre[2] / 2);
 }
 
@@ -204,7 +209,8 @@ TEST_F(SceneRendererTest, RenderTextureShowsWhatItsCameraDrew) {
     EXPECT_EQ(Pixel(*picture, static_cast<int>(centre.x), static_cast<int>(centre.y)), kGreenPx);
     // Near the square's edge the off-screen camera saw its blue background.
     const host::Vec3 edge = main.WorldToScreenPoint({0.9f, 0.9f, 0});
-    EXPECT_EQ(Pixel(*picture, static_cast<int>(edge.x), static_cast<int>(edge.y)), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(edge.x), static_cast<int>(edge.y)),
+              (Rgb{0, 0, 255}));
     EXPECT_EQ(backend.lastFrame().cameras, 2);
 }
 
@@ -235,7 +241,8 @@ TEST_F(SceneRendererTest, MirrorShowsTheReflectedObject) {
     // Where the object itself would be (were its back not culled) lies outside its smaller,
     // farther reflection: there the mirror shows the blue the reflection cleared to.
     const host::Vec3 direct = main.WorldToScreenPoint({0.8f, 0.3f, 0.0f});
-    EXPECT_EQ(Pixel(*picture, static_cast<int>(direct.x), static_cast<int>(direct.y)), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(direct.x), static_cast<int>(direct.y)),
+              (Rgb{0, 0, 255}));
 }
 
 }  // namespace

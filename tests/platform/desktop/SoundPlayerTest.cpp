@@ -1,6 +1,7 @@
 // OpenAL Soft's wave-file backend writes what the mixer would have played, so these checks
 // hear the real output path: sources through voices, buffers, gain and the mixer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <functional>
 #include <thread>
-#include <unistd.h>
 
 #include "host/AudioClip.h"
 #include "host/AudioSource.h"

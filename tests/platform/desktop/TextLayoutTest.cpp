@@ -1,10 +1,9 @@
-#include "platform/desktop/TextLayout.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/desktop/FontLocator.h"
+#include "platform/desktop/TextLayout.h"
 
 namespace {
 
@@ -110,7 +109,8 @@ TEST(GlyphAtlasTest, StartsOverWhenFull) {
 TEST(GlyphAtlasTest, RefusesFontsWithoutChineseCharacters) {
     GlyphAtlas atlas;
     std::string error;
-    EXPECT_FALSE(atlas.Load({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/no/such.ttf"}, error));
+    EXPECT_FALSE(
+        atlas.Load({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/no/such.ttf"}, error));
     EXPECT_FALSE(atlas.loaded());
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(TextLayout::Lay(atlas, "abc", 20, {{0, 0}, {100, 100}}, {0, 1}).empty());

@@ -1,8 +1,8 @@
-#include "platform/desktop/UiMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/desktop/UiMesh.h"
 
 namespace {
 
@@ -30,12 +30,10 @@ TEST(UiMeshTest, SectorCoversTheSweptPartOfTheRectangle) {
         float start, sweep, area;
     };
     const Case cases[] = {
-        {270, -180, 10000},  // half, from the bottom clockwise: the left half
-        {270, 180, 10000},
-        {0, 360, 20000},     // all of it
-        {0, -360, 20000},
-        {0, 90, 5000},       // the top-right quarter
-        {90, -45, 1250},     // from the top toward the right: 45 degrees reach x = 150
+        {270, -180, 10000},                   // half, from the bottom clockwise: the left half
+        {270, 180, 10000},  {0, 360, 20000},  // all of it
+        {0, -360, 20000},   {0, 90, 5000},    // the top-right quarter
+        {90, -45, 1250},  // from the top toward the right: 45 degrees reach x = 150
         {0, 0, 0},
     };
     for (const Case& c : cases) {

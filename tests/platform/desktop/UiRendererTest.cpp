@@ -38,7 +38,8 @@ protected:
         return o;
     }
 
-    host::Text& MakeText(const std::string& text, host::Vec2 centre, host::Vec2 size, int fontSize) {
+    host::Text& MakeText(const std::string& text, host::Vec2 centre, host::Vec2 size,
+                         int fontSize) {
         auto& t = Element(centre, size).AddComponent<host::Text>();
         t.text = text;
         t.fontSize = fontSize;
@@ -109,7 +110,8 @@ TEST_F(UiRendererTest, FilledImageAtHalfCoversHalfItsRectangle) {
         {"vertical from bottom", Fill::Vertical, Origin::Bottom, true, 0, 0, 100, 50},
         {"vertical from top", Fill::Vertical, Origin::Top, true, 0, 50, 100, 100},
         {"radial from bottom, clockwise", Fill::Radial360, Origin::Bottom, true, 0, 0, 50, 100},
-        {"radial from bottom, counter-clockwise", Fill::Radial360, Origin::Bottom, false, 50, 0, 100, 100},
+        {"radial from bottom, counter-clockwise", Fill::Radial360, Origin::Bottom, false, 50, 0,
+         100, 100},
         {"radial from top, clockwise", Fill::Radial360, Origin::Top, true, 50, 0, 100, 100},
     };
     const int left = 110, bottom = 70;

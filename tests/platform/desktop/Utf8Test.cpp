@@ -1,6 +1,6 @@
-#include "platform/desktop/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/desktop/Utf8.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ TEST(Utf8Test, DecodesWellFormedAndReplacesMalformedBytes) {
 TEST(Utf8Test, EncodesWhatItDecodes) {
     for (const char32_t cp : {char32_t{0x41}, char32_t{0x7FF}, char32_t{0x5173}, char32_t{0xFFFD},
                               char32_t{0x1F600}, char32_t{0x10FFFF}})
-        EXPECT_EQ(Utf8::Decode(Utf8::Encode(cp)), std::vector<char32_t>{cp}) << std::hex << static_cast<unsigned>(cp);
+        EXPECT_EQ(Utf8::Decode(Utf8::Encode(cp)), std::vector<char32_t>{cp})
+            << std::hex << static_cast<unsigned>(cp);
     EXPECT_EQ(Utf8::Encode(0xD800), Utf8::Encode(kBad));
     EXPECT_EQ(Utf8::Encode(0x110000), Utf8::Encode(kBad));
 }

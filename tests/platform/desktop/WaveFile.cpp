@@ -80,7 +80,8 @@ float WaveFile::Peak(size_t firstFrame, size_t endFrame) const {
     const auto c = static_cast<size_t>(channels);
     endFrame = std::min(endFrame, frames());
     float peak = 0.0f;
-    for (size_t i = firstFrame * c; i < endFrame * c; ++i) peak = std::max(peak, std::fabs(samples[i]));
+    for (size_t i = firstFrame * c; i < endFrame * c; ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
     return peak;
 }
 

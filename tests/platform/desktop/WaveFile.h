@@ -19,7 +19,9 @@ struct WaveFile {
     float Peak(size_t firstFrame = 0, size_t endFrame = static_cast<size_t>(-1)) const;
     // The first frame louder than `threshold`, or frames() when none is.
     size_t FirstLoudFrame(float threshold) const;
-    size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    size_t frames() const {
+        return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+    }
 };
 
 }  // namespace desktop_test

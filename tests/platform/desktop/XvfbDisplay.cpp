@@ -1,13 +1,13 @@
 #include "platform/desktop/XvfbDisplay.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,8 @@ bool XvfbDisplay::Start() {
     // Xvfb picks a free display number itself and writes it to the pipe once it accepts
     // connections.
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb",   "-displayfd", fd,        "-screen", "0",
-                                     "1280x1024x24", "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
+                                     "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

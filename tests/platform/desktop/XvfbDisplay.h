@@ -3,8 +3,9 @@
 // server started here (and stopped again by the destructor). Mesa's software renderer is asked
 // for, so the pictures do not depend on a GPU.
 
-#include <string>
 #include <sys/types.h>
+
+#include <string>
 
 namespace desktop_test {
 
