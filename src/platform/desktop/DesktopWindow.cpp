@@ -100,10 +100,6 @@ void DesktopWindow::SwapBuffers() {
     if (window_) glfwSwapBuffers(window_);
 }
 
-double DesktopWindow::time() const {
-    return glfwStarted_ ? glfwGetTime() : 0.0;
-}
-
 void DesktopWindow::ToggleFullScreen() {
     if (!window_) return;
     if (fullScreen_) {

@@ -47,7 +47,6 @@ public:
     // The drawing surface in pixels (on high-density screens larger than the window).
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
-    double time() const;
 
 private:
     static DesktopWindow& From(GLFWwindow* window);

@@ -37,7 +37,7 @@ void FrameRenderer::DrawCamera(host::World& world, host::Camera& camera) {
 void FrameRenderer::ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const {
     const int w = std::min(into.width(), screenWidth);
     const int h = std::min(into.height(), screenHeight);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !TextureCache::Whole(into)) return;
     // OpenGL ES reads only RGBA bytes, so read those and keep the channels the picture has.
     std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

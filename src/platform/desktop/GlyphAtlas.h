@@ -43,7 +43,6 @@ public:
     // The first file that holds a font with CJK characters; false with the reason otherwise.
     bool Load(const std::vector<std::string>& files, std::string& error);
     bool loaded() const { return font_ != nullptr; }
-    const std::string& file() const { return file_; }
     // A font without the character gives its missing-glyph box.
     const Glyph& Get(char32_t codepoint);
     bool HasCharacter(char32_t codepoint) const;

@@ -1,6 +1,7 @@
 #include "platform/desktop/RenderTargetCache.h"
 
 #include "host/RenderTexture.h"
+#include "platform/desktop/TextureCache.h"
 
 namespace desktop {
 
@@ -38,6 +39,9 @@ void RenderTargetCache::ReadBack(const std::shared_ptr<host::RenderTexture>& tex
     if (!texture || !texture->readBack) return;
     Target& t = Get(texture);
     host::Texture& picture = *texture->colorTexture();
+    if (picture.format() != host::Texture::Format::RGBA32 || picture.width() != t.width ||
+        picture.height() != t.height || !TextureCache::Whole(picture))
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer.id());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());

@@ -6,6 +6,13 @@
 
 namespace desktop {
 
+bool TextureCache::Whole(const host::Texture& picture) {
+    return picture.width() > 0 && picture.height() > 0 &&
+           picture.pixels().size() >= static_cast<size_t>(picture.width()) *
+                                          static_cast<size_t>(picture.height()) *
+                                          static_cast<size_t>(picture.channels());
+}
+
 void TextureCache::Upload(GLuint texture, const host::Texture& picture) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -37,7 +44,7 @@ GLuint TextureCache::white() {
 }
 
 GLuint TextureCache::Get(const std::shared_ptr<host::Texture>& texture) {
-    if (!texture || texture->width() <= 0 || texture->height() <= 0) return white();
+    if (!texture || !Whole(*texture)) return white();
     const host::Texture& picture = *texture;
     Entry& e = entries_[&picture];
     // A new picture, one made where a freed one lived, or changed pixels.

@@ -15,14 +15,16 @@ namespace desktop {
 
 class TextureCache {
 public:
-    // The GL name for the picture; a plain white texel for none.
+    // The GL name for the picture; a plain white texel for none, or for one whose pixels do
+    // not fill its size (drawing it would read past them).
     GLuint Get(const std::shared_ptr<host::Texture>& texture);
     GLuint white();
     void Sweep();
-    size_t size() const { return entries_.size(); }
 
     // Sends a picture's pixels to `texture` (already made), with mipmaps when it asks.
     static void Upload(GLuint texture, const host::Texture& picture);
+    // Whether the picture holds all the pixels its size says.
+    static bool Whole(const host::Texture& picture);
 
 private:
     struct Entry {

@@ -212,6 +212,13 @@ TEST_F(SceneRendererTest, RenderTextureShowsWhatItsCameraDrew) {
     EXPECT_EQ(Pixel(*picture, static_cast<int>(edge.x), static_cast<int>(edge.y)),
               (Rgb{0, 0, 255}));
     EXPECT_EQ(backend.lastFrame().cameras, 2);
+    // Its picture is read back only when asked for, since that stalls the drawing.
+    const host::Texture& copy = *offscreen.targetTexture->colorTexture();
+    EXPECT_EQ(Pixel(copy, 32, 32), kBlackPx);
+    offscreen.targetTexture->readBack = true;
+    DrawFrame();
+    EXPECT_EQ(Pixel(copy, 32, 32), kGreenPx);
+    EXPECT_EQ(Pixel(copy, 2, 2), (Rgb{0, 0, 255}));
 }
 
 // The game's mirror, drawn by this backend: it shows the object in front of it where the

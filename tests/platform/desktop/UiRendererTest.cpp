@@ -3,6 +3,7 @@
 #include "host/Button.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
+#include "host/RectMask.h"
 #include "host/RectTransform.h"
 #include "host/Sprite.h"
 #include "host/Text.h"
@@ -143,6 +144,30 @@ TEST_F(UiRendererTest, ImageShowsItsSpriteTinted) {
     const auto picture = DrawFrame();
     EXPECT_EQ(Pixel(*picture, 115, 120), (Rgb{255, 0, 255}));  // white times magenta
     EXPECT_EQ(Pixel(*picture, 205, 120), kBlackPx);            // green times magenta
+}
+
+// A rectangle mask cuts what lies below it to its rectangle.
+TEST_F(UiRendererTest, MaskCutsChildrenToItsRectangle) {
+    host::SceneObject& window = Element({160, 120}, {100, 100});
+    window.AddComponent<host::RectMask>();
+    host::SceneObject& strip = window.CreateChild("strip");
+    auto& rt = strip.AddComponent<host::RectTransform>();
+    rt.sizeDelta = {300, 40};  // three times as wide as the window
+    strip.AddComponent<host::Image>();
+    const auto picture = DrawFrame();
+    EXPECT_EQ(CountNear(*picture, 0, 0, kWidth, kHeight, kWhitePx, 10), 100 * 40);
+    EXPECT_EQ(Pixel(*picture, 150, 120), kWhitePx);
+    EXPECT_EQ(Pixel(*picture, 105, 120), kBlackPx);
+}
+
+// A picture whose pixels do not fill its size is drawn as its plain colour, not read past.
+TEST_F(UiRendererTest, PictureWithTooFewPixelsDrawsPlainColour) {
+    auto texture = std::make_shared<host::Texture>(64, 64, host::Texture::Format::RGBA32);
+    texture->pixels().resize(3);
+    auto& image = Element({160, 120}, {50, 50}).AddComponent<host::Image>();
+    image.sprite = host::Sprite::FromTexture(texture);
+    image.color = host::Vec4(0, 1, 0, 1);
+    EXPECT_EQ(Pixel(*DrawFrame(), 160, 120), (Rgb{0, 255, 0}));
 }
 
 // A button shows its state's colour: a disabled one its disabled colour once the fade is over.
