@@ -11,3 +11,14 @@
 #endif
 #include <GL/glcorearb.h>
 #endif
+
+#include <cstddef>
+
+namespace desktop {
+
+// A byte offset into the bound buffer, in the pointer form the GL takes it in.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace desktop

@@ -14,10 +14,6 @@ struct Vertex {
     float color[4];
 };
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 std::vector<host::Vec3> SmoothNormals(const host::Mesh& mesh,
                                       const std::vector<host::Vec3>& positions) {
     host::Mesh copy;
@@ -56,15 +52,16 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
         const GLsizei stride = sizeof(Vertex);
         glEnableVertexAttribArray(kPosition);
         glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(Vertex, position)));
+                              BufferOffset(offsetof(Vertex, position)));
         glEnableVertexAttribArray(kNormal);
         glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(Vertex, normal)));
+                              BufferOffset(offsetof(Vertex, normal)));
         glEnableVertexAttribArray(kUv);
-        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Vertex, uv)));
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offsetof(Vertex, uv)));
         glEnableVertexAttribArray(kColor);
         glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(Vertex, color)));
+                              BufferOffset(offsetof(Vertex, color)));
         for (GLuint i = 0; i < 7; ++i) {
             glEnableVertexAttribArray(kModel + i);
             glVertexAttribDivisor(kModel + i, 1);
@@ -103,11 +100,13 @@ void GpuMesh::DrawInstanced(GLuint instances, GLintptr offset, GLsizei count) co
     const GLsizei stride = sizeof(Instance);
     const auto base = static_cast<size_t>(offset);
     for (GLuint i = 0; i < 4; ++i)
-        glVertexAttribPointer(kModel + i, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(Instance, model) + i * sizeof(host::Vec4)));
+        glVertexAttribPointer(
+            kModel + i, 4, GL_FLOAT, GL_FALSE, stride,
+            BufferOffset(base + offsetof(Instance, model) + i * sizeof(host::Vec4)));
     for (GLuint i = 0; i < 3; ++i)
-        glVertexAttribPointer(kNormalMatrix + i, 3, GL_FLOAT, GL_FALSE, stride,
-                              Offset(base + offsetof(Instance, normal) + i * sizeof(host::Vec3)));
+        glVertexAttribPointer(
+            kNormalMatrix + i, 3, GL_FLOAT, GL_FALSE, stride,
+            BufferOffset(base + offsetof(Instance, normal) + i * sizeof(host::Vec3)));
     glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, count);
     glBindVertexArray(0);
 }

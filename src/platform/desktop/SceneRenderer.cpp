@@ -31,10 +31,6 @@ const host::Vec4 kWhite(1.0f);
 // The warm light the rim term adds along silhouettes.
 const host::Vec3 kRimColor(0.30f, 0.27f, 0.24f);
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 host::Vec4 ColorOr(const host::Material& m, const char* property, const host::Vec4& otherwise) {
     auto it = m.colors().find(property);
     return it == m.colors().end() ? otherwise : it->second;
@@ -498,9 +494,9 @@ void SceneRenderer::DrawParticles(const CameraView& view, Scratch& s, const Gath
         glBindTexture(GL_TEXTURE_2D,
                       textured ? TextureOf(*m, "_MainTex", view) : textures_.white());
         const size_t base = run.first * 2 * sizeof(host::Vec4);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(host::Vec4), Offset(base));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(host::Vec4), BufferOffset(base));
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(host::Vec4),
-                              Offset(base + sizeof(host::Vec4)));
+                              BufferOffset(base + sizeof(host::Vec4)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
         ++stats.drawCalls;
     }

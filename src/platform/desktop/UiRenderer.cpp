@@ -14,10 +14,6 @@
 namespace desktop {
 namespace {
 
-const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 host::Vec2 AlignmentOf(host::Text::Alignment a) {
     const int i = static_cast<int>(a);
     const float across[3] = {0.0f, 0.5f, 1.0f};
@@ -148,16 +144,16 @@ void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, Dra
         const GLsizei stride = sizeof(UiMesh::Vertex);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(UiMesh::Vertex, position)));
+                              BufferOffset(offsetof(UiMesh::Vertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(UiMesh::Vertex, uv)));
+                              BufferOffset(offsetof(UiMesh::Vertex, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(UiMesh::Vertex, color)));
+                              BufferOffset(offsetof(UiMesh::Vertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(UiMesh::Vertex, kind)));
+                              BufferOffset(offsetof(UiMesh::Vertex, kind)));
     }
     glBindVertexArray(vao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
