@@ -1,0 +1,28 @@
+#pragma once
+// The OpenAL output device and its context. Opening may fail (no sound card, a server that
+// is not running): the game then runs silent.
+
+#include <AL/alc.h>
+
+#include <string>
+
+namespace desktop {
+
+class AudioDevice {
+public:
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // The default device; false with the reason when there is none.
+    bool Open(std::string& error);
+    void Close();
+    bool isOpen() const { return context_ != nullptr; }
+
+private:
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+};
+
+}  // namespace desktop

@@ -1,0 +1,116 @@
+#include "platform/desktop/DesktopBackend.h"
+
+#include <chrono>
+#include <thread>
+
+#include "host/Camera.h"
+#include "host/Cameras.h"
+#include "host/Input.h"
+#include "host/Screen.h"
+#include "host/ScreenCapture.h"
+#include "host/Texture.h"
+#include "host/World.h"
+#include "platform/desktop/FrameRenderer.h"
+#include "platform/desktop/InputFeed.h"
+
+namespace desktop {
+
+DesktopBackend::DesktopBackend() = default;
+
+DesktopBackend::~DesktopBackend() {
+    Close();
+}
+
+bool DesktopBackend::Open(std::string_view title, int width, int height, Options options) {
+    Close();
+    error_.clear();
+    if (!window_.Open(title, width, height, error_)) return false;
+    context_ = FrameRenderer::ContextDescription();
+    renderer_ = std::make_unique<FrameRenderer>(std::move(options.fontFile));
+    std::string error;
+    if (!renderer_->Build(error)) {
+        error_ = "the OpenGL driver cannot run the game's shaders: " + error;
+        Close();
+        return false;
+    }
+    wantSound_ = options.sound;
+    return true;
+}
+
+void DesktopBackend::Close() {
+    Detach();
+    sound_.Close();
+    // GL objects go while their context is still current.
+    renderer_.reset();
+    window_.Close();
+}
+
+void DesktopBackend::Attach(host::World& world) {
+    if (world_ == &world) return;
+    Detach();
+    world_ = &world;
+    if (wantSound_ && sound_.silent()) sound_.Open(world.log());
+    world.Get<host::Cameras>().SetRenderer([this](host::Camera& camera) {
+        if (renderer_ && world_) renderer_->DrawCamera(*world_, camera);
+    });
+    world.Get<host::ScreenCapture>().SetReader([this](host::Texture& into) {
+        if (renderer_) renderer_->ReadScreen(into, window_.pixelWidth(), window_.pixelHeight());
+    });
+    world.Get<host::Screen>().SetSize(window_.pixelWidth(), window_.pixelHeight());
+}
+
+void DesktopBackend::Detach() {
+    if (!world_) return;
+    world_->Get<host::Cameras>().SetRenderer({});
+    world_->Get<host::ScreenCapture>().SetReader({});
+    world_ = nullptr;
+}
+
+void DesktopBackend::RunFrame(float seconds) {
+    if (!world_ || !renderer_) return;
+    window_.PollEvents();
+    InputFeed::Deliver(window_.TakeEvents(), world_->Get<host::Input>());
+    host::Screen& screen = world_->Get<host::Screen>();
+    if (screen.width() != window_.pixelWidth() || screen.height() != window_.pixelHeight())
+        screen.SetSize(window_.pixelWidth(), window_.pixelHeight());
+    const int width = window_.pixelWidth(), height = window_.pixelHeight();
+    world_->RunFrame(seconds, [&] { renderer_->DrawFrame(*world_, width, height); });
+    sound_.Sync(*world_);
+    renderer_->Sweep();
+    window_.SwapBuffers();
+}
+
+void DesktopBackend::RunFrameLoop(host::World& world, const std::function<bool()>& onFrame) {
+    if (!renderer_) return;
+    Attach(world);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    float step = 1.0f / 60.0f;
+    while (!window_.closeRequested()) {
+        const auto start = Clock::now();
+        RunFrame(step);
+        if (onFrame && !onFrame()) break;
+        // Vsync paces the loop on a real display; a target frame rate caps it where there is
+        // none (a virtual display) or where the game asks for less.
+        const int target = world.time().targetFrameRate();
+        if (target > 0) {
+            const auto budget = std::chrono::duration<double>(1.0 / target);
+            const auto spent = Clock::now() - start;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+        const auto now = Clock::now();
+        step = std::chrono::duration<float>(now - last).count();
+        last = now;
+    }
+    Detach();
+}
+
+const DrawStats& DesktopBackend::lastFrame() const {
+    return renderer_ ? renderer_->stats() : noStats_;
+}
+
+GlyphAtlas& DesktopBackend::font() {
+    return renderer_->font();
+}
+
+}  // namespace desktop

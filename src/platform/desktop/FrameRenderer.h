@@ -1,0 +1,55 @@
+#pragma once
+// Everything drawn in a frame, on the context the window made current: the cameras' 3D
+// pictures, then the interface over them; and reading the drawn screen back for captures.
+// Owns every GL object of the backend, so destroying it frees them while the context lives.
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop/DrawStats.h"
+#include "platform/desktop/MeshCache.h"
+#include "platform/desktop/RenderTargetCache.h"
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/ShaderLibrary.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/UiRenderer.h"
+
+namespace host {
+class Camera;
+class Texture;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(std::string fontFile);
+
+    // Compiles the shaders; false with the reason when the GL cannot run them.
+    bool Build(std::string& error);
+    // "OpenGL <version>, <renderer>" of the current context.
+    static std::string ContextDescription();
+
+    void DrawFrame(host::World& world, int width, int height);
+    void DrawCamera(host::World& world, host::Camera& camera);
+    // The last drawn screen into the picture, from its bottom-left corner; the part of the
+    // picture beyond the screen keeps its pixels.
+    void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
+    // Frees GPU copies of meshes, pictures and targets that are gone.
+    void Sweep();
+
+    const DrawStats& stats() const { return stats_; }
+    GlyphAtlas& font() { return ui_.atlas(); }
+
+private:
+    ShaderLibrary shaders_;
+    TextureCache textures_;
+    RenderTargetCache targets_;
+    MeshCache meshes_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    DrawStats stats_;
+};
+
+}  // namespace desktop

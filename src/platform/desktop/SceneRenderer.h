@@ -1,0 +1,133 @@
+#pragma once
+// Draws the 3D world for each camera: the renderers on the layers in its culling mask that lie
+// in its view, lit per pixel, then particles. Before a camera draws an object the object's
+// pre-draw hooks run (the mirror renders its reflection there), so those nested renders are
+// done before this camera binds its target. Renderers that share a mesh and a material become
+// one instanced draw, however many there are; opaque batches draw first, blended ones after,
+// far to near.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Math.h"
+#include "platform/desktop/DrawStats.h"
+#include "platform/desktop/GlObject.h"
+#include "platform/desktop/GpuMesh.h"
+
+namespace host {
+class Camera;
+class Light;
+class Material;
+class ParticleEffect;
+class RenderTexture;
+class Renderer;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class GlProgram;
+class MeshCache;
+class RenderTargetCache;
+class ShaderLibrary;
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, RenderTargetCache& targets,
+                  MeshCache& meshes);
+    ~SceneRenderer();
+
+    // Draws every running camera in increasing depth; the screen is `width` x `height`.
+    void DrawCameras(host::World& world, int width, int height, DrawStats& stats);
+    // Draws one camera now, into its target texture or the screen.
+    void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
+
+private:
+    // What the world holds to draw, gathered once per frame and reused by nested renders.
+    struct Gathered {
+        std::vector<host::Renderer*> renderers;
+        std::vector<host::Light*> lights;
+        std::vector<host::ParticleEffect*> effects;
+    };
+    enum class Program { Lit, Hair, Unlit, Mirror };
+    // The lights a camera's lit surfaces get, brightest first.
+    struct LightSet {
+        int count = 0;  // lit at all, the first `pixel` of them per pixel
+        int pixel = 0;
+        host::Vec4 vectors[4]{};
+        host::Vec4 colors[4]{};
+        host::Vec3 keyColor{0.0f};
+        host::Vec3 ambient{0.0f};
+    };
+    struct Batch {
+        const GpuMesh* mesh = nullptr;
+        const host::Material* material = nullptr;
+        Program program = Program::Lit;
+        bool textured = false;
+        bool blended = false;
+        float length = 1.0f;
+        float distance = 0.0f;  // of the nearest copy, for ordering
+        std::vector<GpuMesh::Instance> instances;
+        size_t offset = 0;  // bytes into the instance buffer
+    };
+    struct CameraView {
+        host::Mat4 viewProjection{1.0f};
+        host::Vec3 position{0.0f};
+        host::Vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
+        host::Vec4 planes[6];
+        int mask = -1;
+        host::Vec4 viewport{0.0f};
+        const host::RenderTexture* target = nullptr;
+    };
+    // Scratch kept per nesting level, so a nested render does not clobber its caller's.
+    struct Visible {
+        host::Renderer* renderer;
+        float distance;  // from the camera to the nearest point of its bounds
+    };
+    struct Scratch {
+        std::vector<Visible> visible;
+        std::vector<Batch> batches;
+        std::vector<GpuMesh::Instance> instanceData;
+        std::vector<host::Vec4> particleData;
+    };
+
+    void Gather(host::World& world, Gathered& out) const;
+    CameraView ViewOf(const host::Camera& camera, int width, int height) const;
+    // Whether the renderer's bounds reach into the view, and how near they come.
+    bool InView(const CameraView& view, const host::Renderer& renderer, float& distance) const;
+    void BuildBatches(Scratch& s);
+    void BindTarget(host::Camera& camera, const CameraView& view);
+    LightSet LightsFor(host::World& world, const CameraView& view, const Gathered& scene) const;
+    void SetFrameUniforms(GlProgram& program, Program kind, const CameraView& view,
+                          const LightSet& lights);
+    void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
+                             const LightSet& lights);
+    GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
+    GlProgram& ProgramOf(const Batch& batch, const LightSet& lights);
+    void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const Gathered& scene,
+                     DrawStats& stats);
+    void DrawParticles(const CameraView& view, Scratch& s, const Gathered& scene, DrawStats& stats);
+
+    ShaderLibrary& shaders_;
+    TextureCache& textures_;
+    RenderTargetCache& targets_;
+    MeshCache& meshes_;
+    std::shared_ptr<host::Material> fallback_;
+    int screenWidth_ = 1;
+    int screenHeight_ = 1;
+    Gathered frame_;
+    bool inFrame_ = false;
+    bool shaderFailureLogged_ = false;
+    int depth_ = 0;
+    std::vector<Scratch> scratch_;
+    GlBuffer instanceBuffer_;
+    size_t instanceCapacity_ = 0;
+    GlVertexArray particleVao_;
+    GlBuffer particleCorners_;
+    GlBuffer particleBuffer_;
+    size_t particleCapacity_ = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,3 @@
+// The one place the font rasteriser's implementation is compiled.
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>

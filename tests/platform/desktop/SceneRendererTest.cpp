@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/Lighting.h"
+#include "host/ParticleEffect.h"
+#include "host/RenderTexture.h"
+#include "host/SkinnedMeshRenderer.h"
+#include "platform/desktop/DrawingFixture.h"
+#include "presentation/MirrorReflection1.h"
+
+namespace desktop_test {
+namespace {
+
+const host::Vec4 kBlack(0, 0, 0, 1);
+const host::Vec4 kRed(1, 0, 0, 1);
+const host::Vec4 kGreen(0, 1, 0, 1);
+const host::Vec4 kBlue(0, 0, 1, 1);
+const Rgb kRedPx{255, 0, 0};
+const Rgb kGreenPx{0, 255, 0};
+const Rgb kBlackPx{0, 0, 0};
+
+using SceneRendererTest = DrawingFixture;
+
+// The square's centre and corners land on the pixels the camera's own projection names, for
+// placements across the view.
+TEST_F(SceneRendererTest, MeshLandsWhereTheCameraMathSays) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    host::SceneObject& square = MakeSquare({0, 0, 0}, 0.6f, Unlit(kRed));
+    for (const host::Vec3 at : {host::Vec3(0, 0, 0), host::Vec3(1.2f, 0.6f, 0),
+                                host::Vec3(-1.5f, -0.8f, 1.0f), host::Vec3(0.4f, -1.0f, -2.0f)}) {
+        SCOPED_TRACE(testing::Message() << "square at " << at.x << "," << at.y << "," << at.z);
+        square.SetPosition(at);
+        const auto picture = DrawFrame();
+        const host::Vec3 centre = camera.WorldToScreenPoint(at);
+        EXPECT_EQ(Pixel(*picture, static_cast<int>(centre.x), static_cast<int>(centre.y)), kRedPx);
+        const host::Vec3 lo = camera.WorldToScreenPoint(at - host::Vec3(0.3f, 0.3f, 0));
+        const host::Vec3 hi = camera.WorldToScreenPoint(at + host::Vec3(0.3f, 0.3f, 0));
+        // Two pixels inside each corner are red, two outside are not.
+        for (const auto& [x, y, inside] :
+             {std::tuple{lo.x + 2, lo.y + 2, true}, std::tuple{hi.x - 2, hi.y - 2, true},
+              std::tuple{lo.x - 2, lo.y - 2, false}, std::tuple{hi.x + 2, hi.y + 2, false}}) {
+            const Rgb p = Pixel(*picture, static_cast<int>(x), static_cast<int>(y));
+            EXPECT_EQ(p == kRedPx, inside) << "at pixel " << x << "," << y;
+        }
+        const int covered = CountNear(*picture, 0, 0, kWidth, kHeight, kRedPx, 10);
+        const float expected = (hi.x - lo.x) * (hi.y - lo.y);
+        EXPECT_NEAR(covered, expected, expected * 0.1f);
+    }
+}
+
+// Back faces are culled; a mirrored view reverses which side that is.
+TEST_F(SceneRendererTest, CullsBackFacesAndReversesForMirroredViews) {
+    struct Case {
+        bool facesCamera;
+        bool invert;
+        bool drawn;
+    };
+    MakeCamera({0, 0, -5}, kBlack);
+    for (const Case c : {Case{true, false, true}, Case{false, false, false},
+                         Case{true, true, false}, Case{false, true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "faces camera " << c.facesCamera << ", invert " << c.invert);
+        host::SceneObject& square = MakeSquare({0, 0, 0}, 1.0f, Unlit(kRed), c.facesCamera);
+        world.Get<host::Lighting>().invertCulling = c.invert;
+        const auto picture = DrawFrame();
+        EXPECT_EQ(Pixel(*picture, kWidth / 2, kHeight / 2) == kRedPx, c.drawn);
+        square.SetActive(false);
+    }
+    world.Get<host::Lighting>().invertCulling = false;
+}
+
+TEST_F(SceneRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    host::SceneObject& square = MakeSquare({0, 0, 0}, 1.0f, Unlit(kRed));
+    square.SetLayer(3);
+    struct Case {
+        int mask;
+        bool drawn;
+    };
+    for (const Case c :
+         {Case{-1, true}, Case{1 << 3, true}, Case{~(1 << 3), false}, Case{0, false}}) {
+        SCOPED_TRACE(testing::Message() << "mask " << c.mask);
+        camera.cullingMask = c.mask;
+        EXPECT_EQ(Pixel(*DrawFrame(), kWidth / 2, kHeight / 2) == kRedPx, c.drawn);
+    }
+}
+
+// The default lights: a key from the front-left, so a sphere is brighter on its left, and
+// no part of it is black.
+TEST_F(SceneRendererTest, LitSphereIsBrighterTowardTheKeyLight) {
+    host::Camera& camera = MakeCamera({0, 0, -4}, kBlack);
+    auto mesh = std::make_shared<host::Mesh>();
+    const int rings = 24, segments = 32;
+    for (int r = 0; r <= rings; ++r)
+        for (int s = 0; s <= segments; ++s) {
+            const float t = host::kPi * static_cast<float>(r) / rings;
+            const float p = 2.0f * host::kPi * static_cast<float>(s) / segments;
+            mesh->positions.emplace_back(std::sin(t) * std::cos(p), std::cos(t),
+                                         std::sin(t) * std::sin(p));
+        }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const auto a = static_cast<std::uint32_t>(r * (segments + 1) + s);
+            const auto b = a + static_cast<std::uint32_t>(segments + 1);
+            mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
+        }
+    mesh->RecalculateNormals();
+    mesh->Apply();
+    auto material = host::Material::Make("skin", "Lit");
+    material->SetColor(host::Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    world.CreateObject("sphere").AddComponent<host::MeshRenderer>(mesh, material);
+    const auto picture = DrawFrame();
+    const host::Vec3 left = camera.WorldToScreenPoint({-0.6f, 0.2f, -0.6f});
+    const host::Vec3 right = camera.WorldToScreenPoint({0.6f, 0.2f, -0.6f});
+    const Rgb l = Pixel(*picture, static_cast<int>(left.x), static_cast<int>(left.y));
+    const Rgb r = Pixel(*picture, static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_GT(l[0], r[0] + 20);
+    EXPECT_GT(r[0], 30) << "the side away from the key is still lit by ambient and fill";
+}
+
+// Thousands of pieces sharing a mesh and a material are one draw; every one of them shows;
+// the short material's length shortens them along their own axis.
+TEST_F(SceneRendererTest, PiecesSharingMeshAndMaterialAreOneDraw) {
+    MakeCamera({0, 0, -10}, kBlack);
+    auto tuft = std::make_shared<host::Mesh>(*Square(0.1f));
+    // A tuft standing on its base: y from 0 to 0.1.
+    for (auto& p : tuft->positions) p.y += 0.05f;
+    tuft->Apply();
+    auto longHair = host::Material::Make("long", "Hair");
+    longHair->SetColor(kRed);
+    auto shortHair = host::Material::Make("short", "Hair");
+    shortHair->SetColor(kGreen);
+    shortHair->SetFloat("_Length", 0.5f);
+    const int columns = 50, rows = 40;  // 2,000 pieces
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            host::SceneObject& o = world.CreateObject("piece");
+            o.SetPosition(
+                {-5.0f + 0.2f * static_cast<float>(c), -4.0f + 0.2f * static_cast<float>(r), 0});
+            o.AddComponent<host::MeshRenderer>(tuft, (r + c) % 2 ? shortHair : longHair);
+        }
+    const auto picture = DrawFrame();
+    EXPECT_EQ(backend.lastFrame().drawCalls, 2);
+    EXPECT_EQ(backend.lastFrame().instances, columns * rows);
+    const int red = CountNear(*picture, 0, 0, kWidth, kHeight, kRedPx, 60);
+    const int green = CountNear(*picture, 0, 0, kWidth, kHeight, kGreenPx, 60);
+    EXPECT_GT(red, 0);
+    EXPECT_NEAR(static_cast<float>(green) / static_cast<float>(red), 0.5f, 0.12f);
+}
+
+// The face's blend shapes move its vertices before drawing.
+TEST_F(SceneRendererTest, BlendShapeWeightsMoveTheMesh) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    auto mesh = Square(0.5f);
+    host::BlendShape up{"up", std::vector<host::Vec3>(4, host::Vec3(0, 1, 0)), {}};
+    ASSERT_TRUE(mesh->AddBlendShape(up));
+    auto& face =
+        world.CreateObject("face").AddComponent<host::SkinnedMeshRenderer>(mesh, Unlit(kRed));
+    for (const float weight : {0.0f, 100.0f, 50.0f}) {
+        SCOPED_TRACE(testing::Message() << "weight " << weight);
+        face.SetBlendShapeWeight(0, weight);
+        const auto picture = DrawFrame();
+        const host::Vec3 at = camera.WorldToScreenPoint({0, weight / 100.0f, 0});
+        EXPECT_EQ(Pixel(*picture, static_cast<int>(at.x), static_cast<int>(at.y)), kRedPx);
+        const host::Vec3 away = camera.WorldToScreenPoint({0, weight / 100.0f - 0.5f, 0});
+        EXPECT_EQ(Pixel(*picture, static_cast<int>(away.x), static_cast<int>(away.y)), kBlackPx);
+    }
+}
+
+// Particles are soft dots, blended over what lies behind them.
+TEST_F(SceneRendererTest, ParticlesBlendOverTheScene) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    host::SceneObject& spray = world.CreateObject("spray");
+    auto& effect = spray.AddComponent<host::ParticleEffect>();
+    effect.burst = 1;
+    effect.emissionRate = 0.0f;
+    effect.startSpeed = 0.0f;
+    effect.lifetime = 10.0f;
+    effect.startSize = 1.0f;
+    effect.startColor = host::Vec4(0, 0, 1, 0.5f);
+    effect.endColor = effect.startColor;
+    effect.Play();
+    DrawFrame();  // the burst leaves on the next simulated frame
+    const auto picture = DrawFrame();
+    ASSERT_EQ(effect.particles().size(), 1u);
+    const host::Vec3 at = camera.WorldToScreenPoint(effect.particles()[0].position);
+    const Rgb centre = Pixel(*picture, static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_NEAR(centre[2], 128, 12) << "half of the blue over black";
+    const host::Vec3 rim =
+        camera.WorldToScreenPoint(effect.particles()[0].position + host::Vec3(0.45f, 0, 0));
+    EXPECT_LT(Pixel(*picture, static_cast<int>(rim.x), static_cast<int>(rim.y))[2], centre[2] / 2);
+}
+
+// A camera drawing into a render texture, shown on a square in the main view.
+TEST_F(SceneRendererTest, RenderTextureShowsWhatItsCameraDrew) {
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlack);
+    main.depth = 1;
+    host::Camera& offscreen = MakeCamera({0, 100, -5}, kBlue);
+    offscreen.depth = 0;
+    offscreen.targetTexture = std::make_shared<host::RenderTexture>(64, 64, 16);
+    offscreen.SetAspect(1.0f);
+    MakeSquare({0, 100, 0}, 1.0f, Unlit(kGreen));  // only the off-screen camera sees this
+    auto screen = Unlit(host::Vec4(1.0f));
+    screen->SetTexture("_MainTex", offscreen.targetTexture);
+    MakeSquare({0, 0, 0}, 2.0f, screen);
+    const auto picture = DrawFrame();
+    const host::Vec3 centre = host::Vec3(kWidth / 2, kHeight / 2, 0);
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(centre.x), static_cast<int>(centre.y)), kGreenPx);
+    // Near the square's edge the off-screen camera saw its blue background.
+    const host::Vec3 edge = main.WorldToScreenPoint({0.9f, 0.9f, 0});
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(edge.x), static_cast<int>(edge.y)),
+              (Rgb{0, 0, 255}));
+    EXPECT_EQ(backend.lastFrame().cameras, 2);
+    // Its picture is read back only when asked for, since that stalls the drawing.
+    const host::Texture& copy = *offscreen.targetTexture->colorTexture();
+    EXPECT_EQ(Pixel(copy, 32, 32), kBlackPx);
+    offscreen.targetTexture->readBack = true;
+    DrawFrame();
+    EXPECT_EQ(Pixel(copy, 32, 32), kGreenPx);
+    EXPECT_EQ(Pixel(copy, 2, 2), (Rgb{0, 0, 255}));
+}
+
+// The game's mirror, drawn by this backend: it shows the object in front of it where the
+// object's reflection lies, though the main camera sees only the object's back (culled); the
+// rest of the mirror shows what the reflection camera cleared to.
+TEST_F(SceneRendererTest, MirrorShowsTheReflectedObject) {
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
+    // A plane facing its object's up axis, turned so that up faces the camera.
+    auto plane = std::make_shared<host::Mesh>();
+    plane->positions = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
+    plane->indices = {0, 3, 2, 0, 2, 1};
+    plane->RecalculateNormals();
+    plane->Apply();
+    host::SceneObject& mirror = world.CreateObject("mirror");
+    mirror.SetPosition({0, 0, 2});
+    mirror.SetEulerAngles({-90, 0, 0});
+    ASSERT_NEAR(mirror.up().z, -1.0f, 1e-5f);
+    mirror.AddComponent<host::MeshRenderer>(plane, host::Material::Make("glass", "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
+
+    // Facing the mirror, its back to the camera.
+    MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
+    const auto picture = DrawFrame();
+    EXPECT_EQ(backend.lastFrame().cameras, 2) << "the mirror's reflection was drawn";
+    const host::Vec3 seen = main.WorldToScreenPoint({0.8f, 0.3f, 4.0f});
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y)), kRedPx);
+    // Where the object itself would be (were its back not culled) lies outside its smaller,
+    // farther reflection: there the mirror shows the blue the reflection cleared to.
+    const host::Vec3 direct = main.WorldToScreenPoint({0.8f, 0.3f, 0.0f});
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(direct.x), static_cast<int>(direct.y)),
+              (Rgb{0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace desktop_test
