@@ -37,6 +37,43 @@ private:
     float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
+// An envelope laid out in samples, read without divisions (it runs for every sample).
+class EnvelopeCurve {
+public:
+    EnvelopeCurve(const ClipSynth::Envelope& env, float duration)
+        : attack_(Samples(env.attack)),
+          decayEnd_(attack_ + Samples(env.decay)),
+          hold_(Samples(duration)),
+          sustain_(env.sustain),
+          invAttack_(1.0f / static_cast<float>(std::max(attack_, 1L))),
+          invDecay_(1.0f / static_cast<float>(std::max(decayEnd_ - attack_, 1L))),
+          invRelease_(1.0f / static_cast<float>(std::max(Samples(env.release), 1L))) {
+        released_ = Held(hold_);
+    }
+    // Samples from the start to the end of the release.
+    long length(const ClipSynth::Envelope& env) const { return hold_ + Samples(env.release); }
+
+    float At(long i) const {
+        if (i <= hold_) return Held(i);
+        return released_ * std::max(0.0f, 1.0f - static_cast<float>(i - hold_) * invRelease_);
+    }
+
+private:
+    static long Samples(float seconds) {
+        return std::lround(std::max(seconds, 0.0f) * ClipSynth::kRate);
+    }
+    float Held(long i) const {
+        if (i < attack_) return static_cast<float>(i) * invAttack_;
+        if (i < decayEnd_)
+            return 1.0f + (sustain_ - 1.0f) * static_cast<float>(i - attack_) * invDecay_;
+        return sustain_;
+    }
+
+    long attack_, decayEnd_, hold_;
+    float sustain_, invAttack_, invDecay_, invRelease_;
+    float released_ = 0.0f;
+};
+
 // One-pole smoothing coefficient for a corner frequency.
 float OnePole(float hz) {
     return 1.0f - std::exp(-2.0f * host::kPi * hz * kDt);
@@ -51,20 +88,6 @@ ClipSynth::ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed
 
 float ClipSynth::NoteHz(int midiNote) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
-}
-
-float ClipSynth::Level(const Envelope& env, float t, float duration) const {
-    if (t < 0.0f) return 0.0f;
-    float held;
-    const float at = std::min(t, duration);
-    if (at < env.attack)
-        held = at / std::max(env.attack, kDt);
-    else if (at < env.attack + env.decay)
-        held = 1.0f + (env.sustain - 1.0f) * (at - env.attack) / std::max(env.decay, kDt);
-    else
-        held = env.sustain;
-    if (t <= duration) return held;
-    return held * std::max(0.0f, 1.0f - (t - duration) / std::max(env.release, kDt));
 }
 
 void ClipSynth::Add(long index, float value) {
@@ -83,43 +106,54 @@ float ClipSynth::NextNoise() {
 void ClipSynth::Tone(float start, float duration, float f0, float f1, Wave wave,
                      const Envelope& env, float gain, float vibratoDepth, float vibratoHz) {
     const long first = std::lround(start * kRate);
-    const long count = std::lround((duration + env.release) * kRate);
-    float phase = 0.0f;
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
+    const long glideSamples = std::max(1L, std::lround(duration * kRate));
+    // Glide in pitch, not frequency, so a falling cry sounds even: one ratio per sample.
+    const float glideStep = std::pow(f1 / f0, 1.0f / static_cast<float>(glideSamples));
+    // Vibrato small enough that 2^x is its first-order term.
+    const float vibrato = vibratoDepth * std::log(2.0f) / 12.0f;
+    const long n = static_cast<long>(samples_.size());
+    long at = ((first % n) + n) % n;
+    float hz = f0, phase = 0.0f, vibratoPhase = 0.0f;
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) * kDt;
-        const float glide = duration > 0.0f ? std::min(t / duration, 1.0f) : 1.0f;
-        // Glide in pitch, not frequency, so a falling cry sounds even.
-        float hz = f0 * std::pow(f1 / f0, glide);
-        if (vibratoDepth != 0.0f)
-            hz *= std::exp2(vibratoDepth / 12.0f * std::sin(2.0f * host::kPi * vibratoHz * t));
-        phase += hz * kDt;
-        phase -= std::floor(phase);
-        Add(first + i, gain * Level(env, t, duration) * tables_.Sample(wave, phase));
+        float step = hz * kDt;
+        if (vibrato != 0.0f) {
+            step *= 1.0f + vibrato * tables_.Sample(Wave::Sine, vibratoPhase);
+            vibratoPhase += vibratoHz * kDt;
+            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+        }
+        phase += step;
+        if (phase >= 1.0f) phase -= std::floor(phase);
+        if (i < glideSamples) hz *= glideStep;
+        samples_[static_cast<size_t>(at)] += gain * curve.At(i) * tables_.Sample(wave, phase);
+        if (++at == n) at = 0;
     }
 }
 
 void ClipSynth::Noise(float start, float duration, const Envelope& env, float gain, float low,
                       float high) {
     const long first = std::lround(start * kRate);
-    const long count = std::lround((duration + env.release) * kRate);
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
     const float lowPass = high > 0.0f ? OnePole(high) : 1.0f;
     const float highPass = low > 0.0f ? OnePole(low) : 0.0f;
     float lp1 = 0.0f, lp2 = 0.0f, hp1 = 0.0f, hp2 = 0.0f;
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) * kDt;
         // Two poles each side for a gentler, less hissy band.
         lp1 += lowPass * (NextNoise() - lp1);
         lp2 += lowPass * (lp1 - lp2);
         hp1 += highPass * (lp2 - hp1);
         hp2 += highPass * (hp1 - hp2);
-        Add(first + i, gain * Level(env, t, duration) * (lp2 - hp2));
+        Add(first + i, gain * curve.At(i) * (lp2 - hp2));
     }
 }
 
 void ClipSynth::Vowel(float start, float duration, float f0, float f1, float a1, float a2, float b1,
                       float b2, const Envelope& env, float gain) {
     const long first = std::lround(start * kRate);
-    const long count = std::lround((duration + env.release) * kRate);
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
     Resonator first1, second;
     float phase = 0.0f;
     for (long i = 0; i < count; ++i) {
@@ -136,14 +170,24 @@ void ClipSynth::Vowel(float start, float duration, float f0, float f1, float a1,
         phase -= std::floor(phase);
         const float source = tables_.Sample(Wave::Saw, phase) + 0.05f * NextNoise();
         const float voiced = first1.Step(source) + 0.6f * second.Step(source);
-        Add(first + i, gain * Level(env, t, duration) * voiced);
+        Add(first + i, gain * curve.At(i) * voiced);
+    }
+}
+
+void ClipSynth::Mix(const ClipSynth& other, float start, float gain) {
+    const long n = static_cast<long>(samples_.size());
+    long at = ((std::lround(start * kRate) % n) + n) % n;
+    for (float v : other.samples_) {
+        samples_[static_cast<size_t>(at)] += gain * v;
+        if (++at == n) at = 0;
     }
 }
 
 void ClipSynth::Tremolo(float rate, float depth) {
     for (size_t i = 0; i < samples_.size(); ++i) {
-        const float t = static_cast<float>(i) * kDt;
-        samples_[i] *= 1.0f - depth * (0.5f + 0.5f * std::sin(2.0f * host::kPi * rate * t));
+        const float cycles = rate * static_cast<float>(i) * kDt;
+        const float phase = cycles - std::floor(cycles);
+        samples_[i] *= 1.0f - depth * (0.5f + 0.5f * tables_.Sample(Wave::Sine, phase));
     }
 }
 
@@ -153,9 +197,11 @@ void ClipSynth::Echo(float delay, float feedback) {
     if (d >= n) return;
     // Round the buffer once, starting after the first echo, so the end's echoes reach the
     // start of a loop.
+    size_t to = d, from = 0;
     for (size_t k = 0; k < n; ++k) {
-        const size_t i = (d + k) % n;
-        samples_[i] += feedback * samples_[(i + n - d) % n];
+        samples_[to] += feedback * samples_[from];
+        if (++to == n) to = 0;
+        if (++from == n) from = 0;
     }
 }
 

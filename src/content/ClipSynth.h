@@ -45,6 +45,9 @@ public:
     void Vowel(float start, float duration, float f0, float f1, float a1, float a2, float b1,
                float b2, const Envelope& env, float gain);
 
+    // Adds another clip's samples from `start` on (wrapping, as every write does).
+    void Mix(const ClipSynth& other, float start, float gain = 1.0f);
+
     // Multiplies by 1 - depth * (0.5 + 0.5 sin(2 pi rate t)).
     void Tremolo(float rate, float depth);
     // A soft room: echoes every `delay` seconds, each `feedback` times the last, wrapping.
@@ -58,7 +61,6 @@ public:
     static float NoteHz(int midiNote);
 
 private:
-    float Level(const Envelope& env, float t, float duration) const;
     void Add(long index, float value);
     float NextNoise();
 

@@ -71,9 +71,9 @@ FaceRegion FaceRegions::ClassifyBeard(const Vec3& p, const Vec3& n) {
         return FaceRegion::MouthCorners;
     // Only the throat's upper part counts as beard.
     if (p.y < -0.138f) return FaceRegion::None;
-    const bool front = n.z > 0.4f;
-    if (ax < 0.033f && p.y < mouthY - 0.004f && front) return FaceRegion::Chin;
-    if (n.y < -0.78f || p.y < -0.106f) return FaceRegion::Neck;
+    // Below the chin's point the skin is throat, whichever way it faces.
+    if (n.y < -0.78f || p.y < -0.104f) return FaceRegion::Neck;
+    if (ax < 0.033f && p.y < mouthY - 0.004f && n.z > 0.4f) return FaceRegion::Chin;
     // The jaw's lower edge, where the skin turns from facing out to facing down, round under
     // the chin from one ear to the other.
     if (n.y < -0.3f) return FaceRegion::JawLine;

@@ -92,23 +92,19 @@ void GoalPictureRenderer::DrawStroke(Rasterizer& target, const Stroke& stroke) c
     target.DrawTriangle(r0, t1, t0);
 }
 
-void GoalPictureRenderer::DrawDrops(Rasterizer& target, const std::vector<Stroke>& strokes) const {
-    // Every third piece holds a drop: enough to read as a wet beard, few enough to see it.
-    for (size_t i = 0; i < strokes.size(); i += 3) {
-        const Stroke& s = strokes[i];
-        const Vec3 at = ToScreen((s.base + s.tip) * 0.5f);
-        const float r = 0.0032f * kPixelsPerMetre;
-        target.DrawDisc(Vec2(at.x, at.y), r, at.z + 0.01f, Vec3(0.55f, 0.78f, 0.95f), 0.75f);
-        target.DrawDisc(Vec2(at.x - r * 0.3f, at.y + r * 0.3f), r * 0.35f, at.z + 0.01f, Vec3(1.0f),
-                        0.9f);
-    }
+void GoalPictureRenderer::DrawDrop(Rasterizer& target, const Vec3& at) const {
+    const Vec3 p = ToScreen(at);
+    const float r = 0.0048f * kPixelsPerMetre;
+    // In front of the pieces around it, with a highlight.
+    target.DrawDisc(Vec2(p.x, p.y), r, p.z + 0.01f, Vec3(0.55f, 0.78f, 0.95f), 0.8f);
+    target.DrawDisc(Vec2(p.x - r * 0.3f, p.y + r * 0.3f), r * 0.35f, p.z + 0.01f, Vec3(1.0f), 0.9f);
 }
 
 std::shared_ptr<host::Texture> GoalPictureRenderer::Draw(const std::vector<Stroke>& strokes,
-                                                         bool waterDrops) const {
+                                                         const std::vector<Vec3>& drops) const {
     Rasterizer canvas = base_;
     for (const Stroke& s : strokes) DrawStroke(canvas, s);
-    if (waterDrops) DrawDrops(canvas, strokes);
+    for (const Vec3& d : drops) DrawDrop(canvas, d);
     auto picture = std::make_shared<host::Texture>(kSize, kSize);
     canvas.Downsample(kSupersample, *picture);
     return picture;

@@ -37,15 +37,16 @@ public:
     // The bare scene is drawn once, from these parts in head space.
     explicit GoalPictureRenderer(const std::vector<Part>& bare);
 
-    // A new kSize x kSize picture with the strokes (and water drops over them when asked).
-    std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes, bool waterDrops) const;
+    // A new kSize x kSize picture with the strokes and water drops at `drops` (head space).
+    std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes,
+                                        const std::vector<host::Vec3>& drops = {}) const;
 
 private:
     host::Vec3 ToScreen(const host::Vec3& p) const;
     host::Vec3 Shade(const host::Vec3& albedo, const host::Vec3& normal) const;
     void DrawPart(Rasterizer& target, const Part& part) const;
     void DrawStroke(Rasterizer& target, const Stroke& stroke) const;
-    void DrawDrops(Rasterizer& target, const std::vector<Stroke>& strokes) const;
+    void DrawDrop(Rasterizer& target, const host::Vec3& at) const;
 
     Rasterizer base_;
 };

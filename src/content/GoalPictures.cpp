@@ -100,8 +100,13 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
         auto& sprite = drawn[key];
         if (!sprite) {
             std::vector<GoalPictureRenderer::Stroke> strokes;
+            std::vector<host::Vec3> drops;
             if (text) strokes = Strokes(*style, *layout, TargetShape::Read(*text, tag, log));
-            sprite = host::Sprite::FromTexture(renderer_.Draw(strokes, wet));
+            // The wash wets the whole beard area, shaved parts too.
+            if (wet && layout)
+                for (size_t i = 0; i < layout->size(); i += 5)
+                    drops.push_back((*layout)[i].position);
+            sprite = host::Sprite::FromTexture(renderer_.Draw(strokes, drops));
             sprite->name = task.spritePath;
             sprite->texture->name = task.spritePath;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,27 @@ std::vector<Note> MelodyBar(const Song& song, int bar, int& previous, bool caden
     return out;
 }
 
+// Sounds that repeat through a track (a bar's chord, a bass note, the drums) are rendered
+// once each and mixed in wherever they fall.
+class Parts {
+public:
+    explicit Parts(const Wavetables& tables) : tables_(tables) {}
+
+    template <class Render>
+    const ClipSynth& Get(int kind, int key, float seconds, Render render) {
+        auto it = made_.find({kind, key});
+        if (it == made_.end()) {
+            it = made_.emplace(std::make_pair(kind, key), ClipSynth(tables_, seconds)).first;
+            render(it->second);
+        }
+        return it->second;
+    }
+
+private:
+    const Wavetables& tables_;
+    std::map<std::pair<int, int>, ClipSynth> made_;
+};
+
 }  // namespace
 
 std::shared_ptr<host::AudioClip> MusicComposer::Track(const Wavetables& tables, int number) {
@@ -181,28 +203,50 @@ std::shared_ptr<host::AudioClip> MusicComposer::Track(const Wavetables& tables, 
             previous = melody[static_cast<size_t>(b)].back().pitch;
     }
 
+    enum Kind { kPad, kStab, kBass, kKick, kTick };
+    Parts parts(tables);
+    const float tail = 0.4f;
     for (int b = 0; b < bars; ++b) {
         const float t0 = barLength * static_cast<float>(b);
         const int degree = song.chords[static_cast<size_t>(b)];
         const auto triad = Triad(degree);
-        for (int t : triad) {
-            const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
-            synth.Tone(t0, barLength - 0.05f, hz, hz, Wave::Organ, pad, 0.045f);
-        }
+        synth.Mix(parts.Get(kPad, degree, barLength + tail,
+                            [&](ClipSynth& s) {
+                                for (int t : triad) {
+                                    const float hz =
+                                        ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
+                                    s.Tone(0.0f, barLength - 0.05f, hz, hz, Wave::Organ, pad,
+                                           0.045f);
+                                }
+                            }),
+                  t0);
+        const ClipSynth& chordStab = parts.Get(kStab, degree, 0.3f, [&](ClipSynth& s) {
+            for (int t : triad) {
+                const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root + 2));
+                s.Tone(0.0f, 0.12f, hz, hz, song.comp, stab, 0.035f);
+            }
+        });
         for (int k = 0; k < song.beats; ++k) {
             const float at = t0 + beat * static_cast<float>(k);
             // Bass: root on the first beat, then fifth and root in turn.
             const int bassNote = IntoRange(song.root + triad[k % 2 == 0 ? 0 : 2], song.root - 24);
-            synth.Tone(at, beat * 0.8f, ClipSynth::NoteHz(bassNote), ClipSynth::NoteHz(bassNote),
-                       Wave::Triangle, bass, 0.20f);
-            if (k > 0)
-                for (int t : triad) {
-                    const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root + 2));
-                    synth.Tone(at, 0.12f, hz, hz, song.comp, stab, 0.035f);
-                }
+            synth.Mix(parts.Get(kBass, bassNote, beat * 0.8f + 0.1f,
+                                [&](ClipSynth& s) {
+                                    const float hz = ClipSynth::NoteHz(bassNote);
+                                    s.Tone(0.0f, beat * 0.8f, hz, hz, Wave::Triangle, bass, 0.20f);
+                                }),
+                      at);
+            if (k > 0) synth.Mix(chordStab, at);
             if (k == 0 || (song.beats == 4 && k == 2))
-                synth.Tone(at, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
-            synth.Noise(at + beat * 0.5f, 0.02f, tick, 0.05f, 6000.0f, 0.0f);
+                synth.Mix(parts.Get(kKick, 0, 0.2f,
+                                    [&](ClipSynth& s) {
+                                        s.Tone(0.0f, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
+                                    }),
+                          at);
+            synth.Mix(
+                parts.Get(kTick, 0, 0.06f,
+                          [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
+                at + beat * 0.5f);
         }
         for (const Note& n : melody[static_cast<size_t>(b)]) {
             const float hz = ClipSynth::NoteHz(n.pitch);

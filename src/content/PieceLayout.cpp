@@ -136,7 +136,9 @@ std::vector<PiecePlacement> PieceLayout::For(const PieceStyle& style, const Skin
         piece.width = style.width * (0.9f + 0.2f * Unit(seed + 1));
         // Long pieces hang: the lean grows with the length.
         const float hang = 28.0f * std::clamp((piece.length - 0.015f) / 0.035f, 0.0f, 1.0f);
-        const float tilt = glm::radians(style.tilt + hang + 14.0f * (Unit(seed + 2) - 0.5f));
+        // Never past lying flat, or the tuft would grow into the skin.
+        const float tilt =
+            glm::radians(std::min(style.tilt + hang + 14.0f * (Unit(seed + 2) - 0.5f), 80.0f));
         const Vec3 flow = FlowOf(s.region, s.position);
         Vec3 along = flow - s.normal * glm::dot(s.normal, flow);
         along = glm::length(along) > 1e-6f ? glm::normalize(along) : Vec3(0, -1, 0);

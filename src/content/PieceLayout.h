@@ -21,6 +21,7 @@ struct PiecePlacement {
     FaceRegion region = FaceRegion::None;
 
     host::Vec3 tip() const { return position + direction * length; }
+    bool operator==(const PiecePlacement&) const = default;
     // Turns a tuft's own +Y axis onto `direction`.
     host::Quat rotation() const;
 };

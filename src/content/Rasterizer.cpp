@@ -44,19 +44,27 @@ void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c)
     const int y1 =
         std::min(height_ - 1,
                  static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+    if (x0 > x1 || y0 > y1) return;
     const float inv = 1.0f / area;
+    // Barycentric weights change by a constant step per pixel along a row.
+    const float stepA = -(c.position.y - b.position.y) * inv;
+    const float stepB = -(a.position.y - c.position.y) * inv;
+    const float startX = static_cast<float>(x0) + 0.5f;
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = x0; x <= x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            // Barycentric weights; either winding is drawn.
-            const float wa = Edge(b.position, c.position, px, py) * inv;
-            const float wb = Edge(c.position, a.position, px, py) * inv;
+        float wa = Edge(b.position, c.position, startX, py) * inv;
+        float wb = Edge(c.position, a.position, startX, py) * inv;
+        bool entered = false;
+        size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0);
+        for (int x = x0; x <= x1; ++x, ++i, wa += stepA, wb += stepB) {
             const float wc = 1.0f - wa - wb;
-            if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+            if (wa < 0.0f || wb < 0.0f || wc < 0.0f) {
+                // A triangle is convex: once a row has left it, the row is done.
+                if (entered) break;
+                continue;
+            }
+            entered = true;
             const float z = wa * a.position.z + wb * b.position.z + wc * c.position.z;
-            const size_t i =
-                static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
             if (z <= depth_[i]) continue;
             depth_[i] = z;
             color_[i] = a.color * wa + b.color * wb + c.color * wc;

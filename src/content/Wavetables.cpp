@@ -50,12 +50,4 @@ Wavetables::Wavetables() {
     }
 }
 
-float Wavetables::Sample(Wave wave, float phase) const {
-    const float f = (phase - std::floor(phase)) * kSize;
-    const auto i = static_cast<size_t>(f);
-    const float t = f - static_cast<float>(i);
-    const std::vector<float>& table = tables_[static_cast<size_t>(wave)];
-    return table[i] + (table[i + 1] - table[i]) * t;
-}
-
 }  // namespace content

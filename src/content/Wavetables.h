@@ -14,8 +14,15 @@ public:
 
     Wavetables();
 
-    // The shape at `phase` cycles (any real number; only the fraction counts).
-    float Sample(Wave wave, float phase) const;
+    // The shape at `phase`, a fraction of a cycle in [0, 1). Inline: synthesis calls it for
+    // every sample of every note.
+    float Sample(Wave wave, float phase) const {
+        const float f = phase * kSize;
+        const auto i = static_cast<std::size_t>(f) & (kSize - 1);
+        const float t = f - static_cast<float>(static_cast<int>(f));
+        const float* table = tables_[static_cast<std::size_t>(wave)].data();
+        return table[i] + (table[i + 1] - table[i]) * t;
+    }
 
 private:
     static constexpr int kSize = 2048;
