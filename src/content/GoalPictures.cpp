@@ -74,14 +74,11 @@ std::vector<GoalPictureRenderer::Stroke> GoalPictures::Strokes(
 
 int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
     const auto levels = resources.LoadText("levels.json");
-    const auto recipesText = resources.LoadText("recipes.json");
-    if (!levels || !recipesText) {
-        log.Write("GoalPictures: levels.json or recipes.json missing, no goal pictures");
+    if (!levels) {
+        log.Write("GoalPictures: no levels.json, no goal pictures");
         return 0;
     }
-    std::vector<std::string> errors;
-    const TargetRecipes recipes = TargetRecipes::Parse(*recipesText, errors);
-    for (const std::string& e : errors) log.Write("GoalPictures: " + e);
+    const TargetRecipes recipes = TargetRecipes::Load(resources, log);
 
     // Pictures already drawn, by what they show.
     std::map<std::tuple<std::string, std::string, bool>, std::shared_ptr<host::Sprite>> drawn;

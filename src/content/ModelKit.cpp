@@ -1,5 +1,6 @@
 #include "content/ModelKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -28,10 +29,10 @@ void ModelKit::Lathe(const Vec3& base, const std::vector<Vec2>& profile, const V
     builder_.AddLathe(profile, slices);
 }
 
-void ModelKit::Ball(const Vec3& centre, const Vec3& radii, const Vec4& color) {
+void ModelKit::Ball(const Vec3& centre, const Vec3& radii, const Vec4& color, int slices) {
     builder_.SetColor(color);
     builder_.Place(centre, Vec3(0.0f), radii);
-    builder_.AddSphere(12, 8);
+    builder_.AddSphere(slices, std::max(slices * 2 / 3, 3));
 }
 
 void ModelKit::Ring(const Vec3& centre, float major, float minor, const Vec4& color) {

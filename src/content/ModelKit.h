@@ -20,7 +20,8 @@ public:
     void Lathe(const host::Vec3& base, const std::vector<host::Vec2>& profile,
                const host::Vec4& color, const host::Vec3& euler = host::Vec3(0.0f),
                int slices = 20);
-    void Ball(const host::Vec3& centre, const host::Vec3& radii, const host::Vec4& color);
+    void Ball(const host::Vec3& centre, const host::Vec3& radii, const host::Vec4& color,
+              int slices = 12);
     // A ring standing in the XY plane (its hole along Z).
     void Ring(const host::Vec3& centre, float major, float minor, const host::Vec4& color);
     // A bar in the XY plane from a to b, `width` across and `depth` along Z, centred at z.

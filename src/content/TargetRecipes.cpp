@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "content/StyleCatalog.h"
+#include "host/Log.h"
+#include "host/Resources.h"
 
 namespace content {
 namespace {
@@ -102,6 +104,15 @@ TargetRecipes TargetRecipes::Parse(std::string_view json, std::vector<std::strin
         out.recipes_.push_back(std::move(r));
     }
     return out;
+}
+
+TargetRecipes TargetRecipes::Load(const host::Resources& resources, host::Log& log) {
+    const auto text = resources.LoadText("recipes.json");
+    if (!text) return {};
+    std::vector<std::string> errors;
+    TargetRecipes recipes = Parse(*text, errors);
+    for (const std::string& e : errors) log.Write("recipes.json: " + e);
+    return recipes;
 }
 
 const TargetRecipe* TargetRecipes::Find(std::string_view tag) const {

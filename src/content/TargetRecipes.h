@@ -20,6 +20,11 @@
 
 #include "content/FaceRegions.h"
 
+namespace host {
+class Log;
+class Resources;
+}  // namespace host
+
 namespace content {
 
 enum class PieceEdit { Long, Short, Remove };
@@ -41,6 +46,8 @@ public:
     // Reads the recipe file. Each problem (bad JSON, unknown shape, style, region or edit)
     // adds a line to `errors` naming the entry, and that entry is left out.
     static TargetRecipes Parse(std::string_view json, std::vector<std::string>& errors);
+    // "recipes.json" from the asset folder; problems go to the log. Empty when missing.
+    static TargetRecipes Load(const host::Resources& resources, host::Log& log);
 
     // In tag order.
     const std::vector<TargetRecipe>& all() const { return recipes_; }

@@ -86,7 +86,7 @@ std::shared_ptr<host::Mesh> Comb(const std::string& name, int teeth, float pitch
     p.Rounded(Vec3(0.0f, 0.022f, 0.0f), Vec3(width + 0.006f, 0.012f, 0.0045f), 0.4f, color);
     for (int i = 0; i < teeth; ++i) {
         const float x = -0.5f * width + pitch * (static_cast<float>(i) + 0.5f);
-        p.Rounded(Vec3(x, 0.009f, 0.0f), Vec3(pitch * 0.45f, 0.020f, 0.0032f), 0.5f, color);
+        p.Box(Vec3(x, 0.009f, 0.0f), Vec3(pitch * 0.45f, 0.020f, 0.0032f), color);
     }
     if (handle) p.Rounded(Vec3(0.0f, 0.065f, 0.0f), Vec3(0.018f, 0.080f, 0.006f), 0.45f, color);
     return p.Build(name);
@@ -143,7 +143,7 @@ std::shared_ptr<host::Mesh> Shower() {
             const float a = 2.0f * host::kPi * static_cast<float>(k) / static_cast<float>(count);
             const float r = 0.011f * static_cast<float>(ring);
             p.Ball(Vec3(r * std::cos(a), r * std::sin(a), -0.0004f),
-                   Vec3(0.0022f, 0.0022f, 0.0008f), kDark);
+                   Vec3(0.0022f, 0.0022f, 0.0008f), kDark, 6);
         }
     }
     p.Tube(
