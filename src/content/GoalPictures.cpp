@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "content/JsonText.h"
 #include "content/TargetRecipes.h"
 #include "core/TargetShape.h"
 #include "host/Log.h"
@@ -19,11 +20,6 @@ using host::Vec3;
 const Vec3 kLongColor(0.24f, 0.16f, 0.11f);
 // Trimmed pieces: short and lighter, as stubble over skin looks.
 const Vec3 kShortColor(0.45f, 0.34f, 0.26f);
-
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 std::string TagOf(const std::string& targetPath) {
     const auto slash = targetPath.rfind('/');
@@ -42,9 +38,9 @@ std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJ
         for (const auto& task : level["allTask"]) {
             Task t;
             if (!task.is_object()) continue;
-            t.type = TextOf(task, "taskType");
-            t.spritePath = TextOf(task, "taskSpriteName");
-            t.targetPath = TextOf(task, "taskTextAssetName");
+            t.type = JsonText(task, "taskType");
+            t.spritePath = JsonText(task, "taskSpriteName");
+            t.targetPath = JsonText(task, "taskTextAssetName");
             if (!t.spritePath.empty()) out.push_back(std::move(t));
         }
     }

@@ -114,8 +114,7 @@ void Rasterizer::Downsample(int factor, host::Texture& out) const {
                                static_cast<size_t>(x)) *
                               static_cast<size_t>(channels);
             for (int k = 0; k < 3; ++k)
-                px[at + static_cast<size_t>(k)] =
-                    static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+                px[at + static_cast<size_t>(k)] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
             if (channels == 4) px[at + 3] = 255;
         }
     }

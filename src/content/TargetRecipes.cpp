@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "content/JsonText.h"
 #include "content/StyleCatalog.h"
 #include "host/Log.h"
 #include "host/Resources.h"
@@ -83,16 +84,14 @@ TargetRecipes TargetRecipes::Parse(std::string_view json, std::vector<std::strin
         return out;
     }
     // nlohmann's object keeps its keys sorted, so the recipes come out in tag order.
-    for (const auto& [tag, entry] : targets->items()) {
-        auto text = [&entry](const char* key) {
-            auto it = entry.is_object() ? entry.find(key) : entry.end();
-            return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-        };
+    for (auto it = targets->begin(); it != targets->end(); ++it) {
+        const std::string& tag = it.key();
+        const Json& entry = it.value();
         TargetRecipe r;
         r.tag = tag;
-        r.style = text("style");
-        r.shape = text("shape");
-        const std::string kind = text("kind");
+        r.style = JsonText(entry, "style");
+        r.shape = JsonText(entry, "shape");
+        const std::string kind = JsonText(entry, "kind");
         const auto parsedKind = kind.empty() ? TargetRecipe::Kind::Cut : KindFromName(kind);
         const auto shape = shapes.find(r.shape);
         if (!StyleCatalog::Find(r.style) || shape == shapes.end() || !parsedKind) {

@@ -29,10 +29,12 @@ host::SceneObject& Instance(const std::string& path) {
     return world.Instantiate(*tmpl);
 }
 
-class Styles : public testing::TestWithParam<const PieceStyle*> {
+// Parameterised by style name, so the test names say which style failed.
+class Styles : public testing::TestWithParam<std::string> {
 protected:
-    const PieceStyle& style() const { return *GetParam(); }
+    const PieceStyle& style() const { return *StyleCatalog::Find(GetParam()); }
 };
+class WashVariants : public Styles {};
 
 TEST_P(Styles, PiecesAreNamedByIndexAndCarryWhatTheToolsRead) {
     host::SceneObject& root = Instance(StyleCatalog::TemplatePath(style(), true));
@@ -66,8 +68,7 @@ TEST_P(Styles, PiecesAreNamedByIndexAndCarryWhatTheToolsRead) {
     LookWorld::Get().Destroy(root);
 }
 
-TEST_P(Styles, TheWashVariantHasTheSamePiecesInactiveWithoutVolumes) {
-    if (style().hair) GTEST_SKIP() << "hair models have no wash variant";
+TEST_P(WashVariants, HaveTheSamePiecesInactiveWithoutVolumes) {
     host::SceneObject& withVolumes = Instance(StyleCatalog::TemplatePath(style(), true));
     host::SceneObject& washed = Instance(StyleCatalog::TemplatePath(style(), false));
     EXPECT_EQ(washed.name(), style().name);
@@ -112,16 +113,19 @@ TEST_P(Styles, LayoutIsEvenAndTheSameEveryTime) {
     EXPECT_GE(closest, style().spacing * 0.7f - 1e-5f);
 }
 
-std::vector<const PieceStyle*> AllStyles() {
-    std::vector<const PieceStyle*> out;
-    for (const PieceStyle& s : StyleCatalog::All()) out.push_back(&s);
+std::vector<std::string> StyleNames(bool hairToo) {
+    std::vector<std::string> out;
+    for (const PieceStyle& s : StyleCatalog::All())
+        if (hairToo || !s.hair) out.push_back(s.name);
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, Styles, testing::ValuesIn(AllStyles()),
-                         [](const testing::TestParamInfo<const PieceStyle*>& param) {
-                             return param.param->name;
-                         });
+std::string NameOf(const testing::TestParamInfo<std::string>& param) {
+    return param.param;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, Styles, testing::ValuesIn(StyleNames(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Catalog, WashVariants, testing::ValuesIn(StyleNames(false)), NameOf);
 
 TEST(StyleCatalog, HasTheStylesTheLevelsUse) {
     for (const char* name :
