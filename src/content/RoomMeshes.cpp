@@ -11,13 +11,13 @@ using host::Vec2;
 using host::Vec3;
 using host::Vec4;
 
-const Vec4 kChrome(0.86f, 0.87f, 0.90f, 1.0f);
+const Vec4 kChairChrome(0.86f, 0.87f, 0.90f, 1.0f);
 const Vec4 kLeather(0.66f, 0.14f, 0.12f, 1.0f);
 const Vec4 kLeatherDark(0.48f, 0.09f, 0.08f, 1.0f);
 const Vec4 kWoodDark(0.42f, 0.26f, 0.15f, 1.0f);
 const Vec4 kWoodLight(0.64f, 0.44f, 0.27f, 1.0f);
-const Vec4 kGold(0.84f, 0.66f, 0.30f, 1.0f);
-const Vec4 kWhite(1.0f);
+const Vec4 kFrameGold(0.84f, 0.66f, 0.30f, 1.0f);
+const Vec4 kUndyed(1.0f);
 
 // Planks along Z in three alternating tones, with dark seams between them.
 std::shared_ptr<host::Mesh> Floor() {
@@ -55,7 +55,7 @@ std::shared_ptr<host::Mesh> Wall() {
     }
     kit.Box(Vec3(0.0f, 1.0f, 0.02f), Vec3(6.0f, 0.05f, 0.04f), kWoodDark);
     kit.Box(Vec3(0.0f, 0.06f, 0.015f), Vec3(6.0f, 0.12f, 0.03f), kWoodDark);
-    kit.Box(Vec3(0.0f, 2.97f, 0.03f), Vec3(6.0f, 0.06f, 0.06f), kWhite);
+    kit.Box(Vec3(0.0f, 2.97f, 0.03f), Vec3(6.0f, 0.06f, 0.06f), kUndyed);
     return kit.Build("Wall");
 }
 
@@ -72,22 +72,22 @@ std::shared_ptr<host::Mesh> Chair() {
                {0.05f, 0.38f},
                {0.09f, 0.42f},
                {0.0f, 0.44f}},
-              kChrome, Vec3(0.0f), 28);
+              kChairChrome, Vec3(0.0f), 28);
     kit.Rounded(Vec3(0.0f, 0.49f, 0.0f), Vec3(0.56f, 0.12f, 0.52f), 0.35f, kLeather);
-    kit.Box(Vec3(0.0f, 0.43f, 0.0f), Vec3(0.5f, 0.03f, 0.46f), kChrome);
+    kit.Box(Vec3(0.0f, 0.43f, 0.0f), Vec3(0.5f, 0.03f, 0.46f), kChairChrome);
     // Back and headrest lean back a little.
     kit.Rounded(Vec3(0.0f, 0.86f, -0.26f), Vec3(0.52f, 0.68f, 0.12f), 0.35f, kLeather,
                 Vec3(-10, 0, 0));
     kit.Rounded(Vec3(0.0f, 1.26f, -0.33f), Vec3(0.26f, 0.14f, 0.10f), 0.45f, kLeatherDark,
                 Vec3(-10, 0, 0));
-    kit.Box(Vec3(0.0f, 1.15f, -0.33f), Vec3(0.03f, 0.12f, 0.03f), kChrome, Vec3(-10, 0, 0));
+    kit.Box(Vec3(0.0f, 1.15f, -0.33f), Vec3(0.03f, 0.12f, 0.03f), kChairChrome, Vec3(-10, 0, 0));
     for (float s : {-1.0f, 1.0f}) {
         kit.Rounded(Vec3(s * 0.33f, 0.68f, 0.02f), Vec3(0.10f, 0.06f, 0.48f), 0.45f, kLeatherDark);
-        kit.Box(Vec3(s * 0.33f, 0.58f, 0.18f), Vec3(0.03f, 0.16f, 0.03f), kChrome);
-        kit.Box(Vec3(s * 0.33f, 0.58f, -0.14f), Vec3(0.03f, 0.16f, 0.03f), kChrome);
+        kit.Box(Vec3(s * 0.33f, 0.58f, 0.18f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
+        kit.Box(Vec3(s * 0.33f, 0.58f, -0.14f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
     }
-    kit.Box(Vec3(0.0f, 0.30f, 0.36f), Vec3(0.03f, 0.26f, 0.03f), kChrome, Vec3(35, 0, 0));
-    kit.Rounded(Vec3(0.0f, 0.18f, 0.46f), Vec3(0.40f, 0.03f, 0.16f), 0.4f, kChrome);
+    kit.Box(Vec3(0.0f, 0.30f, 0.36f), Vec3(0.03f, 0.26f, 0.03f), kChairChrome, Vec3(35, 0, 0));
+    kit.Rounded(Vec3(0.0f, 0.18f, 0.46f), Vec3(0.40f, 0.03f, 0.16f), 0.4f, kChairChrome);
     return kit.Build("Chair");
 }
 
@@ -100,11 +100,11 @@ std::shared_ptr<host::Mesh> MirrorFrame() {
         kit.Rounded(Vec3(0.0f, s * (kH + kBorder) * 0.5f, 0.0f),
                     Vec3(kW + 2 * kBorder, kBorder, 0.05f), 0.5f, kWoodDark);
         kit.Box(Vec3(s * (kW * 0.5f + 0.006f), 0.0f, 0.02f), Vec3(0.012f, kH + 0.024f, 0.02f),
-                kGold);
+                kFrameGold);
         kit.Box(Vec3(0.0f, s * (kH * 0.5f + 0.006f), 0.02f), Vec3(kW + 0.024f, 0.012f, 0.02f),
-                kGold);
+                kFrameGold);
     }
-    kit.Ball(Vec3(0.0f, kH * 0.5f + kBorder, 0.01f), Vec3(0.05f, 0.05f, 0.03f), kGold);
+    kit.Ball(Vec3(0.0f, kH * 0.5f + kBorder, 0.01f), Vec3(0.05f, 0.05f, 0.03f), kFrameGold);
     return kit.Build("MirrorFrame");
 }
 
@@ -121,8 +121,8 @@ std::shared_ptr<host::Mesh> Cloth() {
                {0.058f, 0.675f},
                {0.058f, 0.675f},
                {0.052f, 0.67f}},
-              kWhite, Vec3(0.0f), 40);
-    kit.Ring(Vec3(0.0f, -0.123f, -0.02f), 0.058f, 0.008f, kWhite);
+              kUndyed, Vec3(0.0f), 40);
+    kit.Ring(Vec3(0.0f, -0.123f, -0.02f), 0.058f, 0.008f, kUndyed);
     return kit.Build("Cloth");
 }
 
@@ -178,7 +178,7 @@ std::shared_ptr<host::Mesh> Coin() {
                {0.40f, 0.06f},
                {0.38f, 0.045f},
                {0.0f, 0.045f}},
-              kWhite, Vec3(90, 0, 0), 32);
+              kUndyed, Vec3(90, 0, 0), 32);
     return kit.Build("Coin");
 }
 

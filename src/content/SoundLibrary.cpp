@@ -14,7 +14,7 @@ using Env = ClipSynth::Envelope;
 const Env kSteady{0.0f, 0.0f, 1.0f, 0.0f};
 const Env kTick{0.0005f, 0.02f, 0.0f, 0.01f};
 
-float Hz(int midi) {
+float MidiHz(int midi) {
     return ClipSynth::NoteHz(midi);
 }
 
@@ -26,11 +26,11 @@ std::uint32_t Scatter(std::uint32_t i) {
     return i ^ (i >> 15);
 }
 
-float Unit(std::uint32_t i) {
+float ScatterUnit(std::uint32_t i) {
     return static_cast<float>(Scatter(i) % 10000u) / 10000.0f;
 }
 
-ClipSynth Click(const Wavetables& w) {
+ClipSynth ButtonClick(const Wavetables& w) {
     ClipSynth s(w, 0.07f);
     s.Noise(0.0f, 0.003f, {0.0005f, 0.004f, 0.0f, 0.002f}, 0.5f, 1500.0f, 8000.0f);
     s.Tone(0.0f, 0.03f, 1800.0f, 1500.0f, Wave::Sine, {0.001f, 0.03f, 0.0f, 0.01f}, 0.5f);
@@ -38,7 +38,7 @@ ClipSynth Click(const Wavetables& w) {
 }
 
 // A blade's short zip across stubble: bright noise scraped at a buzzing rate.
-ClipSynth Razor(const Wavetables& w) {
+ClipSynth RazorZip(const Wavetables& w) {
     ClipSynth s(w, 0.22f, 3);
     s.Noise(0.0f, 0.15f, {0.01f, 0.15f, 0.0f, 0.04f}, 0.8f, 2500.0f, 9000.0f);
     s.Tone(0.0f, 0.12f, 2600.0f, 4200.0f, Wave::Saw, {0.01f, 0.12f, 0.0f, 0.03f}, 0.06f);
@@ -47,7 +47,7 @@ ClipSynth Razor(const Wavetables& w) {
 }
 
 // Motor hum: whole cycles of every component in the one-second loop.
-ClipSynth Trimmer(const Wavetables& w) {
+ClipSynth TrimmerHum(const Wavetables& w) {
     ClipSynth s(w, 1.0f, 5);
     s.Tone(0.0f, 1.0f, 110.0f, 110.0f, Wave::Saw, kSteady, 0.45f);
     s.Tone(0.0f, 1.0f, 220.0f, 220.0f, Wave::Square, kSteady, 0.12f);
@@ -57,7 +57,7 @@ ClipSynth Trimmer(const Wavetables& w) {
 }
 
 // Two snips of the blades closing.
-ClipSynth Scissor(const Wavetables& w) {
+ClipSynth ScissorSnips(const Wavetables& w) {
     ClipSynth s(w, 0.6f, 7);
     for (float t : {0.0f, 0.3f}) {
         s.Noise(t, 0.012f, {0.0005f, 0.015f, 0.0f, 0.01f}, 0.9f, 3500.0f, 9000.0f);
@@ -67,7 +67,7 @@ ClipSynth Scissor(const Wavetables& w) {
     return s;
 }
 
-ClipSynth Towel(const Wavetables& w) {
+ClipSynth TowelRub(const Wavetables& w) {
     ClipSynth s(w, 0.4f, 9);
     s.Noise(0.0f, 0.32f, {0.04f, 0.1f, 0.7f, 0.06f}, 0.8f, 300.0f, 2500.0f);
     s.Tremolo(9.0f, 0.6f);
@@ -75,7 +75,7 @@ ClipSynth Towel(const Wavetables& w) {
 }
 
 // Teeth flicking through hair, each a little higher.
-ClipSynth Comb(const Wavetables& w) {
+ClipSynth CombFlick(const Wavetables& w) {
     ClipSynth s(w, 0.28f, 11);
     for (int i = 0; i < 14; ++i) {
         const float t = 0.018f * static_cast<float>(i);
@@ -86,7 +86,7 @@ ClipSynth Comb(const Wavetables& w) {
     return s;
 }
 
-ClipSynth Perfume(const Wavetables& w) {
+ClipSynth PerfumeHiss(const Wavetables& w) {
     ClipSynth s(w, 1.0f, 13);
     s.Noise(0.0f, 1.0f, kSteady, 0.7f, 5000.0f, 0.0f);
     s.Tremolo(12.0f, 0.15f);
@@ -94,7 +94,7 @@ ClipSynth Perfume(const Wavetables& w) {
 }
 
 // A pump spray: a soft hiss with two puffs a second.
-ClipSynth Lotion(const Wavetables& w) {
+ClipSynth LotionPump(const Wavetables& w) {
     ClipSynth s(w, 1.0f, 17);
     s.Noise(0.0f, 1.0f, {0.0f, 0.0f, 0.5f, 0.0f}, 0.5f, 2000.0f, 7000.0f);
     for (float t : {0.0f, 0.5f})
@@ -103,19 +103,19 @@ ClipSynth Lotion(const Wavetables& w) {
 }
 
 // Running water and the drops it throws.
-ClipSynth Shower(const Wavetables& w) {
+ClipSynth RunningWater(const Wavetables& w) {
     ClipSynth s(w, 2.0f, 19);
     s.Noise(0.0f, 2.0f, kSteady, 0.6f, 200.0f, 6000.0f);
     for (std::uint32_t i = 0; i < 60; ++i) {
-        const float t = 2.0f * Unit(i);
-        const float hz = 800.0f + 1200.0f * Unit(i + 100);
+        const float t = 2.0f * ScatterUnit(i);
+        const float hz = 800.0f + 1200.0f * ScatterUnit(i + 100);
         s.Tone(t, 0.01f, hz, hz * 0.8f, Wave::Sine, {0.0005f, 0.015f, 0.0f, 0.01f}, 0.15f);
     }
     return s;
 }
 
 // Tick and tock once a second, for a source that loops it.
-ClipSynth TimerTick(const Wavetables& w) {
+ClipSynth ClockTick(const Wavetables& w) {
     ClipSynth s(w, 1.0f, 23);
     s.Tone(0.0f, 0.02f, 1500.0f, 1400.0f, Wave::Square, {0.0005f, 0.04f, 0.0f, 0.01f}, 0.4f);
     s.Noise(0.0f, 0.004f, kTick, 0.3f, 2000.0f, 9000.0f);
@@ -124,7 +124,7 @@ ClipSynth TimerTick(const Wavetables& w) {
 }
 
 // "Ouch": an "ah" gliding into "oo", then the "ch".
-ClipSynth Cry(const Wavetables& w) {
+ClipSynth Ouch(const Wavetables& w) {
     ClipSynth s(w, 0.75f, 29);
     s.Vowel(0.0f, 0.45f, 380.0f, 240.0f, 850.0f, 1250.0f, 380.0f, 850.0f,
             {0.02f, 0.1f, 0.8f, 0.08f}, 0.8f);
@@ -133,45 +133,47 @@ ClipSynth Cry(const Wavetables& w) {
 }
 
 // A rising arpeggio into a bright chord.
-ClipSynth Win(const Wavetables& w) {
+ClipSynth WinJingle(const Wavetables& w) {
     ClipSynth s(w, 1.8f, 31);
     const int notes[4] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
-        s.Tone(0.12f * static_cast<float>(i), 0.3f, Hz(notes[i]), Hz(notes[i]), Wave::Bell,
+        s.Tone(0.12f * static_cast<float>(i), 0.3f, MidiHz(notes[i]), MidiHz(notes[i]), Wave::Bell,
                {0.005f, 0.3f, 0.2f, 0.2f}, 0.4f);
     for (int n : notes) {
-        s.Tone(0.55f, 0.9f, Hz(n), Hz(n), Wave::Bell, {0.005f, 0.6f, 0.3f, 0.3f}, 0.25f);
-        s.Tone(0.55f, 0.9f, Hz(n), Hz(n), Wave::Square, {0.02f, 0.5f, 0.2f, 0.3f}, 0.06f);
+        s.Tone(0.55f, 0.9f, MidiHz(n), MidiHz(n), Wave::Bell, {0.005f, 0.6f, 0.3f, 0.3f}, 0.25f);
+        s.Tone(0.55f, 0.9f, MidiHz(n), MidiHz(n), Wave::Square, {0.02f, 0.5f, 0.2f, 0.3f}, 0.06f);
     }
-    s.Tone(0.62f, 0.2f, Hz(91), Hz(91), Wave::Sine, {0.002f, 0.2f, 0.0f, 0.1f}, 0.12f);
-    s.Tone(0.74f, 0.2f, Hz(96), Hz(96), Wave::Sine, {0.002f, 0.2f, 0.0f, 0.1f}, 0.1f);
+    s.Tone(0.62f, 0.2f, MidiHz(91), MidiHz(91), Wave::Sine, {0.002f, 0.2f, 0.0f, 0.1f}, 0.12f);
+    s.Tone(0.74f, 0.2f, MidiHz(96), MidiHz(96), Wave::Sine, {0.002f, 0.2f, 0.0f, 0.1f}, 0.1f);
     s.Echo(0.12f, 0.25f);
     return s;
 }
 
 // Three falling notes and a long sad one that sags.
-ClipSynth Lose(const Wavetables& w) {
+ClipSynth LoseJingle(const Wavetables& w) {
     ClipSynth s(w, 1.8f, 37);
     const int notes[3] = {67, 66, 65};
     for (int i = 0; i < 3; ++i)
-        s.Tone(0.3f * static_cast<float>(i), 0.24f, Hz(notes[i]), Hz(notes[i]), Wave::Organ,
+        s.Tone(0.3f * static_cast<float>(i), 0.24f, MidiHz(notes[i]), MidiHz(notes[i]), Wave::Organ,
                {0.02f, 0.1f, 0.7f, 0.06f}, 0.4f);
-    s.Tone(0.9f, 0.7f, Hz(64), Hz(62), Wave::Organ, {0.02f, 0.2f, 0.7f, 0.15f}, 0.4f, 0.25f, 5.0f);
+    s.Tone(0.9f, 0.7f, MidiHz(64), MidiHz(62), Wave::Organ, {0.02f, 0.2f, 0.7f, 0.15f}, 0.4f, 0.25f,
+           5.0f);
     return s;
 }
 
-ClipSynth CoinAdd(const Wavetables& w) {
+ClipSynth CoinUp(const Wavetables& w) {
     ClipSynth s(w, 0.4f, 41);
-    s.Tone(0.0f, 0.07f, Hz(83), Hz(83), Wave::Square, {0.002f, 0.08f, 0.3f, 0.03f}, 0.35f);
-    s.Tone(0.07f, 0.25f, Hz(88), Hz(88), Wave::Square, {0.002f, 0.3f, 0.0f, 0.1f}, 0.35f);
-    s.Tone(0.07f, 0.25f, Hz(100), Hz(100), Wave::Bell, {0.002f, 0.25f, 0.0f, 0.1f}, 0.1f);
+    s.Tone(0.0f, 0.07f, MidiHz(83), MidiHz(83), Wave::Square, {0.002f, 0.08f, 0.3f, 0.03f}, 0.35f);
+    s.Tone(0.07f, 0.25f, MidiHz(88), MidiHz(88), Wave::Square, {0.002f, 0.3f, 0.0f, 0.1f}, 0.35f);
+    s.Tone(0.07f, 0.25f, MidiHz(100), MidiHz(100), Wave::Bell, {0.002f, 0.25f, 0.0f, 0.1f}, 0.1f);
     return s;
 }
 
-ClipSynth CoinRemove(const Wavetables& w) {
+ClipSynth CoinDown(const Wavetables& w) {
     ClipSynth s(w, 0.45f, 43);
-    s.Tone(0.0f, 0.08f, Hz(88), Hz(88), Wave::Triangle, {0.002f, 0.08f, 0.3f, 0.03f}, 0.35f);
-    s.Tone(0.08f, 0.25f, Hz(83), Hz(81), Wave::Triangle, {0.002f, 0.3f, 0.0f, 0.1f}, 0.35f);
+    s.Tone(0.0f, 0.08f, MidiHz(88), MidiHz(88), Wave::Triangle, {0.002f, 0.08f, 0.3f, 0.03f},
+           0.35f);
+    s.Tone(0.08f, 0.25f, MidiHz(83), MidiHz(81), Wave::Triangle, {0.002f, 0.3f, 0.0f, 0.1f}, 0.35f);
     s.Tone(0.08f, 0.15f, 150.0f, 80.0f, Wave::Sine, {0.002f, 0.15f, 0.0f, 0.05f}, 0.4f);
     return s;
 }
@@ -183,21 +185,21 @@ std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> SoundLibra
     using Maker = ClipSynth (*)(const Wavetables&);
     // Name, maker and the peak each is normalised to, so the mix sits together.
     const std::pair<const char*, std::pair<Maker, float>> effects[] = {
-        {"Click", {Click, 0.7f}},
-        {"Razor", {Razor, 0.7f}},
-        {"Trimmer", {Trimmer, 0.55f}},
-        {"Scissor", {Scissor, 0.7f}},
-        {"Towel", {Towel, 0.6f}},
-        {"Comb", {Comb, 0.6f}},
-        {"Perfume", {Perfume, 0.45f}},
-        {"Lotion", {Lotion, 0.45f}},
-        {"Shower", {Shower, 0.5f}},
-        {"TimerTick", {TimerTick, 0.7f}},
-        {"Cry", {Cry, 0.8f}},
-        {"Win", {Win, 0.8f}},
-        {"Lose", {Lose, 0.75f}},
-        {"CoinAdd", {CoinAdd, 0.7f}},
-        {"CoinRemove", {CoinRemove, 0.65f}},
+        {"Click", {ButtonClick, 0.7f}},
+        {"Razor", {RazorZip, 0.7f}},
+        {"Trimmer", {TrimmerHum, 0.55f}},
+        {"Scissor", {ScissorSnips, 0.7f}},
+        {"Towel", {TowelRub, 0.6f}},
+        {"Comb", {CombFlick, 0.6f}},
+        {"Perfume", {PerfumeHiss, 0.45f}},
+        {"Lotion", {LotionPump, 0.45f}},
+        {"Shower", {RunningWater, 0.5f}},
+        {"TimerTick", {ClockTick, 0.7f}},
+        {"Cry", {Ouch, 0.8f}},
+        {"Win", {WinJingle, 0.8f}},
+        {"Lose", {LoseJingle, 0.75f}},
+        {"CoinAdd", {CoinUp, 0.7f}},
+        {"CoinRemove", {CoinDown, 0.65f}},
     };
     std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> out;
     for (const auto& [name, made] : effects) {
