@@ -1,0 +1,44 @@
+#pragma once
+// The game's look in one place: meshes, materials, beard styles, hair models, sounds and goal
+// pictures, made by code and registered in the resources under the paths of Assets.h. The
+// shared parts (meshes, the skin sampling behind every style's layout) are made once, when
+// the Look is constructed.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/MeshFactory.h"
+#include "content/PieceLayout.h"
+
+namespace host {
+class Log;
+class Resources;
+}  // namespace host
+
+namespace content {
+
+class Look {
+public:
+    Look();
+
+    // Meshes, materials, beard-style and hair-model templates.
+    void RegisterModels(host::Resources& resources) const;
+    void RegisterSounds(host::Resources& resources) const;
+    // A picture for every task of "levels.json", drawn from the task's target file and the
+    // style its recipe ("recipes.json") names. A task whose file or recipe is missing gets the
+    // bare face and a log line.
+    void RegisterGoalPictures(host::Resources& resources, host::Log& log) const;
+
+    const MeshFactory::MeshMap& meshes() const { return meshes_; }
+    // Null for a name that is not a style or hair model.
+    std::shared_ptr<const std::vector<PiecePlacement>> LayoutOf(std::string_view style) const;
+
+private:
+    MeshFactory::MeshMap meshes_;
+    std::map<std::string, std::shared_ptr<const std::vector<PiecePlacement>>, std::less<>> layouts_;
+};
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// Every material by its resource path:
+//   "Material/Face 1".."Material/Face 3"   skin tones ("Lit", the skin palette as "_MainTex")
+//   "Material/Beard", "Material/Hair"      long pieces ("Hair", "_Length" 1)
+//   "Material/BeardShort", "Material/BeardSmallShort", "Material/HairShort"
+//                                          trimmed pieces: the same tufts drawn shorter by
+//                                          "_Length" (Small_Beard's own short material keeps
+//                                          more of its already short pieces)
+//   "Material/Dye/LongBeard <n>", "Material/Dye/ShortBeard <n>", "Material/Dye/LongHair <n>"
+//                                          the colour brush's dyes n = 1..4 (colour 0 is the
+//                                          natural material above; short hair uses ShortBeard)
+//   "Material/DyeTip <n>"                  the brush tip in dye n = 1..4
+//   "Material/Tool", "Material/Room"       white "Lit" for the vertex-coloured tools and room
+//   "Material/Steel", "Material/Chrome", "Material/Plastic <Black|White|Red|Blue>"
+//   "Material/Cloth"                       the cape ("Lit", offers "_Diffusecolor")
+//   "Material/MirrorGlass"                 "Mirror"
+//   "Material/Coin", "Material/WaterDrop", "Material/Foam", "Material/Scratch",
+//   "Material/HairFall", "Material/Spray"  (the last two "Particle")
+
+#include <memory>
+
+#include "host/Resources.h"
+#include "host/Texture.h"
+
+namespace content {
+
+class MaterialLibrary {
+public:
+    static constexpr int kDyeCount = 4;
+
+    static void Register(host::Resources& resources);
+};
+
+}  // namespace content

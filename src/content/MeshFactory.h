@@ -1,0 +1,26 @@
+#pragma once
+// Every mesh of the game by its resource path: the head and eyes, the tuft every beard and
+// hair piece draws, simple shapes, the tools ("Mesh/Tool/<Tool name>") and the room.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/Mesh.h"
+
+namespace content {
+
+class MeshFactory {
+public:
+    using MeshMap = std::map<std::string, std::shared_ptr<host::Mesh>>;
+
+    // A tapered cylinder one unit long up +Y with a base radius of one, 8 sides.
+    static std::shared_ptr<host::Mesh> Tuft();
+    // Unit sphere, unit cube (-0.5..0.5), a unit quad in the XY plane facing +Z, a unit
+    // cylinder (radius 0.5, y 0..1), and a water drop about one unit across.
+    static MeshMap Primitives();
+    // All of them, keyed by path.
+    static MeshMap MakeAll();
+};
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// Every sound of the game, synthesised at start-up and registered as "Sound/<name>":
+//   one-shots  "Click", "Razor", "Towel", "Comb", "TimerTick", "Cry", "Win", "Lose",
+//              "CoinAdd", "CoinRemove"
+//   loops      "Trimmer", "Scissor", "Perfume", "Lotion", "Shower" (seamless when looped)
+//   music      "Music 1", "Music 2", "Music 3"
+// The sound controller's tool list is kToolSoundOrder (its entry 0 has no entry point and
+// holds the click).
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/AudioClip.h"
+#include "host/Resources.h"
+
+namespace content {
+
+class SoundLibrary {
+public:
+    static constexpr std::array<const char*, 9> kToolSoundOrder = {
+        "Sound/Click",   "Sound/Razor", "Sound/Trimmer", "Sound/Scissor", "Sound/Towel",
+        "Sound/Perfume", "Sound/Comb",  "Sound/Lotion",  "Sound/Shower"};
+
+    // Every clip, keyed by its path.
+    static std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> MakeAll();
+    static void Register(host::Resources& resources);
+};
+
+}  // namespace content

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/LookWorld.h"
+#include "content/MaterialLibrary.h"
+#include "content/SoundLibrary.h"
+#include "content/StyleCatalog.h"
+#include "host/AudioClip.h"
+#include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/Template.h"
+
+namespace {
+
+// The paths the game's components and scenes load by name.
+TEST(Look, EveryPathTheGameLoadsResolves) {
+    host::Resources& r = LookWorld::Get().resources();
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_NE(r.Load<host::Material>("Material/Face " + std::to_string(n)), nullptr);
+    for (const char* style : {"Small_Beard", "Medium_Beard", "Full_Beard", "Long_Beard"}) {
+        EXPECT_NE(r.Load<host::Template>(std::string("BeardStyles/") + style), nullptr) << style;
+        EXPECT_NE(r.Load<host::Template>(std::string("BeardStylesWithoutCollider/") + style),
+                  nullptr)
+            << style;
+    }
+    EXPECT_NE(r.Load<host::Template>("Hair/Long_Hair"), nullptr);
+    EXPECT_NE(r.Load<host::Template>("Hair/Classic_Hair"), nullptr);
+    for (const char* path : content::SoundLibrary::kToolSoundOrder)
+        EXPECT_NE(r.Load<host::AudioClip>(path), nullptr);
+    for (const char* path :
+         {"Sound/Cry", "Sound/Win", "Sound/Lose", "Sound/CoinAdd", "Sound/CoinRemove",
+          "Sound/TimerTick", "Sound/Music 1", "Sound/Music 2", "Sound/Music 3"})
+        EXPECT_NE(r.Load<host::AudioClip>(path), nullptr) << path;
+    for (const char* path :
+         {"Mesh/Head", "Mesh/Eyes", "Mesh/Tuft", "Mesh/Cloth", "Mesh/Coin", "Mesh/Room/Chair",
+          "Mesh/Room/Floor", "Mesh/Room/Wall", "Mesh/Room/MirrorFrame", "Mesh/Quad", "Mesh/Sphere",
+          "Mesh/Box", "Mesh/Torso", "Mesh/Newspaper", "Mesh/WaterDrop"})
+        EXPECT_NE(r.Load<host::Mesh>(path), nullptr) << path;
+    // What the styles' pieces are drawn and trimmed with.
+    for (const content::PieceStyle& s : content::StyleCatalog::All()) {
+        EXPECT_NE(r.Load<host::Material>(s.longMaterial), nullptr) << s.name;
+        EXPECT_NE(r.Load<host::Material>(s.shortMaterial), nullptr) << s.name;
+    }
+}
+
+}  // namespace
