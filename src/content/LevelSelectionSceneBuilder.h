@@ -1,0 +1,18 @@
+#pragma once
+// Level selection: four pages of ten level buttons sliding in a window, arrows and page
+// dots, the coin total with the shop, the marker on the furthest level, and the free-mode
+// button with its offer and not-enough-coin panels.
+
+namespace host {
+class Scene;
+class World;
+}  // namespace host
+
+class LevelSelectionSceneBuilder {
+public:
+    static constexpr int kPages = 4;
+    static constexpr int kLevelsPerPage = 10;
+    static constexpr float kPageWidth = 1500.0f;
+
+    static void Build(host::Scene& scene, host::World& world);
+};

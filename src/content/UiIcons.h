@@ -1,0 +1,47 @@
+#pragma once
+// The interface's icons, painted at 256 x 256 pixels: the coin, the padlock, stars, arrows,
+// the gear, the sound and music switches, the done tick, the scissors marker, the video and
+// no-signal signs, the reward box, a close cross and the shop's tool pictures.
+
+#include <memory>
+#include <string_view>
+
+class UiSprites;
+namespace host {
+struct Sprite;
+}
+
+class UiIcons {
+public:
+    using SpritePtr = std::shared_ptr<host::Sprite>;
+
+    explicit UiIcons(UiSprites& sprites) : sprites_(sprites) {}
+
+    SpritePtr Coin();
+    SpritePtr Padlock();
+    SpritePtr Star(bool gold);
+    // A white chevron pointing right or left.
+    SpritePtr Chevron(bool right);
+    SpritePtr Gear();
+    // Round switch badges: a coloured one while on, a grey crossed one while off.
+    SpritePtr Sound(bool on);
+    SpritePtr Music(bool on);
+    SpritePtr Tick();
+    SpritePtr Scissors();
+    SpritePtr Play();
+    SpritePtr NoSignal();
+    SpritePtr RewardBox();
+    SpritePtr Cross();
+    // A barber's pole, twice as tall as wide.
+    SpritePtr BarberPole();
+    // The picture of a shop tool by its enumerator name ("RAZOR_2", "TOWEL"...).
+    SpritePtr Tool(std::string_view toolName);
+
+private:
+    SpritePtr Razor(int variant);
+    SpritePtr Trimmer(int variant);
+    SpritePtr Towel();
+    SpritePtr Perfume();
+
+    UiSprites& sprites_;
+};

@@ -1,0 +1,69 @@
+#include "content/UiMotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/AnimationController.h"
+#include "host/Image.h"
+#include "host/Object.h"
+#include "host/RectTransform.h"
+
+using Test = host::AnimationController::Condition::Test;
+
+float UiMotion::Ease(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+void UiMotion::Curtain(host::AnimationController& anim, host::Image& curtain, float seconds) {
+    anim.updateMode = host::AnimationController::UpdateMode::UnscaledTime;
+    anim.AddParameter("fade", host::AnimationController::ParameterType::Int);
+    const host::Ref<host::Image> image(&curtain);
+    anim.AddState("Idle");
+    // Taking the larger (or smaller) of the curve and the present alpha starts each fade
+    // from where the curtain is, with no jump, and still ends on the exact end value.
+    anim.AddState("ToOpaque", seconds, [image](float t) {
+        if (auto* imageNow = image.get()) imageNow->color.a = std::max(imageNow->color.a, Ease(t));
+    });
+    anim.AddState("ToClear", seconds, [image](float t) {
+        if (auto* imageNow = image.get())
+            imageNow->color.a = std::min(imageNow->color.a, 1.0f - Ease(t));
+    });
+    anim.AddTransition("", "ToOpaque", {{"fade", Test::Equals, 2.0f}});
+    anim.AddTransition("", "ToClear", {{"fade", Test::Equals, 1.0f}});
+}
+
+void UiMotion::Slide(host::AnimationController& anim, host::RectTransform& rect,
+                     const std::string& parameter, host::Vec2 closed, host::Vec2 open,
+                     float seconds) {
+    anim.updateMode = host::AnimationController::UpdateMode::UnscaledTime;
+    anim.AddParameter(parameter, host::AnimationController::ParameterType::Int);
+    const host::Ref<host::RectTransform> target(&rect);
+    rect.anchoredPosition = closed;
+    anim.AddState("Closed");
+    anim.AddState("Opening", seconds, [target, closed, open](float t) {
+        if (auto* targetNow = target.get())
+            targetNow->anchoredPosition = glm::mix(closed, open, Ease(t));
+    });
+    anim.AddState("Closing", seconds, [target, closed, open](float t) {
+        if (auto* targetNow = target.get())
+            targetNow->anchoredPosition = glm::mix(open, closed, Ease(t));
+    });
+    anim.AddTransition("Closed", "Opening", {{parameter, Test::Equals, 1.0f}});
+    anim.AddTransition("Closing", "Opening", {{parameter, Test::Equals, 1.0f}});
+    anim.AddTransition("Opening", "Closing", {{parameter, Test::Equals, 0.0f}});
+}
+
+void UiMotion::Bob(host::AnimationController& anim, host::RectTransform& rect, float height,
+                   float period) {
+    anim.updateMode = host::AnimationController::UpdateMode::UnscaledTime;
+    const host::Ref<host::RectTransform> target(&rect);
+    const host::Vec2 rest = rect.anchoredPosition;
+    anim.AddState("Bob", period,
+                  [target, rest, height](float t) {
+                      if (auto* targetNow = target.get())
+                          targetNow->anchoredPosition =
+                              rest + host::Vec2(0.0f, height * std::sin(t * 2.0f * host::kPi));
+                  })
+        .loop = true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The interface's pictures, painted in code the first time they are asked for and kept in
+// the world's resources under "UI/...", so every later scene reuses them. Shapes that are
+// stretched over a rectangle (panels, button faces) are painted for that rectangle's
+// proportions, which keeps their corners round.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/Math.h"
+
+namespace host {
+class Resources;
+struct Sprite;
+}  // namespace host
+class PixelPainter;
+
+class UiSprites {
+public:
+    explicit UiSprites(host::Resources& resources) : resources_(resources) {}
+
+    // A white rounded rectangle for a rectangle of `size` canvas units.
+    std::shared_ptr<host::Sprite> Rounded(host::Vec2 size, float radius);
+    // A white button face: a rounded body standing on a darker lip, with a soft sheen on top.
+    std::shared_ptr<host::Sprite> ButtonFace(host::Vec2 size, float radius);
+    // A white disc.
+    std::shared_ptr<host::Sprite> Disc();
+    // A soft white halo, strongest in the middle.
+    std::shared_ptr<host::Sprite> Glow();
+    // Striped wallpaper and a planked floor, stretched over the screen.
+    std::shared_ptr<host::Sprite> Wallpaper();
+    std::shared_ptr<host::Sprite> Floor();
+
+    // The picture under `path`, painted on a `width` x `height` pixel canvas when first asked.
+    std::shared_ptr<host::Sprite> Cached(const std::string& path, int width, int height,
+                                         const std::function<void(PixelPainter&)>& paint);
+
+private:
+    // Pixels per canvas unit for a stretched shape of `size`: half resolution, at most 1024
+    // pixels on the longer side.
+    static float PixelScale(host::Vec2 size);
+
+    host::Resources& resources_;
+};
