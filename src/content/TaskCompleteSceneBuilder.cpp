@@ -88,8 +88,10 @@ host::RectTransform& BuildFigures(UiKit& ui, host::SceneObject& canvas, TaskComp
 
 void BuildCoinFlight(UiKit& ui, host::SceneObject& canvas, TaskComplete& results,
                      host::RectTransform& from, host::RectTransform& to) {
+    // Built on its starting mark, so it shows there in the frame it appears, before it
+    // first follows its world position.
     host::Image& flying =
-        ui.Picture(canvas, "FlyingCoin", ui.icons().Coin(), {0.0f, 0.0f}, {90.0f, 90.0f});
+        ui.Picture(canvas, "FlyingCoin", ui.icons().Coin(), from.anchoredPosition, {90.0f, 90.0f});
     host::SceneObject& icon = flying.object();
     icon.SetLocalPosition(TaskCompleteSceneBuilder::kCoinStart);
     auto& follow = icon.AddComponent<CanvasFollowsWorld>();
