@@ -77,7 +77,7 @@ host::SceneObject& BuildPage(UiKit& ui, host::SceneObject& strip, int index) {
 host::SceneObject& BuildMarker(UiKit& ui, host::SceneObject& canvas) {
     host::SceneObject& marker = UiKit::Element(canvas, "ScissorMarker", {0.0f, 0.0f}, kTile);
     host::Image& scissors =
-        ui.Picture(marker, "Scissors", ui.icons().Scissors(), {92.0f, 96.0f}, {112.0f, 112.0f});
+        ui.Picture(marker, "Scissors", ui.icons().Scissors(), {84.0f, 84.0f}, {140.0f, 140.0f});
     auto& bob = scissors.object().AddComponent<host::AnimationController>();
     UiMotion::Bob(bob, *scissors.object().GetComponent<host::RectTransform>(), 10.0f, 1.2f);
     return marker;

@@ -20,8 +20,8 @@ namespace {
 
 using host::Vec2;
 
-const Vec2 kSettingsClosed{1180.0f, -20.0f};
-const Vec2 kSettingsOpen{720.0f, -20.0f};
+const Vec2 kSettingsClosed{1180.0f, -65.0f};
+const Vec2 kSettingsOpen{720.0f, -65.0f};
 constexpr float kSlideSeconds = 0.45f;
 
 void ShowOrHide(const host::Ref<host::SceneObject>& object, bool show) {
@@ -162,10 +162,11 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
         .onClick.Add(&menu, &MainMenu::PlayButtonClicked);
     ui.Button(canvas, "ShopButton", "商店", {0.0f, -235.0f}, {400.0f, 124.0f}, UiPalette::kGold, 60)
         .onClick.Add(&menu, &MainMenu::ShopButtonClicked);
+    // The panel slides out from under its button.
+    BuildSettings(ui, canvas, menu, pages);
     ui.RoundButton(canvas, "SettingButton", ui.icons().Gear(), {840.0f, 450.0f}, 136.0f,
                    UiPalette::kBlue)
         .onClick.Add(&menu, &MainMenu::SettingButtonClicked);
-    BuildSettings(ui, canvas, menu, pages);
 
     BuildRating(ui, canvas, rate);
     const host::Ref<host::SceneObject> ratePanel = rate.ratePanel;

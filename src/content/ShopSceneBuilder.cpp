@@ -113,7 +113,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     for (size_t i = 0; i < kOffers.size(); ++i) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
-        const float x = -70.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
+        const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);

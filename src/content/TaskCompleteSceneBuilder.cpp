@@ -1,6 +1,7 @@
 #include "content/TaskCompleteSceneBuilder.h"
 
 #include "content/CanvasFollowsWorld.h"
+#include "content/ShowOnlyWithPicture.h"
 #include "content/UiKit.h"
 #include "content/UiPalette.h"
 #include "core/TaskType.h"
@@ -23,9 +24,14 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
     ui.Panel(canvas, "SnapshotFrame", {-430.0f, 40.0f}, {892.0f, 520.0f}, UiPalette::kWoodDark,
              24.0f)
         .raycastTarget = false;
-    auto& shot = UiKit::Element(canvas, "Snapshot", {-430.0f, 40.0f}, {852.0f, 479.0f})
-                     .AddComponent<host::Image>();
+    ui.Panel(canvas, "SnapshotBack", {-430.0f, 40.0f}, {852.0f, 479.0f}, UiPalette::kWallStripe,
+             8.0f)
+        .raycastTarget = false;
+    host::SceneObject& snapshot =
+        UiKit::Element(canvas, "Snapshot", {-430.0f, 40.0f}, {852.0f, 479.0f});
+    auto& shot = snapshot.AddComponent<host::Image>();
     shot.raycastTarget = false;
+    snapshot.AddComponent<ShowOnlyWithPicture>();
     results.screenShotImage = &shot;
 
     const struct {
@@ -37,6 +43,7 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
         host::SceneObject& card =
             ui.Card(canvas, std::string(f.name) + "Card", {f.x, 190.0f}, {260.0f, 310.0f}).object();
         host::Image& picture = ui.Picture(card, f.name, nullptr, {0.0f, 25.0f}, {220.0f, 220.0f});
+        picture.object().AddComponent<ShowOnlyWithPicture>();
         UiKit::Label(card, "Caption", f.caption, {0.0f, -118.0f}, {220.0f, 56.0f}, 40,
                      UiPalette::kInkSoft);
         (std::string(f.name) == "Goal" ? results.taskImage : results.taskDefaultFaceImage) =

@@ -85,7 +85,7 @@ std::shared_ptr<host::Sprite> UiSprites::Glow() {
         p.Fill([c](host::Vec2 q) { return PixelPainter::Circle(q, c, 128.0f); },
                [c](host::Vec2 q) {
                    const float t = std::clamp(glm::length(q - c) / 128.0f, 0.0f, 1.0f);
-                   return host::Vec4(1.0f, 1.0f, 1.0f, (1.0f - t) * (1.0f - t));
+                   return host::Vec4(1.0f, 1.0f, 1.0f, 1.0f - t);
                });
     });
 }
