@@ -115,4 +115,5 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
             if (auto* live = animRef.get()) live->SetEnabled(false);
             if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();
         });
+    UiKit::Pin(canvas, {{"SkipButton", UiKit::kBottomRight}});
 }

@@ -183,5 +183,10 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
     canvas.AddComponent<FirstFrameCall>([screenRef] {
         if (auto* live = screenRef.get()) live->SetScissorAnim();
     });
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft},
+                        {"CoinTotal", UiKit::kTopRight},
+                        {"ShopButton", UiKit::kTopRight},
+                        {"LeftArrow", UiKit::kLeft},
+                        {"RightArrow", UiKit::kRight}});
     BuildFreeMode(ui, canvas);
 }

@@ -77,4 +77,5 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, UiPalette::kRed,
               64)
         .onClick.Add(&list, &LevelTask::NextButtonOnClick);
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"NextButton", UiKit::kBottomRight}});
 }

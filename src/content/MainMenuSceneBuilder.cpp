@@ -46,8 +46,10 @@ host::SceneObject& BuildTitle(UiKit& ui, host::SceneObject& canvas) {
 void BuildSettings(UiKit& ui, host::SceneObject& canvas, MainMenu& menu, Btn3& pages) {
     host::Image& panel = ui.Card(canvas, "SettingsPanel", kSettingsClosed, {400.0f, 860.0f});
     auto& anim = panel.object().AddComponent<host::AnimationController>();
+    UiKit::Pin(panel.object(), UiKit::kRight);
     UiMotion::Slide(anim, *panel.object().GetComponent<host::RectTransform>(), "isOpen",
-                    kSettingsClosed, kSettingsOpen, kSlideSeconds);
+                    UiKit::FromAnchor(kSettingsClosed, UiKit::kRight),
+                    UiKit::FromAnchor(kSettingsOpen, UiKit::kRight), kSlideSeconds);
     menu.anim = &anim;
     host::SceneObject& card = panel.object();
     UiKit::Label(card, "Title", "设置", {0.0f, 350.0f}, {340.0f, 80.0f}, 60, UiPalette::kInk);
@@ -175,5 +177,6 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
               48)
         .onClick.Add(&canvas, [ratePanel] { ShowOrHide(ratePanel, true); });
 
+    UiKit::Pin(canvas, {{"SettingButton", UiKit::kTopRight}, {"RateButton", UiKit::kBottomLeft}});
     menu.quitCanvas = &BuildQuit(ui, canvas, menu);
 }

@@ -157,6 +157,7 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     results.taskStatusText = &UiKit::Label(canvas, "StatusText", "", {0.0f, 385.0f},
                                            {900.0f, 100.0f}, 84, UiPalette::kRed);
     host::Text& total = ui.CoinPill(canvas, "CoinTotal", {760.0f, 470.0f});
+    UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}});
     results.totalCoinText = &total;
 
     BuildPictures(ui, canvas, results);
