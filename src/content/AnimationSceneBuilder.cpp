@@ -16,7 +16,7 @@
 #include "host/Text.h"
 #include "host/World.h"
 #include "menus/AnimSceneController.h"
-#include "menus/SoundController.h"
+#include "menus/MenuActions.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Button(canvas, "SkipButton", "跳过", {790.0f, -445.0f}, {260.0f, 104.0f}, UiPalette::kCard,
               48)
         .onClick.Add(&controller, [animRef, exit] {
-            if (SoundController::instance) SoundController::instance->ButtonClickAudio();
+            MenuActions::ButtonClick();
             // Stopping the intro first keeps its end from asking for the task list again.
             if (auto* live = animRef.get()) live->SetEnabled(false);
             if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();

@@ -18,8 +18,8 @@
 #include "menus/Level.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionScroller.h"
+#include "menus/MenuActions.h"
 #include "menus/NotEnoughCoin.h"
-#include "menus/SoundController.h"
 #include "presentation/LevelForFreeMode.h"
 
 namespace {
@@ -29,10 +29,6 @@ using Builder = LevelSelectionSceneBuilder;
 
 const Vec2 kTile{220.0f, 220.0f};
 const Vec2 kWindow{Builder::kPageWidth, 640.0f};
-
-void Click() {
-    if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-}
 
 // One level's button: the number while open; a cover with the padlock while locked, which
 // takes the press so a locked level cannot be started.
@@ -55,7 +51,7 @@ void BuildLevelButton(UiKit& ui, host::SceneObject& page, int number, Vec2 posit
                  UiPalette::kCardEdge);
     host::Button& blocker = cover.object().AddComponent<host::Button>();
     blocker.targetGraphic = host::Ref<host::Graphic>(&cover);
-    blocker.onClick.Add(&blocker, [] { Click(); });
+    blocker.onClick.Add(&blocker, [] { MenuActions::ButtonClick(); });
     level.lockObj = &cover.object();
 }
 
@@ -149,13 +145,9 @@ void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {
                                    {320.0f, 110.0f}, UiPalette::kGold);
     auto& notEnough = shop.object().AddComponent<NotEnoughCoin>();
     shop.onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
-    const host::Ref<host::SceneObject> brokeRef(&broke.root);
-    ui.Button(broke.card, "CloseButton", "关闭", {190.0f, -140.0f}, {320.0f, 110.0f},
-              UiPalette::kBlue)
-        .onClick.Add(&broke.card, [brokeRef] {
-            Click();
-            if (auto* live = brokeRef.get()) live->SetActive(false);
-        });
+    UiKit::ShowOnClick(ui.Button(broke.card, "CloseButton", "关闭", {190.0f, -140.0f},
+                                 {320.0f, 110.0f}, UiPalette::kBlue),
+                       broke.root, false);
     freeMode.notEnoughCoinPanel = &broke.root;
 }
 

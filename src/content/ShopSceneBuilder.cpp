@@ -13,7 +13,6 @@
 #include "host/World.h"
 #include "menus/ShopController.h"
 #include "menus/ShopItem.h"
-#include "menus/SoundController.h"
 
 namespace {
 
@@ -84,12 +83,9 @@ host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
     ui.Picture(dialog.card, "Signal", ui.icons().NoSignal(), {0.0f, 60.0f}, {170.0f, 170.0f});
     UiKit::Label(dialog.card, "Text", "请检查网络连接后再试。", {0.0f, -70.0f}, {760.0f, 70.0f}, 44,
                  UiPalette::kInkSoft);
-    const host::Ref<host::SceneObject> panel(&dialog.root);
-    ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f}, UiPalette::kBlue)
-        .onClick.Add(&dialog.card, [panel] {
-            if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-            if (auto* panelNow = panel.get()) panelNow->SetActive(false);
-        });
+    UiKit::ShowOnClick(ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f},
+                                 UiPalette::kBlue),
+                       dialog.root, false);
     return dialog.root;
 }
 

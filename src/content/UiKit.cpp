@@ -9,6 +9,7 @@
 #include "host/Scene.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
+#include "menus/MenuActions.h"
 
 namespace {
 
@@ -164,6 +165,14 @@ host::Button& UiKit::RoundButton(host::SceneObject& parent, std::string name,
     if (auto* image = button.object().GetComponent<host::Image>()) image->color = face;
     Picture(button.object(), "Icon", std::move(icon), {0.0f, 0.0f}, host::Vec2(diameter * 0.56f));
     return button;
+}
+
+void UiKit::ShowOnClick(host::Button& button, host::SceneObject& panel, bool show) {
+    const host::Ref<host::SceneObject> target(&panel);
+    button.onClick.Add(&button, [target, show] {
+        MenuActions::ButtonClick();
+        MenuActions::SetActive(target, show);
+    });
 }
 
 void UiKit::Backdrop(host::SceneObject& canvas) {

@@ -83,6 +83,10 @@ public:
                               std::shared_ptr<host::Sprite> icon, host::Vec2 position,
                               float diameter, const host::Vec4& face);
 
+    // After the click, the button shows or hides `panel` (a dialog's own close button, or the
+    // control that opens it).
+    static void ShowOnClick(host::Button& button, host::SceneObject& panel, bool show);
+
     // Striped wallpaper over the whole canvas and a planked floor along the bottom.
     void Backdrop(host::SceneObject& canvas);
     // The player's coins: a pill with the coin and the total; returns the total's text.
