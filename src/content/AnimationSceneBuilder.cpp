@@ -98,12 +98,12 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
             body->anchoredPosition = glm::mix(kEnter, Vec2(kSeated.x, kEnter.y), walk) +
                                      Vec2(0.0f, step + (kSeated.y - kEnter.y) * sit);
         }
-        if (auto* speechNow = speech.get()) speechNow->SetActive(t >= kSpeak);
-        if (auto* titleNow = title.get()) titleNow->color.a = std::clamp(t * 6.0f, 0.0f, 1.0f);
+        if (auto* live = speech.get()) live->SetActive(t >= kSpeak);
+        if (auto* live = title.get()) live->color.a = std::clamp(t * 6.0f, 0.0f, 1.0f);
     });
     const host::Ref<AnimSceneController> exit(&controller);
     arrive.onEnd = [exit] {
-        if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();
+        if (auto* live = exit.get()) live->LoadLevelTask();
     };
 
     const host::Ref<host::AnimationController> animRef(&anim);
@@ -113,7 +113,7 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
             MenuActions::ButtonClick();
             // Stopping the intro first keeps its end from asking for the task list again.
             if (auto* live = animRef.get()) live->SetEnabled(false);
-            if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();
+            if (auto* live = exit.get()) live->LoadLevelTask();
         });
     UiKit::Pin(canvas, {{"SkipButton", UiKit::kBottomRight}});
 }
