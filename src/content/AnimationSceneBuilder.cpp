@@ -16,7 +16,7 @@
 #include "host/Text.h"
 #include "host/World.h"
 #include "menus/AnimSceneController.h"
-#include "menus/SoundController.h"
+#include "menus/MenuActions.h"
 
 namespace {
 
@@ -98,21 +98,22 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
             body->anchoredPosition = glm::mix(kEnter, Vec2(kSeated.x, kEnter.y), walk) +
                                      Vec2(0.0f, step + (kSeated.y - kEnter.y) * sit);
         }
-        if (auto* speechNow = speech.get()) speechNow->SetActive(t >= kSpeak);
-        if (auto* titleNow = title.get()) titleNow->color.a = std::clamp(t * 6.0f, 0.0f, 1.0f);
+        if (auto* live = speech.get()) live->SetActive(t >= kSpeak);
+        if (auto* live = title.get()) live->color.a = std::clamp(t * 6.0f, 0.0f, 1.0f);
     });
     const host::Ref<AnimSceneController> exit(&controller);
     arrive.onEnd = [exit] {
-        if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();
+        if (auto* live = exit.get()) live->LoadLevelTask();
     };
 
     const host::Ref<host::AnimationController> animRef(&anim);
     ui.Button(canvas, "SkipButton", "跳过", {790.0f, -445.0f}, {260.0f, 104.0f}, UiPalette::kCard,
               48)
         .onClick.Add(&controller, [animRef, exit] {
-            if (SoundController::instance) SoundController::instance->ButtonClickAudio();
+            MenuActions::ButtonClick();
             // Stopping the intro first keeps its end from asking for the task list again.
             if (auto* live = animRef.get()) live->SetEnabled(false);
-            if (auto* exitNow = exit.get()) exitNow->LoadLevelTask();
+            if (auto* live = exit.get()) live->LoadLevelTask();
         });
+    UiKit::Pin(canvas, {{"SkipButton", UiKit::kBottomRight}});
 }

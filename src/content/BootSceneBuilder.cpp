@@ -100,13 +100,9 @@ host::SceneObject& BuildRewardBox(UiKit& ui, host::SceneObject& parent) {
     press.onUp.Add(&box, &OpenBoxFormSrc::OnUpOpenBox);
     box.btnOpen = &open;
 
-    host::Button& close = ui.RoundButton(dialog.card, "CloseButton", ui.icons().Cross(),
-                                         {390.0f, 320.0f}, 96.0f, UiPalette::kGrey);
-    const host::Ref<host::SceneObject> panel(&dialog.root);
-    close.onClick.Add(&close, [panel] {
-        if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-        if (auto* panelNow = panel.get()) panelNow->SetActive(false);
-    });
+    UiKit::ShowOnClick(ui.RoundButton(dialog.card, "CloseButton", ui.icons().Cross(),
+                                      {390.0f, 320.0f}, 96.0f, UiPalette::kGrey),
+                       dialog.root, false);
     return dialog.root;
 }
 

@@ -18,8 +18,8 @@
 #include "menus/Level.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionScroller.h"
+#include "menus/MenuActions.h"
 #include "menus/NotEnoughCoin.h"
-#include "menus/SoundController.h"
 #include "presentation/LevelForFreeMode.h"
 
 namespace {
@@ -29,10 +29,6 @@ using Builder = LevelSelectionSceneBuilder;
 
 const Vec2 kTile{220.0f, 220.0f};
 const Vec2 kWindow{Builder::kPageWidth, 640.0f};
-
-void Click() {
-    if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-}
 
 // One level's button: the number while open; a cover with the padlock while locked, which
 // takes the press so a locked level cannot be started.
@@ -55,7 +51,7 @@ void BuildLevelButton(UiKit& ui, host::SceneObject& page, int number, Vec2 posit
                  UiPalette::kCardEdge);
     host::Button& blocker = cover.object().AddComponent<host::Button>();
     blocker.targetGraphic = host::Ref<host::Graphic>(&cover);
-    blocker.onClick.Add(&blocker, [] { Click(); });
+    blocker.onClick.Add(&blocker, [] { MenuActions::ButtonClick(); });
     level.lockObj = &cover.object();
 }
 
@@ -77,7 +73,7 @@ host::SceneObject& BuildPage(UiKit& ui, host::SceneObject& strip, int index) {
 host::SceneObject& BuildMarker(UiKit& ui, host::SceneObject& canvas) {
     host::SceneObject& marker = UiKit::Element(canvas, "ScissorMarker", {0.0f, 0.0f}, kTile);
     host::Image& scissors =
-        ui.Picture(marker, "Scissors", ui.icons().Scissors(), {92.0f, 96.0f}, {112.0f, 112.0f});
+        ui.Picture(marker, "Scissors", ui.icons().Scissors(), {84.0f, 84.0f}, {140.0f, 140.0f});
     auto& bob = scissors.object().AddComponent<host::AnimationController>();
     UiMotion::Bob(bob, *scissors.object().GetComponent<host::RectTransform>(), 10.0f, 1.2f);
     return marker;
@@ -149,13 +145,9 @@ void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {
                                    {320.0f, 110.0f}, UiPalette::kGold);
     auto& notEnough = shop.object().AddComponent<NotEnoughCoin>();
     shop.onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
-    const host::Ref<host::SceneObject> brokeRef(&broke.root);
-    ui.Button(broke.card, "CloseButton", "关闭", {190.0f, -140.0f}, {320.0f, 110.0f},
-              UiPalette::kBlue)
-        .onClick.Add(&broke.card, [brokeRef] {
-            Click();
-            if (auto* live = brokeRef.get()) live->SetActive(false);
-        });
+    UiKit::ShowOnClick(ui.Button(broke.card, "CloseButton", "关闭", {190.0f, -140.0f},
+                                 {320.0f, 110.0f}, UiPalette::kBlue),
+                       broke.root, false);
     freeMode.notEnoughCoinPanel = &broke.root;
 }
 
@@ -183,5 +175,10 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
     canvas.AddComponent<FirstFrameCall>([screenRef] {
         if (auto* live = screenRef.get()) live->SetScissorAnim();
     });
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft},
+                        {"CoinTotal", UiKit::kTopRight},
+                        {"ShopButton", UiKit::kTopRight},
+                        {"LeftArrow", UiKit::kLeft},
+                        {"RightArrow", UiKit::kRight}});
     BuildFreeMode(ui, canvas);
 }

@@ -37,7 +37,7 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
         UiKit::Element(row, "Task_" + TaskTypeName(look.type), {x, 0.0f}, {420.0f, 520.0f});
     // The highlight lies behind the card, so it is built first.
     host::Image& glow = ui.Picture(panel, "Glow", ui.sprites().Glow(), {0.0f, 0.0f},
-                                   {640.0f, 720.0f}, UiPalette::kGold);
+                                   {760.0f, 860.0f}, UiPalette::kGold);
     glow.preserveAspect = false;
     host::SceneObject& card = ui.Card(panel, "Card", {0.0f, 0.0f}, {400.0f, 500.0f}).object();
     ui.Picture(card, "Customer", ui.faces().Customer(look.type), {0.0f, 50.0f}, {280.0f, 280.0f});
@@ -77,4 +77,5 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, UiPalette::kRed,
               64)
         .onClick.Add(&list, &LevelTask::NextButtonOnClick);
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"NextButton", UiKit::kBottomRight}});
 }

@@ -13,21 +13,15 @@
 #include "host/World.h"
 #include "menus/MainMenu.h"
 #include "menus/RateApp.h"
-#include "menus/SoundController.h"
 #include "publisher/Btn3.h"
 
 namespace {
 
 using host::Vec2;
 
-const Vec2 kSettingsClosed{1180.0f, -20.0f};
-const Vec2 kSettingsOpen{720.0f, -20.0f};
+const Vec2 kSettingsClosed{1180.0f, -65.0f};
+const Vec2 kSettingsOpen{720.0f, -65.0f};
 constexpr float kSlideSeconds = 0.45f;
-
-void ShowOrHide(const host::Ref<host::SceneObject>& object, bool show) {
-    if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-    if (auto* objectNow = object.get()) objectNow->SetActive(show);
-}
 
 host::SceneObject& BuildTitle(UiKit& ui, host::SceneObject& canvas) {
     host::SceneObject& title =
@@ -46,8 +40,10 @@ host::SceneObject& BuildTitle(UiKit& ui, host::SceneObject& canvas) {
 void BuildSettings(UiKit& ui, host::SceneObject& canvas, MainMenu& menu, Btn3& pages) {
     host::Image& panel = ui.Card(canvas, "SettingsPanel", kSettingsClosed, {400.0f, 860.0f});
     auto& anim = panel.object().AddComponent<host::AnimationController>();
+    UiKit::Pin(panel.object(), UiKit::kRight);
     UiMotion::Slide(anim, *panel.object().GetComponent<host::RectTransform>(), "isOpen",
-                    kSettingsClosed, kSettingsOpen, kSlideSeconds);
+                    UiKit::FromAnchor(kSettingsClosed, UiKit::kRight),
+                    UiKit::FromAnchor(kSettingsOpen, UiKit::kRight), kSlideSeconds);
     menu.anim = &anim;
     host::SceneObject& card = panel.object();
     UiKit::Label(card, "Title", "设置", {0.0f, 350.0f}, {340.0f, 80.0f}, 60, UiPalette::kInk);
@@ -112,10 +108,9 @@ void BuildRating(UiKit& ui, host::SceneObject& canvas, RateApp& rate) {
         });
         rate.ratebuttons.push_back(&star);
     }
-    const host::Ref<host::SceneObject> ratingRef(&rating.root);
-    ui.RoundButton(rating.card, "RateCloseButton", ui.icons().Cross(), {440.0f, 220.0f}, 96.0f,
-                   UiPalette::kGrey)
-        .onClick.Add(&rating.card, [ratingRef] { ShowOrHide(ratingRef, false); });
+    UiKit::ShowOnClick(ui.RoundButton(rating.card, "RateCloseButton", ui.icons().Cross(),
+                                      {440.0f, 220.0f}, 96.0f, UiPalette::kGrey),
+                       rating.root, false);
 
     UiKit::Dialog mail = ui.MakeDialog(canvas, "SendMailPanel", "意见反馈", {1000.0f, 640.0f});
     rate.sendMailPanel = &mail.root;
@@ -123,13 +118,11 @@ void BuildRating(UiKit& ui, host::SceneObject& canvas, RateApp& rate) {
     ui.Button(mail.card, "SendButton", "发送", {-190.0f, -220.0f}, {320.0f, 110.0f},
               UiPalette::kRed)
         .onClick.Add(&rate, &RateApp::SendButtonOnclick);
-    const host::Ref<host::SceneObject> mailRef(&mail.root);
-    ui.Button(mail.card, "MailCancelButton", "取消", {190.0f, -220.0f}, {320.0f, 110.0f},
-              UiPalette::kBlue)
-        .onClick.Add(&mail.card, [mailRef, ratingRef] {
-            ShowOrHide(mailRef, false);
-            if (auto* live = ratingRef.get()) live->SetActive(false);
-        });
+    // Giving up on the form leaves the rating as well.
+    host::Button& cancel = ui.Button(mail.card, "MailCancelButton", "取消", {190.0f, -220.0f},
+                                     {320.0f, 110.0f}, UiPalette::kBlue);
+    UiKit::ShowOnClick(cancel, mail.root, false);
+    UiKit::ShowOnClick(cancel, rating.root, false);
 }
 
 host::SceneObject& BuildQuit(UiKit& ui, host::SceneObject& canvas, MainMenu& menu) {
@@ -162,17 +155,19 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
         .onClick.Add(&menu, &MainMenu::PlayButtonClicked);
     ui.Button(canvas, "ShopButton", "商店", {0.0f, -235.0f}, {400.0f, 124.0f}, UiPalette::kGold, 60)
         .onClick.Add(&menu, &MainMenu::ShopButtonClicked);
+    // The panel slides out from under its button.
+    BuildSettings(ui, canvas, menu, pages);
     ui.RoundButton(canvas, "SettingButton", ui.icons().Gear(), {840.0f, 450.0f}, 136.0f,
                    UiPalette::kBlue)
         .onClick.Add(&menu, &MainMenu::SettingButtonClicked);
-    BuildSettings(ui, canvas, menu, pages);
 
     BuildRating(ui, canvas, rate);
-    const host::Ref<host::SceneObject> ratePanel = rate.ratePanel;
-    menu.ratePanel = ratePanel;
-    ui.Button(canvas, "RateButton", "评价", {-780.0f, -445.0f}, {280.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&canvas, [ratePanel] { ShowOrHide(ratePanel, true); });
+    menu.ratePanel = rate.ratePanel;
+    host::Button& rateButton = ui.Button(canvas, "RateButton", "评价", {-780.0f, -445.0f},
+                                         {280.0f, 104.0f}, UiPalette::kCard, 48);
+    if (host::SceneObject* panel = rate.ratePanel.get())
+        UiKit::ShowOnClick(rateButton, *panel, true);
 
+    UiKit::Pin(canvas, {{"SettingButton", UiKit::kTopRight}, {"RateButton", UiKit::kBottomLeft}});
     menu.quitCanvas = &BuildQuit(ui, canvas, menu);
 }

@@ -13,7 +13,6 @@
 #include "host/World.h"
 #include "menus/ShopController.h"
 #include "menus/ShopItem.h"
-#include "menus/SoundController.h"
 
 namespace {
 
@@ -84,12 +83,9 @@ host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
     ui.Picture(dialog.card, "Signal", ui.icons().NoSignal(), {0.0f, 60.0f}, {170.0f, 170.0f});
     UiKit::Label(dialog.card, "Text", "请检查网络连接后再试。", {0.0f, -70.0f}, {760.0f, 70.0f}, 44,
                  UiPalette::kInkSoft);
-    const host::Ref<host::SceneObject> panel(&dialog.root);
-    ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f}, UiPalette::kBlue)
-        .onClick.Add(&dialog.card, [panel] {
-            if (SoundController::instance) SoundController::instance->ButtonClickAudio();
-            if (auto* panelNow = panel.get()) panelNow->SetActive(false);
-        });
+    UiKit::ShowOnClick(ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f},
+                                 UiPalette::kBlue),
+                       dialog.root, false);
     return dialog.root;
 }
 
@@ -113,8 +109,9 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     for (size_t i = 0; i < kOffers.size(); ++i) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
-        const float x = -70.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
+        const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

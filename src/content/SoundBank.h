@@ -19,8 +19,8 @@ public:
         "Sound/Click",   "Sound/Razor", "Sound/Trimmer", "Sound/Scissor", "Sound/Towel",
         "Sound/Perfume", "Sound/Comb",  "Sound/Lotion",  "Sound/Shower",
     };
-    static constexpr std::array<std::string_view, 3> kMusic = {"Sound/Music1", "Sound/Music2",
-                                                               "Sound/Music3"};
+    static constexpr std::array<std::string_view, 3> kMusic = {"Sound/Music 1", "Sound/Music 2",
+                                                               "Sound/Music 3"};
     static constexpr std::string_view kClick = "Sound/Click";
     static constexpr std::string_view kTimerTick = "Sound/TimerTick";
     static constexpr std::string_view kCry = "Sound/Cry";

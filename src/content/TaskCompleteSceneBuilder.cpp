@@ -1,6 +1,7 @@
 #include "content/TaskCompleteSceneBuilder.h"
 
 #include "content/CanvasFollowsWorld.h"
+#include "content/ShowOnlyWithPicture.h"
 #include "content/UiKit.h"
 #include "content/UiPalette.h"
 #include "core/TaskType.h"
@@ -23,9 +24,14 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
     ui.Panel(canvas, "SnapshotFrame", {-430.0f, 40.0f}, {892.0f, 520.0f}, UiPalette::kWoodDark,
              24.0f)
         .raycastTarget = false;
-    auto& shot = UiKit::Element(canvas, "Snapshot", {-430.0f, 40.0f}, {852.0f, 479.0f})
-                     .AddComponent<host::Image>();
+    ui.Panel(canvas, "SnapshotBack", {-430.0f, 40.0f}, {852.0f, 479.0f}, UiPalette::kWallStripe,
+             8.0f)
+        .raycastTarget = false;
+    host::SceneObject& snapshot =
+        UiKit::Element(canvas, "Snapshot", {-430.0f, 40.0f}, {852.0f, 479.0f});
+    auto& shot = snapshot.AddComponent<host::Image>();
     shot.raycastTarget = false;
+    snapshot.AddComponent<ShowOnlyWithPicture>();
     results.screenShotImage = &shot;
 
     const struct {
@@ -37,6 +43,7 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
         host::SceneObject& card =
             ui.Card(canvas, std::string(f.name) + "Card", {f.x, 190.0f}, {260.0f, 310.0f}).object();
         host::Image& picture = ui.Picture(card, f.name, nullptr, {0.0f, 25.0f}, {220.0f, 220.0f});
+        picture.object().AddComponent<ShowOnlyWithPicture>();
         UiKit::Label(card, "Caption", f.caption, {0.0f, -118.0f}, {220.0f, 56.0f}, 40,
                      UiPalette::kInkSoft);
         (std::string(f.name) == "Goal" ? results.taskImage : results.taskDefaultFaceImage) =
@@ -88,8 +95,10 @@ host::RectTransform& BuildFigures(UiKit& ui, host::SceneObject& canvas, TaskComp
 
 void BuildCoinFlight(UiKit& ui, host::SceneObject& canvas, TaskComplete& results,
                      host::RectTransform& from, host::RectTransform& to) {
+    // Built on its starting mark, so it shows there in the frame it appears, before it
+    // first follows its world position.
     host::Image& flying =
-        ui.Picture(canvas, "FlyingCoin", ui.icons().Coin(), {0.0f, 0.0f}, {90.0f, 90.0f});
+        ui.Picture(canvas, "FlyingCoin", ui.icons().Coin(), from.anchoredPosition, {90.0f, 90.0f});
     host::SceneObject& icon = flying.object();
     icon.SetLocalPosition(TaskCompleteSceneBuilder::kCoinStart);
     auto& follow = icon.AddComponent<CanvasFollowsWorld>();
@@ -148,6 +157,7 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     results.taskStatusText = &UiKit::Label(canvas, "StatusText", "", {0.0f, 385.0f},
                                            {900.0f, 100.0f}, 84, UiPalette::kRed);
     host::Text& total = ui.CoinPill(canvas, "CoinTotal", {760.0f, 470.0f});
+    UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}});
     results.totalCoinText = &total;
 
     BuildPictures(ui, canvas, results);

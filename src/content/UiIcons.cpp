@@ -235,11 +235,13 @@ UiIcons::SpritePtr UiIcons::BarberPole() {
 }
 
 UiIcons::SpritePtr UiIcons::Tool(std::string_view toolName) {
-    const auto variant = [toolName] {
-        return toolName.back() == '3' ? 2 : toolName.back() == '2' ? 1 : 0;
-    };
-    if (toolName.rfind("RAZOR", 0) == 0) return Razor(variant());
-    if (toolName.rfind("TRIMMER", 0) == 0) return Trimmer(variant());
+    // "RAZOR_2" and "RAZOR_3" are dearer models of the same tool, told apart by colour.
+    const int variant = toolName.empty()         ? 0
+                        : toolName.back() == '3' ? 2
+                        : toolName.back() == '2' ? 1
+                                                 : 0;
+    if (toolName.rfind("RAZOR", 0) == 0) return Razor(variant);
+    if (toolName.rfind("TRIMMER", 0) == 0) return Trimmer(variant);
     if (toolName.rfind("TOWEL", 0) == 0) return Towel();
     if (toolName.rfind("PERFUME", 0) == 0) return Perfume();
     return Scissors();

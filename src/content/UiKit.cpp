@@ -1,5 +1,6 @@
 #include "content/UiKit.h"
 
+#include "content/FitCanvasToScreen.h"
 #include "content/UiPalette.h"
 #include "host/Button.h"
 #include "host/Canvas.h"
@@ -8,12 +9,14 @@
 #include "host/Scene.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
+#include "menus/MenuActions.h"
 
 namespace {
 
 void MakeCanvas(host::SceneObject& o, int sortOrder) {
     auto& canvas = o.AddComponent<host::Canvas>();
     canvas.referenceResolution = UiKit::kReference;
+    o.AddComponent<FitCanvasToScreen>();
     canvas.sortOrder = sortOrder;
 }
 
@@ -45,6 +48,25 @@ host::SceneObject& UiKit::Element(host::SceneObject& parent, std::string name, h
     rect.anchoredPosition = position;
     rect.sizeDelta = size;
     return o;
+}
+
+host::Vec2 UiKit::FromAnchor(host::Vec2 centred, host::Vec2 anchor) {
+    return centred - (anchor - host::Vec2(0.5f)) * kReference;
+}
+
+host::SceneObject& UiKit::Pin(host::SceneObject& element, host::Vec2 anchor) {
+    if (auto* rect = element.GetComponent<host::RectTransform>()) {
+        rect->anchoredPosition = FromAnchor(rect->anchoredPosition, anchor);
+        rect->anchorMin = anchor;
+        rect->anchorMax = anchor;
+    }
+    return element;
+}
+
+void UiKit::Pin(host::SceneObject& canvas,
+                std::initializer_list<std::pair<std::string_view, host::Vec2>> children) {
+    for (const auto& [name, anchor] : children)
+        if (host::SceneObject* child = canvas.FindChild(name)) Pin(*child, anchor);
 }
 
 host::SceneObject& UiKit::Stretch(host::SceneObject& parent, std::string name) {
@@ -143,6 +165,14 @@ host::Button& UiKit::RoundButton(host::SceneObject& parent, std::string name,
     if (auto* image = button.object().GetComponent<host::Image>()) image->color = face;
     Picture(button.object(), "Icon", std::move(icon), {0.0f, 0.0f}, host::Vec2(diameter * 0.56f));
     return button;
+}
+
+void UiKit::ShowOnClick(host::Button& button, host::SceneObject& panel, bool show) {
+    const host::Ref<host::SceneObject> target(&panel);
+    button.onClick.Add(&button, [target, show] {
+        MenuActions::ButtonClick();
+        MenuActions::SetActive(target, show);
+    });
 }
 
 void UiKit::Backdrop(host::SceneObject& canvas) {

@@ -3,7 +3,10 @@
 // rectangles placed from their parent's centre, round-cornered panels and cards, buttons
 // with a face, a lip and a caption, pictures, texts and modal dialogs over a shade.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "content/FacePictures.h"
 #include "content/UiIcons.h"
@@ -22,6 +25,12 @@ class World;
 class UiKit {
 public:
     static inline const host::Vec2 kReference{1920.0f, 1080.0f};
+    static inline const host::Vec2 kTopLeft{0.0f, 1.0f};
+    static inline const host::Vec2 kTopRight{1.0f, 1.0f};
+    static inline const host::Vec2 kLeft{0.0f, 0.5f};
+    static inline const host::Vec2 kRight{1.0f, 0.5f};
+    static inline const host::Vec2 kBottomLeft{0.0f, 0.0f};
+    static inline const host::Vec2 kBottomRight{1.0f, 0.0f};
 
     explicit UiKit(host::World& world);
 
@@ -35,6 +44,15 @@ public:
     // A rectangle of `size` whose centre sits `position` from the centre of its parent.
     static host::SceneObject& Element(host::SceneObject& parent, std::string name,
                                       host::Vec2 position, host::Vec2 size);
+    // Keeps an element laid out on the reference screen at its place there, but measured from
+    // `anchor` (a point of the canvas: (0, 1) the top-left corner, (1, 0.5) the middle of the
+    // right edge), so on a wider or narrower screen it stays by that edge.
+    static host::SceneObject& Pin(host::SceneObject& element, host::Vec2 anchor);
+    // Pins the named children of `canvas`.
+    static void Pin(host::SceneObject& canvas,
+                    std::initializer_list<std::pair<std::string_view, host::Vec2>> children);
+    // A position given from the centre of the reference screen, measured from `anchor`.
+    static host::Vec2 FromAnchor(host::Vec2 centred, host::Vec2 anchor);
     // A rectangle that covers its parent.
     static host::SceneObject& Stretch(host::SceneObject& parent, std::string name);
 
@@ -64,6 +82,10 @@ public:
     host::Button& RoundButton(host::SceneObject& parent, std::string name,
                               std::shared_ptr<host::Sprite> icon, host::Vec2 position,
                               float diameter, const host::Vec4& face);
+
+    // After the click, the button shows or hides `panel` (a dialog's own close button, or the
+    // control that opens it).
+    static void ShowOnClick(host::Button& button, host::SceneObject& panel, bool show);
 
     // Striped wallpaper over the whole canvas and a planked floor along the bottom.
     void Backdrop(host::SceneObject& canvas);

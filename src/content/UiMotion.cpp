@@ -23,11 +23,10 @@ void UiMotion::Curtain(host::AnimationController& anim, host::Image& curtain, fl
     // Taking the larger (or smaller) of the curve and the present alpha starts each fade
     // from where the curtain is, with no jump, and still ends on the exact end value.
     anim.AddState("ToOpaque", seconds, [image](float t) {
-        if (auto* imageNow = image.get()) imageNow->color.a = std::max(imageNow->color.a, Ease(t));
+        if (auto* live = image.get()) live->color.a = std::max(live->color.a, Ease(t));
     });
     anim.AddState("ToClear", seconds, [image](float t) {
-        if (auto* imageNow = image.get())
-            imageNow->color.a = std::min(imageNow->color.a, 1.0f - Ease(t));
+        if (auto* live = image.get()) live->color.a = std::min(live->color.a, 1.0f - Ease(t));
     });
     anim.AddTransition("", "ToOpaque", {{"fade", Test::Equals, 2.0f}});
     anim.AddTransition("", "ToClear", {{"fade", Test::Equals, 1.0f}});
@@ -42,12 +41,10 @@ void UiMotion::Slide(host::AnimationController& anim, host::RectTransform& rect,
     rect.anchoredPosition = closed;
     anim.AddState("Closed");
     anim.AddState("Opening", seconds, [target, closed, open](float t) {
-        if (auto* targetNow = target.get())
-            targetNow->anchoredPosition = glm::mix(closed, open, Ease(t));
+        if (auto* live = target.get()) live->anchoredPosition = glm::mix(closed, open, Ease(t));
     });
     anim.AddState("Closing", seconds, [target, closed, open](float t) {
-        if (auto* targetNow = target.get())
-            targetNow->anchoredPosition = glm::mix(open, closed, Ease(t));
+        if (auto* live = target.get()) live->anchoredPosition = glm::mix(open, closed, Ease(t));
     });
     anim.AddTransition("Closed", "Opening", {{parameter, Test::Equals, 1.0f}});
     anim.AddTransition("Closing", "Opening", {{parameter, Test::Equals, 1.0f}});
@@ -61,8 +58,8 @@ void UiMotion::Bob(host::AnimationController& anim, host::RectTransform& rect, f
     const host::Vec2 rest = rect.anchoredPosition;
     anim.AddState("Bob", period,
                   [target, rest, height](float t) {
-                      if (auto* targetNow = target.get())
-                          targetNow->anchoredPosition =
+                      if (auto* live = target.get())
+                          live->anchoredPosition =
                               rest + host::Vec2(0.0f, height * std::sin(t * 2.0f * host::kPi));
                   })
         .loop = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/PixelPainter.h"
+#include "content/UiPalette.h"
 #include "host/Resources.h"
 #include "host/Sprite.h"
 #include "host/Texture.h"
@@ -85,7 +86,7 @@ std::shared_ptr<host::Sprite> UiSprites::Glow() {
         p.Fill([c](host::Vec2 q) { return PixelPainter::Circle(q, c, 128.0f); },
                [c](host::Vec2 q) {
                    const float t = std::clamp(glm::length(q - c) / 128.0f, 0.0f, 1.0f);
-                   return host::Vec4(1.0f, 1.0f, 1.0f, (1.0f - t) * (1.0f - t));
+                   return host::Vec4(1.0f, 1.0f, 1.0f, 1.0f - t);
                });
     });
 }
@@ -93,11 +94,11 @@ std::shared_ptr<host::Sprite> UiSprites::Glow() {
 std::shared_ptr<host::Sprite> UiSprites::Wallpaper() {
     // Sixteen stripe pairs across the screen, with a thin darker rule between them.
     return Cached("UI/Wallpaper", 512, 8, [](PixelPainter& p) {
-        p.Fill([](host::Vec2) { return -1.0f; }, host::Vec4(0.976f, 0.922f, 0.824f, 1.0f));
+        p.Fill([](host::Vec2) { return -1.0f; }, UiPalette::kWallLight);
         for (int i = 0; i < 16; ++i) {
             const float x0 = static_cast<float>(i) * 32.0f + 16.0f;
             p.Fill([x0](host::Vec2 q) { return std::abs(q.x - (x0 + 8.0f)) - 8.0f; },
-                   host::Vec4(0.937f, 0.835f, 0.745f, 1.0f));
+                   UiPalette::kWallStripe);
             p.Fill([x0](host::Vec2 q) { return std::abs(q.x - x0) - 0.6f; },
                    host::Vec4(0.859f, 0.741f, 0.635f, 1.0f));
         }
@@ -106,25 +107,23 @@ std::shared_ptr<host::Sprite> UiSprites::Wallpaper() {
 
 std::shared_ptr<host::Sprite> UiSprites::Floor() {
     return Cached("UI/Floor", 512, 64, [](PixelPainter& p) {
-        p.Fill([](host::Vec2) { return -1.0f; }, host::Vec4(0.478f, 0.302f, 0.192f, 1.0f));
+        p.Fill([](host::Vec2) { return -1.0f; }, UiPalette::kWood);
         // Planks of two shades, staggered joints, and a skirting board along the top.
         for (int row = 0; row < 3; ++row) {
             const float y0 = static_cast<float>(row) * 18.0f;
             if (row % 2 == 1)
                 p.Fill([y0](host::Vec2 q) { return std::abs(q.y - (y0 + 9.0f)) - 9.0f; },
                        host::Vec4(0.525f, 0.337f, 0.212f, 1.0f));
-            p.Fill([y0](host::Vec2 q) { return std::abs(q.y - y0) - 0.7f; },
-                   host::Vec4(0.341f, 0.208f, 0.133f, 1.0f));
+            p.Fill([y0](host::Vec2 q) { return std::abs(q.y - y0) - 0.7f; }, UiPalette::kWoodDark);
             for (int j = 0; j < 4; ++j) {
                 const float x = static_cast<float>(j) * 128.0f + (row % 2 == 0 ? 40.0f : 104.0f);
                 p.Fill(
                     [x, y0](host::Vec2 q) {
                         return PixelPainter::Box(q, {x, y0 + 9.0f}, {0.7f, 9.0f}, 0.0f);
                     },
-                    host::Vec4(0.341f, 0.208f, 0.133f, 1.0f));
+                    UiPalette::kWoodDark);
             }
         }
-        p.Fill([](host::Vec2 q) { return std::abs(q.y - 59.0f) - 5.0f; },
-               host::Vec4(0.341f, 0.208f, 0.133f, 1.0f));
+        p.Fill([](host::Vec2 q) { return std::abs(q.y - 59.0f) - 5.0f; }, UiPalette::kWoodDark);
     });
 }

@@ -106,7 +106,7 @@ TEST_F(BootWithoutClips, NamesEveryMissingClipAndStillStarts) {
     world.LoadSceneNow(content::kFirstScene);
     ASSERT_TRUE(RunUntilSettled("MainMenu", 3.0f));
     EXPECT_TRUE(log.Contains("Sound clip not registered: \"Sound/Razor\""));
-    EXPECT_TRUE(log.Contains("Sound clip not registered: \"Sound/Music1\""));
+    EXPECT_TRUE(log.Contains("Sound clip not registered: \"Sound/Music 1\""));
     EXPECT_TRUE(Live(SoundController::instance.get()).backgroundAudioClip.empty());
 }
 

@@ -50,7 +50,7 @@ TEST(LevelTable, ReadsEveryField) {
 
 struct BadTable {
     const char* name;
-    std::string json;
+    const char* json;
     size_t levelsKept;
     const char* logged;
 };
@@ -69,9 +69,6 @@ TEST_P(LevelTableErrors, LogsWhereAndKeepsTheLevelsBefore) {
     EXPECT_EQ(capture.lines()[0].rfind("levels.json: ", 0), 0u);
 }
 
-constexpr const char* kLevel1 =
-    R"({"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]})";
-
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelTableErrors,
     ::testing::Values(
@@ -86,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
             "TaskTypeOutOfRange",
             R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": 3, "totalTime": 90}]}]})", 0,
             "unknown taskType"},
-        BadTable{
-            "LevelOutOfOrder",
-            (std::string(R"({"levels": [)") + kLevel1 +
-             R"(, {"levelNumber": 3, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]}]})"),
-            1, "level entry 2: levelNumber 3 where 2 belongs"},
+        BadTable{"LevelOutOfOrder",
+                 R"({"levels": [
+                {"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]},
+                {"levelNumber": 3, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]}]})",
+                 1, "level entry 2: levelNumber 3 where 2 belongs"},
         BadTable{"NoTasks", R"({"levels": [{"levelNumber": 1, "allTask": []}]})", 0, "no tasks"},
         BadTable{"NoTime",
                  R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut"}]}]})", 0,

@@ -26,6 +26,14 @@
 #include "platform/headless/HeadlessDriver.h"
 
 class MenuScenesFixture : public ::testing::Test {
+public:
+    template <class T>
+    static T& Live(T* p) {
+        if (!p) throw std::runtime_error("expected a live object, found none");
+        return *p;
+    }
+    static SceneManagement& Loader() { return Live(SceneManagement::instance.get()); }
+
 protected:
     explicit MenuScenesFixture(bool withClips = true) {
         if (withClips) RegisterClips();
@@ -53,18 +61,15 @@ protected:
                                                      std::vector<float>(800, 0.0f)));
     }
 
-    template <class T>
-    static T& Live(T* p) {
-        if (!p) throw std::runtime_error("expected a live object, found none");
-        return *p;
-    }
+    // An active object by name.
     host::SceneObject& Find(std::string_view name) const { return Live(world.FindObject(name)); }
+    // Whether an object of that name is showing.
+    bool Shown(std::string_view name) const { return world.FindObject(name) != nullptr; }
     template <class T>
     T& Get(std::string_view name) const {
         return Live(Find(name).GetComponent<T>());
     }
 
-    static SceneManagement& Loader() { return Live(SceneManagement::instance.get()); }
     host::Image* Curtain() const {
         SceneManagement* loader = SceneManagement::instance.get();
         return loader ? loader->fadeImage.get() : nullptr;
