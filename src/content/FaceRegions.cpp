@@ -73,9 +73,10 @@ FaceRegion FaceRegions::ClassifyBeard(const Vec3& p, const Vec3& n) {
     if (p.y < -0.138f) return FaceRegion::None;
     // Below the chin's point the skin is throat, whichever way it faces.
     if (n.y < -0.78f || p.y < -0.104f) return FaceRegion::Neck;
-    if (ax < 0.033f && p.y < mouthY - 0.004f && n.z > 0.4f) return FaceRegion::Chin;
     // The jaw's lower edge, where the skin turns from facing out to facing down, round under
-    // the chin from one ear to the other.
+    // the chin from one ear to the other; the chin is its front above that.
+    if (n.y < -0.5f) return FaceRegion::JawLine;
+    if (ax < 0.033f && p.y < mouthY - 0.004f && n.z > 0.4f) return FaceRegion::Chin;
     if (n.y < -0.3f) return FaceRegion::JawLine;
     return FaceRegion::Cheeks;
 }
