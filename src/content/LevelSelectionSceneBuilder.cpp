@@ -7,6 +7,7 @@
 #include "content/UiKit.h"
 #include "content/UiMotion.h"
 #include "content/UiPalette.h"
+#include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -14,6 +15,7 @@
 #include "host/RectTransform.h"
 #include "host/Scene.h"
 #include "host/SceneObject.h"
+#include "host/SettingsStore.h"
 #include "host/World.h"
 #include "menus/Level.h"
 #include "menus/LevelSelection.h"
@@ -32,7 +34,8 @@ const Vec2 kWindow{Builder::kPageWidth, 640.0f};
 
 // One level's button: the number while open; a cover with the padlock while locked, which
 // takes the press so a locked level cannot be started.
-void BuildLevelButton(UiKit& ui, host::SceneObject& page, int number, Vec2 position) {
+void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneObject& page,
+                      int number, Vec2 position) {
     const std::string name = std::to_string(number);
     host::Button& button = ui.Button(page, name, "", position, kTile, UiPalette::kRed);
     host::SceneObject& tile = button.object();
@@ -53,9 +56,16 @@ void BuildLevelButton(UiKit& ui, host::SceneObject& page, int number, Vec2 posit
     blocker.targetGraphic = host::Ref<host::Graphic>(&cover);
     blocker.onClick.Add(&blocker, [] { MenuActions::ButtonClick(); });
     level.lockObj = &cover.object();
+
+    // Built as stored, so a press in the screen's very first frame already meets the right
+    // face; the button sets the same again on its first frame.
+    const bool unlocked = store.GetInt(Utility::LEVEL_NUMBER + name, 0) != 0;
+    open.SetActive(unlocked);
+    cover.object().SetActive(!unlocked);
 }
 
-host::SceneObject& BuildPage(UiKit& ui, host::SceneObject& strip, int index) {
+host::SceneObject& BuildPage(UiKit& ui, const host::SettingsStore& store, host::SceneObject& strip,
+                             int index) {
     host::SceneObject& page =
         UiKit::Element(strip, "Page" + std::to_string(index + 1),
                        {static_cast<float>(index) * Builder::kPageWidth, 0.0f}, kWindow);
@@ -64,7 +74,7 @@ host::SceneObject& BuildPage(UiKit& ui, host::SceneObject& strip, int index) {
     for (int i = 0; i < Builder::kLevelsPerPage; ++i) {
         const int column = i % 5;
         const int row = i / 5;
-        BuildLevelButton(ui, page, index * Builder::kLevelsPerPage + i + 1,
+        BuildLevelButton(ui, store, page, index * Builder::kLevelsPerPage + i + 1,
                          {static_cast<float>(column - 2) * 280.0f, row == 0 ? 150.0f : -150.0f});
     }
     return page;
@@ -79,13 +89,14 @@ host::SceneObject& BuildMarker(UiKit& ui, host::SceneObject& canvas) {
     return marker;
 }
 
-void BuildStrip(UiKit& ui, host::SceneObject& canvas, LevelSelection& screen) {
+void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& canvas,
+                LevelSelection& screen) {
     host::SceneObject& window = UiKit::Element(canvas, "Viewport", {0.0f, 20.0f}, kWindow);
     window.AddComponent<host::RectMask>();
     screen.viewport = &window;
     host::SceneObject& strip = UiKit::Element(window, "Pages", {0.0f, 0.0f}, kWindow);
     for (int p = 0; p < Builder::kPages; ++p)
-        screen.parentOfLevel.push_back(&BuildPage(ui, strip, p));
+        screen.parentOfLevel.push_back(&BuildPage(ui, store, strip, p));
 
     auto& scroller = canvas.AddComponent<LevelSelectionScroller>();
     scroller.parent = strip.GetComponent<host::RectTransform>();
@@ -169,7 +180,7 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
               48)
         .onClick.Add(&screen, &LevelSelection::ShopButtonClicked);
 
-    BuildStrip(ui, canvas, screen);
+    BuildStrip(ui, world.settings(), canvas, screen);
     screen.scissorImage = &BuildMarker(ui, canvas);
     const host::Ref<LevelSelection> screenRef(&screen);
     canvas.AddComponent<FirstFrameCall>([screenRef] {

@@ -30,6 +30,14 @@ void UiMotion::Curtain(host::AnimationController& anim, host::Image& curtain, fl
     });
     anim.AddTransition("", "ToOpaque", {{"fade", Test::Equals, 2.0f}});
     anim.AddTransition("", "ToClear", {{"fade", Test::Equals, 1.0f}});
+    // The curtain takes every touch from the moment a change begins, so a second tap cannot
+    // start a second change, and lets them through as soon as the new scene starts to show.
+    const host::Ref<host::AnimationController> controller(&anim);
+    anim.parameterSet.Add(&anim, [controller, image](const std::string& name) {
+        if (name != "fade") return;
+        if (auto* live = image.get(); live && controller)
+            live->raycastTarget = controller->GetInteger("fade") != 1;
+    });
 }
 
 void UiMotion::Slide(host::AnimationController& anim, host::RectTransform& rect,

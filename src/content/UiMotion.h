@@ -22,7 +22,8 @@ public:
 
     // The integer "fade": 2 darkens `curtain` to opaque, 1 clears it, each over `seconds`.
     // Each fade starts from wherever the curtain is and ends on exactly alpha 1 or 0, which
-    // is what the scene loader waits for.
+    // is what the scene loader waits for. The curtain catches touches while it darkens, not
+    // while it clears.
     static void Curtain(host::AnimationController& anim, host::Image& curtain, float seconds);
 
     // The integer `parameter`: 1 slides `rect` to `open`, 0 back to `closed`.

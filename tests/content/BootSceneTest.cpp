@@ -97,6 +97,31 @@ TEST_F(BootScene, ALoadDuringAFadeInTurnsTheCurtainBackWithoutAJump) {
     EXPECT_EQ(curtain.color.a, 0.0f);
 }
 
+TEST_F(BootScene, ANewSceneTakesTapsWhileItFadesIn) {
+    world.LoadSceneNow(content::kFirstScene);
+    ASSERT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "MainMenu"; }, 120));
+    ASSERT_GT(Live(Curtain()).color.a, 0.5f) << "the curtain is still mostly closed";
+    Tap("PlayButton");
+    EXPECT_TRUE(RunUntilSettled("LevelSelection"));
+}
+
+TEST_F(BootScene, ASecondTapDuringTheFadeOutStartsNoSecondChange) {
+    Boot();
+    int loads = 0;
+    world.sceneLoaded.Add(this, [&](host::Scene&, host::LoadSceneMode) { ++loads; });
+    const host::Vec2 play = CentreOf(Find("PlayButton"));
+    const host::Vec2 shop = CentreOf(Find("ShopButton"));
+    driver.Tap(play);
+    driver.Step(2);
+    driver.Tap(shop);
+    driver.Step(2);
+    ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+    driver.RunSeconds(1.0f);
+    EXPECT_EQ(world.activeSceneName(), "LevelSelection");
+    EXPECT_EQ(loads, 1);
+    world.sceneLoaded.Remove(this);
+}
+
 class BootWithoutClips : public MenuScenesFixture {
 protected:
     BootWithoutClips() : MenuScenesFixture(false) {}

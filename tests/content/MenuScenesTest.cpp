@@ -74,6 +74,16 @@ TEST_F(MenuScenes, PlayerGoesFromTheMenuToTheTasksOfLevelTwo) {
     EXPECT_TRUE(RunUntilSettled("LevelSelection"));
 }
 
+// A scripted player taps as soon as the screen is there, before its buttons' first frame.
+TEST_F(MenuScenes, AnOpenLevelTakesATapInTheScreensFirstFrame) {
+    world.settings().SetInt(Utility::LEVEL_NUMBER + "2", 1);
+    Boot();
+    Tap("PlayButton");
+    ASSERT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "LevelSelection"; }, 120));
+    Tap("2");
+    EXPECT_TRUE(RunUntilSettled("LevelTask"));
+}
+
 TEST_F(MenuScenes, ALockedLevelTakesTheTapAndStartsNothing) {
     Boot();
     Tap("PlayButton");

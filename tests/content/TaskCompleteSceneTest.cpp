@@ -78,6 +78,27 @@ TEST_F(ResultsScreen, CoinFliesFromTheWinningsToTheBalanceBeforeThePayout) {
     EXPECT_TRUE(RunUntilSettled("LevelSelection")) << "level 2 has no task left";
 }
 
+TEST_F(ResultsScreen, NoButtonLeavesBeforeThePayoutEvenInTheFirstFrame) {
+    Boot();
+    world.settings().SetInt(Utility::COIN, 100);
+    LevelController& levels = Live(LevelController::instance.get());
+    levels.currentLevelObjective =
+        std::make_shared<LevelObjective>(levels.allLevelObjective.at(1)->DeepCopy());
+    levels.currentTask = levels.currentLevelObjective->allTask.front();
+    levels.currentTask->status = Utility::COMPLETE;
+    levels.currentTask->percentageDone = 0.85f;
+    levels.currentTask->timeTaken = 30.0f;
+    Loader().LoadScene(Utility::TASK_COMPLETE);
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown("TaskCompleteCanvas"); }, 60));
+    Tap("MenuButton");
+    driver.RunSeconds(0.5f);
+    EXPECT_EQ(world.activeSceneName(), Utility::TASK_COMPLETE);
+    ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 600));
+    EXPECT_GT(world.settings().GetInt(Utility::COIN, 0), 100);
+    Tap("MenuButton");
+    EXPECT_TRUE(RunUntilSettled("MainMenu"));
+}
+
 TEST_F(ResultsScreen, AFailureShowsTheLossAndNeverGoesBelowNothing) {
     Open(Utility::FAILED, 10);
     EXPECT_EQ(Get<host::Text>("StatusText").text, "任务失败");
