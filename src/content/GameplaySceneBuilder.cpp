@@ -1,8 +1,10 @@
 #include "content/GameplaySceneBuilder.h"
 
 #include <cmath>
+#include <optional>
 
 #include "content/GameplayScreenBuilder.h"
+#include "content/HeadShape.h"
 #include "content/PrimitiveMeshes.h"
 #include "core/Beard.h"
 #include "core/GameManager.h"
@@ -15,6 +17,7 @@
 #include "host/Light.h"
 #include "host/Lighting.h"
 #include "host/Material.h"
+#include "host/Mesh.h"
 #include "host/MeshRenderer.h"
 #include "host/ParticleEffect.h"
 #include "host/Resources.h"
@@ -59,11 +62,11 @@ namespace {
 using Tool = Utility::Tool;
 using Kind = GameplaySceneSpec::Kind;
 
-// The head: a sphere whose front (the face) touches the pivot's depth 0, where the held
-// tools' blades reach.
-const host::Vec3 kHeadCentre{0.0f, 0.02f, 0.13f};
-constexpr float kHeadRadius = 0.13f;
-constexpr float kPieceSpacing = 0.015f;
+// The customer's head space (face toward +Z) turned to face the camera, with the front of
+// the lower face at the pivot's depth 0, where the held tools' blades reach.
+const host::Vec3 kHeadSpacePosition{0.0f, 0.02f, 0.08f};
+const host::Vec3 kHeadSpaceAngles{0.0f, 180.0f, 0.0f};
+constexpr float kPieceSpacing = 0.012f;
 constexpr float kPieceRadius = 0.006f;
 constexpr float kNearClip = 0.1f;
 // Seconds a falling-hair effect stays out before it goes back to its pool.
@@ -87,10 +90,14 @@ GameplaySceneBuilder::GameplaySceneBuilder(host::Scene& scene, host::World& worl
 void GameplaySceneBuilder::Build() {
     // A hair model loaded by LoadHair must be under the manager's beard parent before the
     // manager's first frame reads the pieces, so its object comes first.
+    // The head, eyes, cloth, beard and hair share the customer's space.
+    customer_ = &scene_.CreateRoot("Customer");
+    customer_->SetLocalPosition(kHeadSpacePosition);
+    customer_->SetLocalEulerAngles(kHeadSpaceAngles);
     const bool hairShape = spec_.kind == Kind::HairShape;
     const std::string hairPath = "Hair/" + spec_.style;
     if (hairShape && world_.resources().Load<host::Template>(hairPath)) {
-        auto& loader = scene_.CreateRoot("LoadHair").AddComponent<LoadHair>();
+        auto& loader = customer_->AddComponent<LoadHair>();
         loader.pathForTask2 = hairPath;
         loader.pathForOtherTask = hairPath;
     }
@@ -212,11 +219,9 @@ void GameplaySceneBuilder::BuildRoom() {
 }
 
 void GameplaySceneBuilder::BuildCustomer() {
-    host::SceneObject& customer = scene_.CreateRoot("Customer");
+    host::SceneObject& customer = *customer_;
     head_ = &customer.CreateChild("Head");
     head_->SetTag(Tags::player);
-    head_->SetLocalPosition(kHeadCentre);
-    head_->SetLocalScale(host::Vec3(2.0f * kHeadRadius));
     const auto skin = Look("Material/Face 1", kSkin);
     Look("Material/Face 2", {0.84f, 0.62f, 0.45f, 1.0f});
     Look("Material/Face 3", {0.58f, 0.40f, 0.28f, 1.0f});
@@ -225,60 +230,81 @@ void GameplaySceneBuilder::BuildCustomer() {
     head_->AddComponent<EyeAnimation>();
     const auto eyeLook = Look("Material/Eye", {0.15f, 0.1f, 0.08f, 1.0f});
     host::SceneObject& eyes = head_->CreateChild("Eyes");
-    host::SceneObject* leftEye = nullptr;
-    for (float side : {-1.0f, 1.0f}) {
-        host::SceneObject& eye = Shape(eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
-                                       {0.17f * side, 0.12f, -0.45f}, host::Vec3(0.09f), eyeLook);
-        if (!leftEye) leftEye = &eye;
+    host::Renderer* eyeRenderer = nullptr;
+    if (const auto eyeMesh = world_.resources().Load<host::Mesh>("Mesh/Eyes")) {
+        // The look's eyes wear the face material, like the head.
+        eyeRenderer = &eyes.AddComponent<host::MeshRenderer>(eyeMesh, skin);
+    } else {
+        for (float side : {-1.0f, 1.0f}) {
+            host::SceneObject& eye = Shape(
+                eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
+                {content::HeadShape::kEyeX * side, content::HeadShape::kEyeY,
+                 content::HeadShape::kEyeZ - 0.5f * content::HeadShape::kEyeRadius},
+                host::Vec3(content::HeadShape::kEyeRadius), eyeLook);
+            if (!eyeRenderer) eyeRenderer = eye.GetComponent<host::Renderer>();
+        }
     }
-    head_->AddComponent<Face>().eyeRederer = leftEye->GetComponent<host::Renderer>();
+    head_->AddComponent<Face>().eyeRederer = eyeRenderer;
 
     // The towel cloth over the shoulders takes a random colour.
-    host::SceneObject& cloth =
-        Shape(customer, "Cloth", "Mesh/Sphere", {0.0f, -0.22f, 0.16f}, {0.42f, 0.16f, 0.32f},
-              host::Material::Make("Material/Cloth", "Lit"));
-    auto& clothColour = cloth.AddComponent<Cloth>();
-    clothColour.mat = cloth.GetComponent<host::Renderer>()->sharedMaterials().front();
+    const auto clothLook = host::Material::Make("Material/Cloth", "Lit");
+    host::SceneObject* cloth = nullptr;
+    if (const auto clothMesh = world_.resources().Load<host::Mesh>("Mesh/Cloth")) {
+        cloth = &customer.CreateChild("Cloth");
+        cloth->AddComponent<host::MeshRenderer>(clothMesh, clothLook);
+    } else {
+        cloth = &Shape(customer, "Cloth", "Mesh/Sphere", {0.0f, -0.24f, -0.03f},
+                       {0.21f, 0.08f, 0.16f}, clothLook);
+    }
+    auto& clothColour = cloth->AddComponent<Cloth>();
+    clothColour.mat = clothLook;
     clothColour.allcolor = {{0.2f, 0.45f, 0.7f, 1.0f},
                             {0.85f, 0.85f, 0.88f, 1.0f},
                             {0.3f, 0.6f, 0.4f, 1.0f},
                             {0.75f, 0.3f, 0.3f, 1.0f}};
 
-    // The next customer waits on the bench with his newspaper.
+    // The next customer waits on the bench by the far wall with his newspaper, small behind
+    // the chair, facing the camera.
     host::SceneObject& waiting = scene_.CreateRoot("WaitingMan");
-    waiting.SetLocalPosition({-0.75f, -0.1f, 0.9f});
+    waiting.SetLocalPosition({-0.6f, -0.05f, 1.1f});
     host::SceneObject& waitingHead =
-        Shape(waiting, "Head", "Mesh/Sphere", {0.0f, 0.0f, 0.0f}, host::Vec3(0.24f), skin);
+        Shape(waiting, "Head", "Mesh/Sphere", {0.0f, 0.0f, 0.0f}, host::Vec3(0.1f), skin);
     host::SceneObject& waitingEye =
-        Shape(waitingHead, "Eyes", "Mesh/Sphere", {0.0f, 0.1f, -0.45f}, host::Vec3(0.1f), eyeLook);
+        Shape(waitingHead, "Eyes", "Mesh/Sphere", {0.0f, 0.2f, -0.9f}, host::Vec3(0.1f), eyeLook);
     host::SceneObject& paper =
-        Shape(waiting, "Newspaper", "Mesh/Box", {0.0f, -0.15f, -0.16f}, {0.3f, 0.22f, 0.01f},
+        Shape(waiting, "Newspaper", "Mesh/Box", {0.0f, -0.13f, -0.14f}, {0.26f, 0.19f, 0.01f},
               Look("Material/Newspaper", {0.92f, 0.9f, 0.84f, 1.0f}));
     auto& man = waitingHead.AddComponent<NewsPaperManFace>();
     man.eyeRederer = waitingEye.GetComponent<host::Renderer>();
     man.manNewspaper = &paper;
 }
 
+std::optional<host::Vec3> GameplaySceneBuilder::SkinFacing(float x, float y) {
+    return content::HeadShape::Cast({x, y, 0.3f}, {0.0f, 0.0f, -1.0f}, 0.6f);
+}
+
 host::SceneObject& GameplaySceneBuilder::BuildPieces(const std::string& parentName, bool hair) {
-    host::SceneObject& parent = scene_.CreateRoot(parentName);
+    host::SceneObject& parent = customer_->CreateChild(parentName);
     const auto look = hair ? Look("Material/Hair", {0.2f, 0.13f, 0.08f, 1.0f})
                            : Look("Material/Beard", kBeardBrown);
     const auto tuft = PrimitiveMeshes::Tuft(world_, "Mesh/Tuft");
-    // The lower face for a beard (cheeks, jaw, chin, lip), the brow and crown for hair.
-    const float top = hair ? 0.14f : -0.005f;
-    const float bottom = hair ? 0.06f : -0.11f;
+    // In head space: the lower face for a beard (cheeks, jaw, chin, lip), the brow and crown
+    // for hair; a beard only where the skin faces the camera.
+    const float top = hair ? 0.115f : -0.03f;
+    const float bottom = hair ? 0.04f : -0.1f;
+    const float side = hair ? 0.085f : 0.07f;
     int index = 0;
     for (float y = top; y >= bottom; y -= kPieceSpacing) {
-        for (float x = -0.1f; x <= 0.1f; x += kPieceSpacing) {
-            const host::Vec2 across(x, y - kHeadCentre.y);
-            const float r2 = kHeadRadius * kHeadRadius;
-            if (glm::dot(across, across) > 0.85f * r2) continue;
-            const host::Vec3 point(x, y, kHeadCentre.z - std::sqrt(r2 - glm::dot(across, across)));
+        for (float x = -side; x <= side + 0.0001f; x += kPieceSpacing) {
+            const std::optional<host::Vec3> skin = SkinFacing(x, y);
+            if (!skin) continue;
+            const host::Vec3 point = *skin;
+            const host::Vec3 normal = content::HeadShape::Normal(point);
+            if (!hair && normal.z < 0.3f) continue;
             host::SceneObject& piece = parent.CreateChild(std::to_string(index++));
             piece.SetTag(hair ? Tags::Hair : Tags::Beard);
             piece.SetLocalPosition(point);
             // Standing out of the skin along its normal.
-            const host::Vec3 normal = glm::normalize(point - kHeadCentre);
             piece.SetLocalRotation(host::Quat(host::Vec3(0.0f, 1.0f, 0.0f), normal));
             piece.SetLocalScale({0.008f, hair ? 0.03f : 0.018f, 0.008f});
             piece.AddComponent<host::MeshRenderer>(tuft, look);
@@ -304,7 +330,8 @@ void GameplaySceneBuilder::BuildBeard() {
     // for a level that rebuilds nothing.
     const std::string path = "BeardStyles/" + spec_.style;
     if (const auto style = world_.resources().Load<host::Template>(path)) {
-        host::SceneObject& beard = world_.Instantiate(*style);
+        host::SceneObject& beard = world_.Instantiate(*style).root();
+        beard.SetParent(customer_, false);
         manager_->beardParent = &beard;
         return;
     }
@@ -360,7 +387,8 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
                                           0.6f - 0.02f * static_cast<float>(tool), 1.0f});
     Shape(model, "Handle", "Mesh/Box", {0.0f, -0.03f, 0.0f}, {0.012f, 0.05f, 0.012f}, handle);
     Shape(model, "Head", IsWashTool(tool) ? "Mesh/Sphere" : "Mesh/Box", {0.0f, 0.0f, 0.01f},
-          {0.03f, 0.012f, 0.02f}, steel);
+          IsWashTool(tool) ? host::Vec3(0.015f, 0.006f, 0.01f) : host::Vec3(0.03f, 0.012f, 0.02f),
+          steel);
     host::SceneObject& pick = model.CreateChild("Pick");
     pick.SetTag(Tags::tools);
     pick.AddComponent<host::SphereVolume>(0.05f);
@@ -478,17 +506,15 @@ void GameplaySceneBuilder::BuildEffects() {
 
 void GameplaySceneBuilder::BuildWashSpots() {
     // Water drops over the beard area; the wash counts the ones each tool touches.
-    spotParent_ = &scene_.CreateRoot("WaterDrops");
+    spotParent_ = &customer_->CreateChild("WaterDrops");
     const auto water = Look("Material/Water", {0.6f, 0.8f, 1.0f, 0.6f});
     int index = 0;
-    for (float y = -0.01f; y >= -0.1f; y -= 0.03f) {
-        for (float x = -0.08f; x <= 0.081f; x += 0.032f) {
-            const host::Vec2 across(x, y - kHeadCentre.y);
-            const float depth = std::sqrt(kHeadRadius * kHeadRadius - glm::dot(across, across));
+    for (float y = -0.03f; y >= -0.08f; y -= 0.023f) {
+        for (float x = -0.048f; x <= 0.0481f; x += 0.024f) {
             host::SceneObject& spot =
                 Shape(*spotParent_, "Drop" + std::to_string(index++), "Mesh/Sphere",
-                      {x, y, kHeadCentre.z - depth}, host::Vec3(0.012f), water);
-            spot.AddComponent<host::SphereVolume>(0.5f);
+                      SkinFacing(x, y).value(), host::Vec3(0.006f), water);
+            spot.AddComponent<host::SphereVolume>(1.0f);
         }
     }
     if (auto* wash = controllerObject_->GetComponent<ToolController>())
@@ -497,18 +523,18 @@ void GameplaySceneBuilder::BuildWashSpots() {
 
 void GameplaySceneBuilder::BuildFreeModePatches() {
     // Foam the brush lathers and the razor wipes, and scratches the razor shows on fast strokes.
-    host::SceneObject& patches = scene_.CreateRoot("FreeModePatches");
+    host::SceneObject& patches = customer_->CreateChild("FreeModePatches");
     const auto foam = Look("Material/Foam", {1.0f, 1.0f, 1.0f, 1.0f});
     const auto scratch = Look("Material/Scratch", {0.75f, 0.1f, 0.1f, 1.0f});
     for (int i = 0; i < 6; ++i) {
-        const float x = -0.075f + 0.03f * static_cast<float>(i);
+        const float x = -0.05f + 0.02f * static_cast<float>(i);
         host::SceneObject& patch = Shape(patches, "Foam" + std::to_string(i), "Mesh/Sphere",
-                                         {x, -0.06f, -0.005f}, {0.03f, 0.03f, 0.01f}, foam);
+                                         SkinFacing(x, -0.07f).value(), {0.015f, 0.015f, 0.005f}, foam);
         patch.SetTag(Tags::Foam);
-        patch.AddComponent<host::SphereVolume>(0.5f);
+        patch.AddComponent<host::SphereVolume>(1.0f);
         patch.GetComponent<host::Renderer>()->SetEnabled(false);
         host::SceneObject& cut = Shape(patches, "Scratch" + std::to_string(i), "Mesh/Box",
-                                       {x, -0.03f, 0.0f}, {0.02f, 0.003f, 0.003f}, scratch);
+                                       SkinFacing(x, -0.05f).value(), {0.02f, 0.003f, 0.003f}, scratch);
         cut.SetTag(Tags::Scratch);
         cut.AddComponent<host::SphereVolume>(4.0f);
         cut.GetComponent<host::Renderer>()->SetEnabled(false);

@@ -5,6 +5,7 @@
 // resting under its pivot, the falling-hair effects and the interface.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ private:
     void BuildRoom();
     void BuildCustomer();
     host::SceneObject& BuildPieces(const std::string& parentName, bool hair);
+    // The skin point of head space seen straight from the front at (x, y), if the head
+    // reaches there.
+    static std::optional<host::Vec3> SkinFacing(float x, float y);
     void BuildBeard();
     void BuildCameraRig();
     void BuildTools();
@@ -56,6 +60,7 @@ private:
     GameManager* manager_ = nullptr;
     GamePlay* gamePlay_ = nullptr;
     host::SceneObject* controllerObject_ = nullptr;
+    host::SceneObject* customer_ = nullptr;
     host::SceneObject* head_ = nullptr;
     host::SceneObject* pivot_ = nullptr;
     host::SceneObject* hairParent_ = nullptr;

@@ -40,15 +40,17 @@ std::shared_ptr<host::Mesh> PrimitiveMeshes::Head(host::World& world, const std:
         auto mesh = MakeSphere(24, 32);
         host::BlendShape lids{"EyesClosed", {}, {}};
         host::BlendShape pain{"Pain", {}, {}};
-        for (const host::Vec3& p : mesh->positions) {
-            // The front faces -z; lids sit in a band above the middle, the mouth below it.
-            const bool front = p.z < -0.2f;
-            const bool eyeBand = front && p.y > 0.05f && p.y < 0.3f;
-            const bool mouthBand = front && p.y < -0.2f && p.y > -0.55f;
-            lids.deltaPositions.push_back(eyeBand ? host::Vec3(0.0f, -0.06f, -0.02f)
+        for (host::Vec3& p : mesh->positions) {
+            // Directions on the unit sphere: the face looks toward +z; lids sit in a band
+            // above the middle, the mouth below it.
+            const bool front = p.z > 0.4f;
+            const bool eyeBand = front && p.y > 0.1f && p.y < 0.6f;
+            const bool mouthBand = front && p.y < -0.4f && p.y > -0.95f;
+            lids.deltaPositions.push_back(eyeBand ? host::Vec3(0.0f, -0.016f, 0.005f)
                                                   : host::Vec3(0.0f));
-            pain.deltaPositions.push_back(mouthBand ? host::Vec3(-0.1f * p.x, 0.05f, 0.03f)
+            pain.deltaPositions.push_back(mouthBand ? host::Vec3(-0.026f * p.x, 0.013f, -0.008f)
                                                     : host::Vec3(0.0f));
+            p *= kHeadRadius;
         }
         mesh->AddBlendShape(std::move(lids));
         mesh->AddBlendShape(std::move(pain));
@@ -64,7 +66,7 @@ std::shared_ptr<host::Mesh> PrimitiveMeshes::MakeSphere(int rings, int segments)
             const float phi = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             const host::Vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta),
                                std::sin(theta) * std::sin(phi));
-            mesh->positions.push_back(n * 0.5f);
+            mesh->positions.push_back(n);
             mesh->normals.push_back(n);
             mesh->uvs.emplace_back(static_cast<float>(s) / static_cast<float>(segments),
                                    static_cast<float>(r) / static_cast<float>(rings));

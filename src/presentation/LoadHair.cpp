@@ -29,6 +29,8 @@ void LoadHair::SelectHairTypes() {
         world().log().Write("No hair model at " + path);
         return;
     }
-    host::SceneObject& hair = world().Instantiate(*model);
-    if (GameManager* manager = GameManager::instance.get()) manager->beardParent = &hair.root();
+    host::SceneObject& hair = world().Instantiate(*model).root();
+    // The model is authored in the head's space, which is this object's.
+    hair.SetParent(&object(), false);
+    if (GameManager* manager = GameManager::instance.get()) manager->beardParent = &hair;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the level's hair model on the head and tells the game manager which object holds
-// its pieces.
+// its pieces. Sits on the object whose space the head, beard and hair share.
 
 #include <string>
 

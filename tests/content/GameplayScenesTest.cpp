@@ -178,8 +178,14 @@ TEST_F(GameplayScenes, ABeardCutPlayedThroughTheToolBarCutsAndDoneScoresIt) {
     host::Vec2 finger = ScreenOf(razor.FindDescendant("Pick")->position());
     driver.PointerDown(finger);
     driver.Step();
-    const host::Vec2 top = ScreenOf({0.0f, 0.02f, 0.0f});
-    const host::Vec2 bottom = ScreenOf({0.0f, -0.14f, 0.0f});
+    // From just above the beard's highest piece to below its lowest, down the middle.
+    float high = -1.0f, low = 1.0f;
+    for (const auto& piece : beard.children()) {
+        high = std::max(high, piece->position().y);
+        low = std::min(low, piece->position().y);
+    }
+    const host::Vec2 top = ScreenOf({0.0f, high + 0.03f, 0.0f});
+    const host::Vec2 bottom = ScreenOf({0.0f, low - 0.03f, 0.0f});
     for (const host::Vec2 goal : {top, bottom}) {
         const host::Vec2 from = finger;
         for (int i = 1; i <= 40; ++i) {

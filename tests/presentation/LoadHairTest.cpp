@@ -52,7 +52,8 @@ TEST_P(HairModel, LevelPicksTheModelAndTheGameManagerCollectsFromIt) {
     host::SceneObject* parent = manager->beardParent.get();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->name(), GetParam().model);
-    EXPECT_EQ(parent->parent(), nullptr);
+    // The model is authored in the space of the object that loads it.
+    EXPECT_EQ(parent->parent(), world.FindObject("Head"));
     EXPECT_TRUE(parent->activeInHierarchy());
     EXPECT_NE(parent->FindDescendant("Hair 0"), nullptr);
     // Exactly one model was put on the head.
