@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/Input.h"
+#include "host/Screen.h"
 #include "host/World.h"
 
 namespace app {
@@ -28,7 +29,10 @@ void Recorder::Line(const std::string& command) {
 
 void Recorder::Observe() {
     const host::Input& input = world_->Get<host::Input>();
-    const host::Vec2 p = input.pointerPosition();
+    // Scripts speak in pixels of the 1920 x 1080 screen the headless runner has.
+    const host::Screen& screen = world_->Get<host::Screen>();
+    const host::Vec2 p = input.pointerPosition() * host::Vec2(1920.0f / static_cast<float>(screen.width()),
+                                                               1080.0f / static_cast<float>(screen.height()));
     const std::string at = std::to_string(static_cast<int>(std::lround(p.x))) + " " +
                            std::to_string(static_cast<int>(std::lround(p.y)));
     // Each command runs one frame of its own in the replay, so it replaces one frame of waiting.

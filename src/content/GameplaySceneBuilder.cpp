@@ -60,7 +60,7 @@
 namespace {
 
 using Tool = Utility::Tool;
-using Kind = GameplaySceneSpec::Kind;
+using Kind = GameplaySceneRow::Kind;
 
 // The customer's head space (face toward +Z) turned to face the camera, with the front of
 // the lower face at the pivot's depth 0, where the held tools' blades reach.
@@ -84,8 +84,8 @@ bool IsWashTool(Tool tool) {
 }  // namespace
 
 GameplaySceneBuilder::GameplaySceneBuilder(host::Scene& scene, host::World& world,
-                                           const GameplaySceneSpec& spec)
-    : scene_(scene), world_(world), spec_(spec) {}
+                                           const GameplaySceneRow& row)
+    : scene_(scene), world_(world), row_(row) {}
 
 void GameplaySceneBuilder::Build() {
     // A hair model loaded by LoadHair must be under the manager's beard parent before the
@@ -94,8 +94,8 @@ void GameplaySceneBuilder::Build() {
     customer_ = &scene_.CreateRoot("Customer");
     customer_->SetLocalPosition(kHeadSpacePosition);
     customer_->SetLocalEulerAngles(kHeadSpaceAngles);
-    const bool hairShape = spec_.kind == Kind::HairShape;
-    const std::string hairPath = "Hair/" + spec_.style;
+    const bool hairShape = row_.kind == Kind::HairShape;
+    const std::string hairPath = "Hair/" + row_.style;
     if (hairShape && world_.resources().Load<host::Template>(hairPath)) {
         auto& loader = customer_->AddComponent<LoadHair>();
         loader.pathForTask2 = hairPath;
@@ -113,10 +113,10 @@ void GameplaySceneBuilder::Build() {
     BuildCameraRig();
     BuildTools();
     BuildEffects();
-    if (spec_.kind == Kind::BeardWash) BuildWashSpots();
-    if (spec_.kind == Kind::FreeMode) BuildFreeModePatches();
+    if (row_.kind == Kind::BeardWash) BuildWashSpots();
+    if (row_.kind == Kind::FreeMode) BuildFreeModePatches();
 
-    GameplayScreenBuilder screen(scene_, world_, spec_, *manager_, *gamePlay_);
+    GameplayScreenBuilder screen(scene_, world_, row_, *manager_, *gamePlay_);
     const GameplayScreenBuilder::Result ui = screen.Build();
     if (auto* wash = controllerObject_->GetComponent<ToolController>()) {
         for (host::SceneObject* button : ui.toolButtons) wash->uiTools.push_back(button);
@@ -134,7 +134,7 @@ void GameplaySceneBuilder::Build() {
 }
 
 void GameplaySceneBuilder::BuildController(host::SceneObject& root) {
-    switch (spec_.kind) {
+    switch (row_.kind) {
         case Kind::BeardWash: {
             auto& wash = root.AddComponent<ToolController>();
             wash.smallBeardMat = Look("Material/BeardSmallShort", kBeardBrown * 0.8f);
@@ -316,26 +316,26 @@ host::SceneObject& GameplaySceneBuilder::BuildPieces(const std::string& parentNa
 }
 
 void GameplaySceneBuilder::BuildBeard() {
-    if (spec_.kind == Kind::HairSteps || spec_.kind == Kind::HairShape) {
+    if (row_.kind == Kind::HairSteps || row_.kind == Kind::HairShape) {
         if (controllerObject_->GetComponent<HairToolController>() ||
-            !world_.resources().Load<host::Template>("Hair/" + spec_.style)) {
-            hairParent_ = &BuildPieces(spec_.style, true);
+            !world_.resources().Load<host::Template>("Hair/" + row_.style)) {
+            hairParent_ = &BuildPieces(row_.style, true);
             if (auto* steps = controllerObject_->GetComponent<HairToolController>())
                 steps->allShortHairParent = hairParent_;
-            if (spec_.kind == Kind::HairShape) manager_->beardParent = hairParent_;
+            if (row_.kind == Kind::HairShape) manager_->beardParent = hairParent_;
         }
         return;
     }
     // A wash scene's controller rebuilds the beard the cut left; the authored one is kept
     // for a level that rebuilds nothing.
-    const std::string path = "BeardStyles/" + spec_.style;
+    const std::string path = "BeardStyles/" + row_.style;
     if (const auto style = world_.resources().Load<host::Template>(path)) {
         host::SceneObject& beard = world_.Instantiate(*style).root();
         beard.SetParent(customer_, false);
         manager_->beardParent = &beard;
         return;
     }
-    manager_->beardParent = &BuildPieces(spec_.style, false);
+    manager_->beardParent = &BuildPieces(row_.style, false);
 }
 
 void GameplaySceneBuilder::BuildCameraRig() {
@@ -365,7 +365,7 @@ void GameplaySceneBuilder::BuildCameraRig() {
 void GameplaySceneBuilder::BuildTools() {
     manager_->allTools.assign(kToolSlots, {});
     gamePlay_->allTools.assign(kToolSlots, {});
-    for (Tool tool : spec_.toolBar) {
+    for (Tool tool : row_.toolBar) {
         host::SceneObject& root = BuildTool(tool);
         const auto slot = static_cast<size_t>(tool);
         manager_->allTools[slot] = &root;
@@ -413,7 +413,7 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
         case Tool::TRIMMER_1:
         case Tool::TRIMMER_2:
         case Tool::TRIMMER_3:
-            if (spec_.kind == Kind::FreeMode) {
+            if (row_.kind == Kind::FreeMode) {
                 auto& trimmer = root.AddComponent<TrimmerFreeMode>();
                 for (int i = 0; i < 5; ++i)
                     trimmer.lMat.push_back(
@@ -428,7 +428,7 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
             }
             break;
         case Tool::SCISSOR:
-            if (spec_.shapeScissors)
+            if (row_.shapeScissors)
                 base = &root.AddComponent<ScissorForNewHairCut>();
             else
                 base = &root.AddComponent<Scissor>();

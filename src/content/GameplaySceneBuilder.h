@@ -29,7 +29,7 @@ public:
     static constexpr float kCloseUpZ = -0.45f;
     static constexpr float kFarZ = -1.2f;
 
-    GameplaySceneBuilder(host::Scene& scene, host::World& world, const GameplaySceneSpec& spec);
+    GameplaySceneBuilder(host::Scene& scene, host::World& world, const GameplaySceneRow& row);
     void Build();
 
 private:
@@ -56,7 +56,7 @@ private:
 
     host::Scene& scene_;
     host::World& world_;
-    const GameplaySceneSpec& spec_;
+    const GameplaySceneRow& row_;
     GameManager* manager_ = nullptr;
     GamePlay* gamePlay_ = nullptr;
     host::SceneObject* controllerObject_ = nullptr;

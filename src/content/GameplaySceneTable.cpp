@@ -5,7 +5,7 @@
 namespace {
 
 using Tool = Utility::Tool;
-using Kind = GameplaySceneSpec::Kind;
+using Kind = GameplaySceneRow::Kind;
 
 // The beard bar: three razors first and the first trimmer fourth, so level 5's tutorial finds
 // the trimmer after three arrow presses.
@@ -32,7 +32,7 @@ const std::vector<Tool> kFreeBar = {Tool::FOAM_BRUSH,        Tool::RAZOR_1,     
                                     Tool::HEMOSTATIC_PENCIL, Tool::SHOWER,          Tool::TOWEL,
                                     Tool::SHAVING_LOTION,    Tool::PERFUME};
 
-const std::vector<GameplaySceneSpec> kScenes = {
+const std::vector<GameplaySceneRow> kScenes = {
     {"BeardCut", Kind::BeardCut, "Medium_Beard", false, kBeardBar},
     {"BeardWash", Kind::BeardWash, "Medium_Beard", false, kWashBar},
     {"HairCut", Kind::HairSteps, "ShortHair", false, kHairStepsBar},
@@ -54,12 +54,12 @@ const std::vector<GameplaySceneSpec> kScenes = {
 
 }  // namespace
 
-const std::vector<GameplaySceneSpec>& GameplaySceneTable::All() {
+const std::vector<GameplaySceneRow>& GameplaySceneTable::All() {
     return kScenes;
 }
 
-const GameplaySceneSpec* GameplaySceneTable::Find(const std::string& name) {
+const GameplaySceneRow* GameplaySceneTable::Find(const std::string& name) {
     const auto it = std::find_if(kScenes.begin(), kScenes.end(),
-                                 [&name](const GameplaySceneSpec& s) { return s.name == name; });
+                                 [&name](const GameplaySceneRow& s) { return s.name == name; });
     return it == kScenes.end() ? nullptr : &*it;
 }

@@ -8,7 +8,7 @@
 
 #include "core/Utility.h"
 
-struct GameplaySceneSpec {
+struct GameplaySceneRow {
     enum class Kind {
         BeardCut,   // scored against a target shape over the beard
         BeardWash,  // wash sequence over the rebuilt beard (ToolController)
@@ -30,7 +30,7 @@ class GameplaySceneTable {
 public:
     GameplaySceneTable() = delete;
 
-    static const std::vector<GameplaySceneSpec>& All();
+    static const std::vector<GameplaySceneRow>& All();
     // Null for a name that is not a gameplay scene.
-    static const GameplaySceneSpec* Find(const std::string& name);
+    static const GameplaySceneRow* Find(const std::string& name);
 };

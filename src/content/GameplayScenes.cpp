@@ -7,9 +7,9 @@
 namespace content {
 
 void RegisterGameplayScenes(host::World& world) {
-    for (const GameplaySceneSpec& spec : GameplaySceneTable::All()) {
-        world.RegisterScene(spec.name, [&spec](host::Scene& scene, host::World& w) {
-            GameplaySceneBuilder(scene, w, spec).Build();
+    for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
+        world.RegisterScene(row.name, [&row](host::Scene& scene, host::World& w) {
+            GameplaySceneBuilder(scene, w, row).Build();
         });
     }
 }

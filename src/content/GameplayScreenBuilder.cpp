@@ -45,9 +45,9 @@ const std::vector<GameplayScreenBuilder::Price>& GameplayScreenBuilder::Prices()
 }
 
 GameplayScreenBuilder::GameplayScreenBuilder(host::Scene& scene, host::World& world,
-                                             const GameplaySceneSpec& spec, GameManager& manager,
+                                             const GameplaySceneRow& row, GameManager& manager,
                                              GamePlay& gamePlay)
-    : scene_(scene), world_(world), spec_(spec), manager_(manager), gamePlay_(gamePlay) {}
+    : scene_(scene), world_(world), row_(row), manager_(manager), gamePlay_(gamePlay) {}
 
 GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     UiKit kit(world_);
@@ -70,7 +70,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     gamePlay_.colorChoosePanel = result.colorPanel;
     BuildPause(kit, canvas);
     BuildTimeUp(kit, canvas);
-    if (spec_.kind == GameplaySceneSpec::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
     BuildTutorial(kit, canvas, result);
     BuildPopUps(kit, canvas);
 
@@ -151,8 +151,8 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
     auto& stripRect = *strip.GetComponent<host::RectTransform>();
 
     const float first = -0.5f * width + 0.5f * kButtonGap;
-    for (size_t i = 0; i < spec_.toolBar.size(); ++i) {
-        const Tool tool = spec_.toolBar[i];
+    for (size_t i = 0; i < row_.toolBar.size(); ++i) {
+        const Tool tool = row_.toolBar[i];
         const std::string name = Utility::ToolName(tool);
         host::Button& button = kit.PictureButton(
             strip, name == "TOWEL" ? name : name + "_Button", kit.icons().Tool(name),
@@ -169,7 +169,7 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
 
     auto& scroll = window.AddComponent<ScrollController>();
     scroll.parent = &stripRect;
-    scroll.noOfItems = static_cast<int>(spec_.toolBar.size()) - kVisibleButtons + 1;
+    scroll.noOfItems = static_cast<int>(row_.toolBar.size()) - kVisibleButtons + 1;
     scroll.gapBetweenChilds = kButtonGap;
     host::Button& left =
         kit.RoundButton(panel, "LeftArrow", kit.icons().Chevron(false),

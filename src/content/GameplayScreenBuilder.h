@@ -34,7 +34,7 @@ public:
     };
     static const std::vector<Price>& Prices();
 
-    GameplayScreenBuilder(host::Scene& scene, host::World& world, const GameplaySceneSpec& spec,
+    GameplayScreenBuilder(host::Scene& scene, host::World& world, const GameplaySceneRow& row,
                           GameManager& manager, GamePlay& gamePlay);
     Result Build();
 
@@ -50,7 +50,7 @@ private:
 
     host::Scene& scene_;
     host::World& world_;
-    const GameplaySceneSpec& spec_;
+    const GameplaySceneRow& row_;
     GameManager& manager_;
     GamePlay& gamePlay_;
     host::SceneObject* leftPanel_ = nullptr;

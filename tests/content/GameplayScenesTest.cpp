@@ -139,20 +139,20 @@ private:
 };
 
 TEST_F(GameplayScenes, EverySceneBuildsAndRunsWithoutComplaint) {
-    for (const GameplaySceneSpec& spec : GameplaySceneTable::All()) {
-        SCOPED_TRACE(spec.name);
+    for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
+        SCOPED_TRACE(row.name);
         log.Clear();
-        const TaskType type = spec.kind == GameplaySceneSpec::Kind::BeardWash ? TaskType::BeardWash
-                              : spec.kind == GameplaySceneSpec::Kind::HairSteps ||
-                                      spec.kind == GameplaySceneSpec::Kind::HairShape
+        const TaskType type = row.kind == GameplaySceneRow::Kind::BeardWash ? TaskType::BeardWash
+                              : row.kind == GameplaySceneRow::Kind::HairSteps ||
+                                      row.kind == GameplaySceneRow::Kind::HairShape
                                   ? TaskType::HairCut
                                   : TaskType::BeardCut;
-        Play(spec.name, type);
+        Play(row.name, type);
         driver.RunSeconds(3.0f);
-        EXPECT_EQ(world.activeSceneName(), spec.name);
+        EXPECT_EQ(world.activeSceneName(), row.name);
         ASSERT_NE(GameManager::instance.get(), nullptr);
         EXPECT_TRUE(Manager().cameraPosition);
-        for (Utility::Tool tool : spec.toolBar) {
+        for (Utility::Tool tool : row.toolBar) {
             const std::string name = Utility::ToolName(tool);
             EXPECT_NE(Find(name), nullptr) << name;
             EXPECT_NE(Find(name == "TOWEL" ? name : name + "_Button"), nullptr) << name;
