@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=OFF >/dev/null
+# A player's build does not stop on a compiler's warning; the test command keeps them errors.
+cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+      -DQV_BENCH=OFF -DQV_WERROR=OFF >/dev/null
 cmake --build build/game -j "$(nproc)" --target quenvale
 exec build/game/src/app/quenvale "$@"
