@@ -1,14 +1,20 @@
 #include "content/GameplaySceneBuilder.h"
 
+#include "content/TargetRecipes.h"
+#include "levels/LevelController.h"
+
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "content/GameplayScreenBuilder.h"
 #include "content/HeadShape.h"
 #include "content/PrimitiveMeshes.h"
+#include "content/TargetRecipes.h"
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "levels/LevelController.h"
 #include "host/AnimationController.h"
 #include "host/BoxVolume.h"
 #include "host/Camera.h"
@@ -328,7 +334,8 @@ void GameplaySceneBuilder::BuildBeard() {
     }
     // A wash scene's controller rebuilds the beard the cut left; the authored one is kept
     // for a level that rebuilds nothing.
-    const std::string path = "BeardStyles/" + row_.style;
+    const std::string styleName = BeardStyleForTask();
+    const std::string path = "BeardStyles/" + styleName;
     if (const auto style = world_.resources().Load<host::Template>(path)) {
         host::SceneObject& beard = world_.Instantiate(*style).root();
         beard.SetParent(customer_, false);
@@ -336,6 +343,25 @@ void GameplaySceneBuilder::BuildBeard() {
         return;
     }
     manager_->beardParent = &BuildPieces(row_.style, false);
+}
+
+std::string GameplaySceneBuilder::BeardStyleForTask() const {
+    // The task's target was written on one style: the customer must wear that one, or the
+    // piece names the target lists would mean other pieces.
+    const LevelController* levels = LevelController::instance.get();
+    if (!levels || !levels->currentTask) return row_.style;
+    // The recipes come with the assets; a scene built without them keeps its own style.
+    std::error_code missing;
+    if (!std::filesystem::exists(world_.resources().assetRoot() / "recipes.json", missing)) return row_.style;
+    std::string tag = levels->currentTask->taskTextAssetName;
+    const std::string prefix = "Targets/";
+    if (tag.rfind(prefix, 0) == 0) tag.erase(0, prefix.size());
+    const content::TargetRecipes recipes = content::TargetRecipes::Load(world_.resources(), world_.log());
+    const content::TargetRecipe* recipe = recipes.Find(tag);
+    if (!recipe || recipe->kind == content::TargetRecipe::Kind::HairTools ||
+        !world_.resources().Load<host::Template>("BeardStyles/" + recipe->style))
+        return row_.style;
+    return recipe->style;
 }
 
 void GameplaySceneBuilder::BuildCameraRig() {

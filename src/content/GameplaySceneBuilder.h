@@ -41,6 +41,7 @@ private:
     // reaches there.
     static std::optional<host::Vec3> SkinFacing(float x, float y);
     void BuildBeard();
+    std::string BeardStyleForTask() const;
     void BuildCameraRig();
     void BuildTools();
     host::SceneObject& BuildTool(Utility::Tool tool);
