@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SoundLibrary.h"
 #include "host/AudioClip.h"
 #include "host/World.h"
 #include "menus/SoundController.h"
@@ -14,7 +15,7 @@ std::shared_ptr<host::AudioClip> SoundBank::Clip(host::World& world, std::string
 
 void SoundBank::Fill(host::World& world, SoundController& sound) {
     sound.SoundClip.clear();
-    for (const std::string_view path : kToolClips) sound.SoundClip.push_back(Clip(world, path));
+    for (const std::string_view path : content::SoundLibrary::kToolSoundOrder) sound.SoundClip.push_back(Clip(world, path));
     sound.backgroundAudioClip.clear();
     for (const std::string_view path : kMusic)
         if (auto clip = Clip(world, path)) sound.backgroundAudioClip.push_back(std::move(clip));

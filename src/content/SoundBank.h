@@ -15,10 +15,7 @@ class SoundController;
 
 class SoundBank {
 public:
-    static constexpr std::array<std::string_view, 9> kToolClips = {
-        "Sound/Click",   "Sound/Razor", "Sound/Trimmer", "Sound/Scissor", "Sound/Towel",
-        "Sound/Perfume", "Sound/Comb",  "Sound/Lotion",  "Sound/Shower",
-    };
+    // The tool clips by position are the look's own list (SoundLibrary::kToolSoundOrder).
     static constexpr std::array<std::string_view, 3> kMusic = {"Sound/Music 1", "Sound/Music 2",
                                                                "Sound/Music 3"};
     static constexpr std::string_view kClick = "Sound/Click";

@@ -193,31 +193,31 @@ void TaskComplete::CongoPageEnable() {
     }
 }
 
-void TaskComplete::MenuButtonClicked() {
+void TaskComplete::LeaveWithNewMusic(const std::function<void()>& go) {
     if (SoundController::instance) {
         SoundController::instance->ButtonClickAudio();
         SoundController::instance->BackgroundMusicPlay();
     }
-    if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::MAIN_MENU);
+    go();
     world().Get<host::PublisherServices>().sdk().ShowInterstitial();
+}
+
+void TaskComplete::MenuButtonClicked() {
+    LeaveWithNewMusic([] {
+        if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::MAIN_MENU);
+    });
 }
 
 void TaskComplete::RePlayButtonClicked() {
-    if (SoundController::instance) {
-        SoundController::instance->ButtonClickAudio();
-        SoundController::instance->BackgroundMusicPlay();
-    }
-    if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::GAME_PLAY);
-    world().Get<host::PublisherServices>().sdk().ShowInterstitial();
+    LeaveWithNewMusic([] {
+        if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::GAME_PLAY);
+    });
 }
 
 void TaskComplete::NextButtonClicked() {
-    if (SoundController::instance) {
-        SoundController::instance->ButtonClickAudio();
-        SoundController::instance->BackgroundMusicPlay();
-    }
-    if (mLevelController) mLevelController->NextButtonClicked();
-    world().Get<host::PublisherServices>().sdk().ShowInterstitial();
+    LeaveWithNewMusic([this] {
+        if (mLevelController) mLevelController->NextButtonClicked();
+    });
 }
 
 void TaskComplete::ShopButtonClicked() {

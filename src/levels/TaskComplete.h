@@ -4,6 +4,7 @@
 // the coins; then Menu, Replay, Next and Shop.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -73,4 +74,6 @@ private:
     bool CurrentTaskPassed() const;
     void ShowAccuracy(float fill);
     void EnableDownPanel(bool on);
+    // Menu, Replay and Next: click, a new track, the way out, then an interstitial.
+    void LeaveWithNewMusic(const std::function<void()>& go);
 };

@@ -14,6 +14,7 @@
 #include "content/Content.h"
 #include "content/MenuScenes.h"
 #include "content/SoundBank.h"
+#include "content/SoundLibrary.h"
 #include "host/AppServices.h"
 #include "host/AudioClip.h"
 #include "host/Image.h"
@@ -48,8 +49,8 @@ protected:
     host::FakeAppServices& app() { return static_cast<host::FakeAppServices&>(world.app()); }
 
     void RegisterClips() {
-        std::vector<std::string_view> paths(SoundBank::kToolClips.begin(),
-                                            SoundBank::kToolClips.end());
+        std::vector<std::string_view> paths(content::SoundLibrary::kToolSoundOrder.begin(),
+                                            content::SoundLibrary::kToolSoundOrder.end());
         paths.insert(paths.end(), SoundBank::kMusic.begin(), SoundBank::kMusic.end());
         for (const auto p :
              {SoundBank::kClick, SoundBank::kTimerTick, SoundBank::kCry, SoundBank::kWin,
