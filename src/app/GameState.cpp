@@ -4,9 +4,12 @@
 
 #include "core/TaskType.h"
 #include "core/Utility.h"
+#include "host/Image.h"
+#include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
+#include "menus/SceneManagement.h"
 
 namespace app {
 
@@ -27,5 +30,14 @@ std::string GameStateJson(host::World& world) {
     }
     return json + "}";
 }
+
+bool SceneReady(host::World& world, const std::string& scene) {
+    if (world.activeSceneName() != scene) return false;
+    const SceneManagement* loader = SceneManagement::instance.get();
+    const host::Image* curtain = loader ? loader->fadeImage.get() : nullptr;
+    return !curtain || !curtain->object().activeSelf();
+}
+
+ScriptRunner::Probe GameProbe() { return {GameStateJson, SceneReady}; }
 
 }  // namespace app

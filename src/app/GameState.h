@@ -1,8 +1,11 @@
 #pragma once
-// The game's state as one JSON line, for scripted runs: the active scene, the coin balance,
-// the current level and task with status and accuracy.
+// What scripted runs read of the game: its state as one JSON line (the active scene, the coin
+// balance, the current level and task with status and accuracy), and whether a scene is ready
+// for the player.
 
 #include <string>
+
+#include "app/ScriptRunner.h"
 
 namespace host {
 class World;
@@ -11,5 +14,8 @@ class World;
 namespace app {
 
 std::string GameStateJson(host::World& world);
+// The scene is active and the loader's curtain has lifted, so taps reach it.
+bool SceneReady(host::World& world, const std::string& scene);
+ScriptRunner::Probe GameProbe();
 
 }  // namespace app

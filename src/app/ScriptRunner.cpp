@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "host/RectTransform.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
+#include "host/Text.h"
 #include "host/World.h"
 
 namespace app {
@@ -60,8 +62,8 @@ bool ParseFloat(const std::string& s, float& v) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out,
-                           StatePrinter state)
-    : world_(world), driver_(driver), out_(out), state_(std::move(state)) {}
+                           Probe probe)
+    : world_(world), driver_(driver), out_(out), probe_(std::move(probe)) {}
 
 int ScriptRunner::Run(std::istream& script) {
     std::string line;
@@ -173,17 +175,21 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         return 0;
     }
     if (verb == "drag") {
-        host::Vec2 from, to;
-        bool ok = false;
-        size_t at = point(1, from, ok);
-        if (!ok) return bad("drag <from> <to> <frames|seconds>s");
-        at = point(at, to, ok);
-        if (!ok || at + 1 != w.size()) return bad("drag <from> <to> <frames|seconds>s");
-        const int frames = FramesFor(w[at]);
-        if (frames < 1) return bad("drag <from> <to> <frames|seconds>s");
-        driver_.Drag(from, to, frames);
-        driver_.Step(frames + 2);
-        lastPointer_ = to;
+        const std::string usage = "drag <from> <to> [<then> ...] <frames|seconds>s";
+        std::vector<host::Vec2> path;
+        size_t at = 1;
+        while (at + 1 < w.size()) {
+            host::Vec2 p;
+            bool ok = false;
+            const bool named = w[at][0] == '@';
+            at = point(at, p, ok);
+            if (!ok) return named ? 1 : bad(usage);
+            path.push_back(p);
+        }
+        const int frames = at + 1 == w.size() ? FramesFor(w[at]) : -1;
+        if (path.size() < 2 || frames < 1) return bad(usage);
+        DragAlong(path, frames);
+        lastPointer_ = path.back();
         return 0;
     }
     if (verb == "back") {
@@ -203,32 +209,14 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         float seconds = 30.0f;
         if (w.size() == 3 && !ParseFloat(w[2], seconds)) return bad("until-scene <name> [<seconds>]");
         const int frames = static_cast<int>(seconds / driver_.frameTime());
-        if (!driver_.RunUntil([&] { return world_.activeSceneName() == w[1]; }, frames))
+        const auto ready = [&] {
+            return probe_.sceneReady ? probe_.sceneReady(world_, w[1]) : world_.activeSceneName() == w[1];
+        };
+        if (!driver_.RunUntil(ready, frames))
             return Fail(line, "scene " + w[1] + " not reached; active scene is " + world_.activeSceneName());
         return 0;
     }
-    if (verb == "print") {
-        const std::string what = w.size() > 1 ? w[1] : "state";
-        if (what == "state") {
-            Print(state_ ? state_(world_) : "{}");
-        } else if (what == "scene") {
-            Print("{\"scene\":" + JsonText(world_.activeSceneName()) + "}");
-        } else if (what == "key" && w.size() == 3) {
-            const host::SettingsStore& s = world_.settings();
-            std::string value = "null";
-            if (s.HasKey(w[2])) {
-                const int sentinel = -2147483647;
-                const int i = s.GetInt(w[2], sentinel);
-                if (i != sentinel) value = std::to_string(i);
-                else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f) value = std::to_string(f);
-                else value = JsonText(s.GetString(w[2], ""));
-            }
-            Print("{\"key\":" + JsonText(w[2]) + ",\"value\":" + value + "}");
-        } else {
-            return bad("print [state|scene|key <name>]");
-        }
-        return 0;
-    }
+    if (verb == "print") return PrintCommand(w, line);
     if (verb == "expect-scene") {
         if (w.size() != 2) return bad("expect-scene <name>");
         if (world_.activeSceneName() != w[1])
@@ -236,6 +224,65 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         return 0;
     }
     return bad("a command: wait, down, move, up, tap, drag, back, type, until-scene, print, expect-scene");
+}
+
+void ScriptRunner::DragAlong(const std::vector<host::Vec2>& path, int frames) {
+    float length = 0.0f;
+    for (size_t i = 1; i < path.size(); ++i) length += glm::length(path[i] - path[i - 1]);
+    driver_.PointerDown(path.front());
+    driver_.Step();
+    size_t leg = 1;
+    float legStart = 0.0f;  // distance along the path where `leg` begins
+    for (int f = 1; f <= frames; ++f) {
+        const float along = length * static_cast<float>(f) / static_cast<float>(frames);
+        while (leg + 1 < path.size() && legStart + glm::length(path[leg] - path[leg - 1]) < along) {
+            legStart += glm::length(path[leg] - path[leg - 1]);
+            ++leg;
+        }
+        const float legLength = glm::length(path[leg] - path[leg - 1]);
+        const float t = legLength > 0.0f ? std::clamp((along - legStart) / legLength, 0.0f, 1.0f) : 1.0f;
+        driver_.PointerMove(path[leg - 1] + (path[leg] - path[leg - 1]) * t);
+        driver_.Step();
+    }
+    driver_.PointerUp(path.back());
+    driver_.Step();
+}
+
+int ScriptRunner::PrintCommand(const std::vector<std::string>& w, int line) {
+    const std::string what = w.size() > 1 ? w[1] : "state";
+    if (what == "state" && w.size() <= 2) {
+        Print(probe_.state ? probe_.state(world_) : "{}");
+    } else if (what == "scene" && w.size() == 2) {
+        Print("{\"scene\":" + JsonText(world_.activeSceneName()) + "}");
+    } else if (what == "key" && w.size() == 3) {
+        const host::SettingsStore& s = world_.settings();
+        std::string value = "null";
+        if (s.HasKey(w[2])) {
+            const int sentinel = -2147483647;
+            const int i = s.GetInt(w[2], sentinel);
+            if (i != sentinel) value = std::to_string(i);
+            else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f) value = std::to_string(f);
+            else value = JsonText(s.GetString(w[2], ""));
+        }
+        Print("{\"key\":" + JsonText(w[2]) + ",\"value\":" + value + "}");
+    } else if (what == "active" && w.size() == 3) {
+        const bool active = world_.FindObject(w[2]) != nullptr;
+        Print("{\"object\":" + JsonText(w[2]) + ",\"active\":" + (active ? "true" : "false") + "}");
+    } else if (what == "position" && w.size() == 3) {
+        const auto at = PositionOf(w[2]);
+        const auto number = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        Print("{\"object\":" + JsonText(w[2]) +
+              (at ? ",\"x\":" + number(at->x) + ",\"y\":" + number(at->y) : std::string(",\"x\":null,\"y\":null")) + "}");
+    } else if (what == "text" && w.size() == 3) {
+        const host::SceneObject* object = world_.FindObject(w[2]);
+        const host::Text* text = object ? object->GetComponentInChildren<host::Text>() : nullptr;
+        Print("{\"object\":" + JsonText(w[2]) + ",\"text\":" + (text ? JsonText(text->text) : "null") + "}");
+    } else {
+        Print("{\"error\":" + JsonText("bad command, expected: print [state|scene|key <name>|active <name>|position <name>|text <name>]") +
+              ",\"line\":" + std::to_string(line) + "}");
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace app

@@ -19,10 +19,14 @@ namespace app {
 
 class ScriptRunner {
 public:
-    // What the printer knows about the game: supplied by the app so this stays generic.
-    using StatePrinter = std::function<std::string(host::World&)>;
+    // What the runner knows about the game, supplied by the app so this stays generic: the
+    // state line `print state` writes, and whether a scene is ready for the player's input.
+    struct Probe {
+        std::function<std::string(host::World&)> state;
+        std::function<bool(host::World&, const std::string&)> sceneReady;
+    };
 
-    ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out, StatePrinter state);
+    ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out, Probe probe);
 
     // Runs the whole script; returns 0 on success, 1 when a check failed, 2 on a bad line.
     int Run(std::istream& script);
@@ -39,6 +43,10 @@ private:
     };
 
     int Execute(const std::vector<std::string>& words, int lineNumber);
+    // Presses at the first point, moves along the path at an even speed over `frames` frames,
+    // releases at the last point.
+    void DragAlong(const std::vector<host::Vec2>& path, int frames);
+    int PrintCommand(const std::vector<std::string>& words, int lineNumber);
     bool ParsePoint(const std::vector<std::string>& words, size_t& at, Point& point) const;
     std::optional<host::Vec2> Resolve(const Point& point) const;
     int FramesFor(const std::string& amount) const;  // "12" frames or "0.5s"
@@ -48,7 +56,7 @@ private:
     host::World& world_;
     headless::HeadlessDriver& driver_;
     std::ostream& out_;
-    StatePrinter state_;
+    Probe probe_;
     host::Vec2 lastPointer_{0.0f};
 };
 

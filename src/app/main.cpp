@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
+#include "app/GameBoot.h"
 #include "app/GameState.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
-#include "content/Content.h"
 #include "host/AppServices.h"
 #include "host/DataDir.h"
 #include "host/World.h"
@@ -90,7 +90,7 @@ int RunHeadless(host::World& world, const Options& o) {
         std::cerr << "quenvale: cannot read script " << o.script << "\n";
         return 2;
     }
-    app::ScriptRunner runner(world, driver, std::cout, app::GameStateJson);
+    app::ScriptRunner runner(world, driver, std::cout, app::GameProbe());
     return runner.Run(script);
 }
 
@@ -129,10 +129,7 @@ int main(int argc, char** argv) {
     if (const char* assets = std::getenv("QV_ASSET_DIR"); !assets || !*assets)
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
-    if (!dataDir.empty()) world.settings().Open(dataDir / "settings.txt");
-
-    content::Install(world);
-    world.LoadSceneNow(content::kFirstScene);
+    app::StartGame(world, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = 0;
 #ifdef QV_HAS_DESKTOP

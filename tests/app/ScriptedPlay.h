@@ -1,0 +1,80 @@
+#pragma once
+// The real game started as the player starts it (fresh progress in a folder of its own), played
+// by a script in the game's automation language; the JSON lines it prints are parsed for the
+// test to check.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameBoot.h"
+#include "app/GameState.h"
+#include "app/ScriptRunner.h"
+#include "host/SettingsStore.h"
+#include "host/World.h"
+#include "platform/headless/HeadlessDriver.h"
+
+class ScriptedPlay : public ::testing::Test {
+protected:
+    ScriptedPlay() {
+        std::filesystem::create_directories(dataDir_);
+        app::StartGame(world, dataDir_ / "settings.txt");
+    }
+    ~ScriptedPlay() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+
+    // Plays tests/app/playthroughs/<name>.txt; returns the runner's exit status.
+    int Play(const std::string& name) {
+        std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "playthroughs" / (name + ".txt"));
+        EXPECT_TRUE(file) << "no playthrough named " << name;
+        return Run(file);
+    }
+    int PlayText(const std::string& script) {
+        std::istringstream in(script);
+        return Run(in);
+    }
+
+    // Every line printed so far, parsed.
+    const std::vector<nlohmann::json>& printed() const { return printed_; }
+    // The printed lines that carry a field.
+    std::vector<nlohmann::json> With(const std::string& field) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& j : printed_)
+            if (j.contains(field)) out.push_back(j);
+        return out;
+    }
+    // The state lines (`print state`), in order.
+    std::vector<nlohmann::json> States() const { return With("frame"); }
+    std::string Output() const { return raw_; }
+
+    host::SettingsStore& store() { return world.settings(); }
+
+    host::World world;
+    headless::HeadlessDriver driver{world};
+
+private:
+    int Run(std::istream& script) {
+        std::ostringstream out;
+        app::ScriptRunner runner(world, driver, out, app::GameProbe());
+        const int status = runner.Run(script);
+        raw_ += out.str();
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            printed_.push_back(nlohmann::json::parse(line, nullptr, false));
+        return status;
+    }
+
+    std::filesystem::path dataDir_ = std::filesystem::temp_directory_path() /
+                                     ("quenvale-play-" + std::to_string(::getpid()) + "-" +
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::vector<nlohmann::json> printed_;
+    std::string raw_;
+};
