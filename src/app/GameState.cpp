@@ -14,19 +14,23 @@
 namespace app {
 
 std::string GameStateJson(host::World& world) {
-    std::string json = "{\"frame\":" + std::to_string(world.time().frameCount()) + ",\"scene\":\"" +
-                       world.activeSceneName() + "\",\"coins\":" +
-                       std::to_string(world.settings().GetInt(Utility::COIN, 0)) + ",\"unlocked\":" +
-                       std::to_string(world.settings().GetInt(Utility::LAST_UNLOCKED_LEVEL, 1));
+    std::string json =
+        "{\"frame\":" + std::to_string(world.time().frameCount()) + ",\"scene\":\"" +
+        world.activeSceneName() +
+        "\",\"coins\":" + std::to_string(world.settings().GetInt(Utility::COIN, 0)) +
+        ",\"unlocked\":" + std::to_string(world.settings().GetInt(Utility::LAST_UNLOCKED_LEVEL, 1));
     const LevelController* levels = LevelController::instance.get();
     if (levels && levels->currentLevelObjective && levels->currentTask) {
         const Task& t = *levels->currentTask;
         char accuracy[32];
         std::snprintf(accuracy, sizeof accuracy, "%.4f", static_cast<double>(t.percentageDone));
-        const char* status = t.status == Utility::COMPLETE ? "Complete" : t.status == Utility::FAILED ? "Failed" : "";
+        const char* status = t.status == Utility::COMPLETE ? "Complete"
+                             : t.status == Utility::FAILED ? "Failed"
+                                                           : "";
         json += ",\"level\":" + std::to_string(levels->currentLevelObjective->levelNumber) +
-                ",\"task\":" + std::to_string(levels->taskCounter) + ",\"taskType\":\"" + TaskTypeName(t.taskType) +
-                "\",\"status\":\"" + status + "\",\"accuracy\":" + accuracy;
+                ",\"task\":" + std::to_string(levels->taskCounter) + ",\"taskType\":\"" +
+                TaskTypeName(t.taskType) + "\",\"status\":\"" + status +
+                "\",\"accuracy\":" + accuracy;
     }
     return json + "}";
 }
@@ -38,6 +42,8 @@ bool SceneReady(host::World& world, const std::string& scene) {
     return !curtain || !curtain->object().activeSelf();
 }
 
-ScriptRunner::Probe GameProbe() { return {GameStateJson, SceneReady}; }
+ScriptRunner::Probe GameProbe() {
+    return {GameStateJson, SceneReady};
+}
 
 }  // namespace app

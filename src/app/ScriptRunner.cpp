@@ -84,17 +84,21 @@ int ScriptRunner::Fail(int lineNumber, const std::string& why) {
     return 1;
 }
 
-void ScriptRunner::Print(const std::string& json) { out_ << json << '\n' << std::flush; }
+void ScriptRunner::Print(const std::string& json) {
+    out_ << json << '\n' << std::flush;
+}
 
 int ScriptRunner::FramesFor(const std::string& amount) const {
     float v = 0.0f;
-    if (!amount.empty() && amount.back() == 's' && ParseFloat(amount.substr(0, amount.size() - 1), v))
+    if (!amount.empty() && amount.back() == 's' &&
+        ParseFloat(amount.substr(0, amount.size() - 1), v))
         return std::max(1, static_cast<int>(std::ceil(v / driver_.frameTime() - 1e-4f)));
     if (ParseFloat(amount, v) && v >= 0.0f && std::floor(v) == v) return static_cast<int>(v);
     return -1;
 }
 
-bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at, Point& point) const {
+bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at,
+                              Point& point) const {
     if (at >= words.size()) return false;
     if (words[at].size() > 1 && words[at][0] == '@') {
         point.named = true;
@@ -113,7 +117,8 @@ bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at,
 std::optional<host::Vec2> ScriptRunner::PositionOf(const std::string& name) const {
     host::SceneObject* object = world_.FindObject(name);
     if (!object) return std::nullopt;
-    if (auto* rect = object->GetComponent<host::RectTransform>()) return rect->screenRect().center();
+    if (auto* rect = object->GetComponent<host::RectTransform>())
+        return rect->screenRect().center();
     host::Camera* camera = host::Camera::main(world_);
     if (!camera) return std::nullopt;
     const host::Vec3 p = camera->WorldToScreenPoint(object->position());
@@ -129,7 +134,8 @@ std::optional<host::Vec2> ScriptRunner::Resolve(const Point& point) const {
 int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
     const std::string& verb = w[0];
     auto bad = [&](const std::string& usage) {
-        Print("{\"error\":" + JsonText("bad command, expected: " + usage) + ",\"line\":" + std::to_string(line) + "}");
+        Print("{\"error\":" + JsonText("bad command, expected: " + usage) +
+              ",\"line\":" + std::to_string(line) + "}");
         return 2;
     };
     auto point = [&](size_t at, host::Vec2& out, bool& ok) {
@@ -139,8 +145,8 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         auto pos = Resolve(p);
         if (!pos) {
             ok = false;
-            Print("{\"error\":" + JsonText("no object on screen named " + p.name) + ",\"line\":" +
-                  std::to_string(line) + "}");
+            Print("{\"error\":" + JsonText("no object on screen named " + p.name) +
+                  ",\"line\":" + std::to_string(line) + "}");
             return at;
         }
         out = *pos;
@@ -158,7 +164,10 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
         if (w.size() > 1) {
             bool ok = false;
             point(1, pos, ok);
-            if (!ok) return w.size() > 1 && w[1][0] == '@' ? 1 : bad(verb + " <x> <y> | " + verb + " @<name>");
+            if (!ok)
+                return w.size() > 1 && w[1][0] == '@'
+                           ? 1
+                           : bad(verb + " <x> <y> | " + verb + " @<name>");
         } else if (verb != "up") {
             return bad(verb + " <x> <y> | " + verb + " @<name>");
         }
@@ -207,23 +216,28 @@ int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
     if (verb == "until-scene") {
         if (w.size() < 2 || w.size() > 3) return bad("until-scene <name> [<seconds>]");
         float seconds = 30.0f;
-        if (w.size() == 3 && !ParseFloat(w[2], seconds)) return bad("until-scene <name> [<seconds>]");
+        if (w.size() == 3 && !ParseFloat(w[2], seconds))
+            return bad("until-scene <name> [<seconds>]");
         const int frames = static_cast<int>(seconds / driver_.frameTime());
         const auto ready = [&] {
-            return probe_.sceneReady ? probe_.sceneReady(world_, w[1]) : world_.activeSceneName() == w[1];
+            return probe_.sceneReady ? probe_.sceneReady(world_, w[1])
+                                     : world_.activeSceneName() == w[1];
         };
         if (!driver_.RunUntil(ready, frames))
-            return Fail(line, "scene " + w[1] + " not reached; active scene is " + world_.activeSceneName());
+            return Fail(line, "scene " + w[1] + " not reached; active scene is " +
+                                  world_.activeSceneName());
         return 0;
     }
     if (verb == "print") return PrintCommand(w, line);
     if (verb == "expect-scene") {
         if (w.size() != 2) return bad("expect-scene <name>");
         if (world_.activeSceneName() != w[1])
-            return Fail(line, "expected scene " + w[1] + ", active scene is " + world_.activeSceneName());
+            return Fail(line,
+                        "expected scene " + w[1] + ", active scene is " + world_.activeSceneName());
         return 0;
     }
-    return bad("a command: wait, down, move, up, tap, drag, back, type, until-scene, print, expect-scene");
+    return bad(
+        "a command: wait, down, move, up, tap, drag, back, type, until-scene, print, expect-scene");
 }
 
 void ScriptRunner::DragAlong(const std::vector<host::Vec2>& path, int frames) {
@@ -240,7 +254,8 @@ void ScriptRunner::DragAlong(const std::vector<host::Vec2>& path, int frames) {
             ++leg;
         }
         const float legLength = glm::length(path[leg] - path[leg - 1]);
-        const float t = legLength > 0.0f ? std::clamp((along - legStart) / legLength, 0.0f, 1.0f) : 1.0f;
+        const float t =
+            legLength > 0.0f ? std::clamp((along - legStart) / legLength, 0.0f, 1.0f) : 1.0f;
         driver_.PointerMove(path[leg - 1] + (path[leg] - path[leg - 1]) * t);
         driver_.Step();
     }
@@ -260,9 +275,12 @@ int ScriptRunner::PrintCommand(const std::vector<std::string>& w, int line) {
         if (s.HasKey(w[2])) {
             const int sentinel = -2147483647;
             const int i = s.GetInt(w[2], sentinel);
-            if (i != sentinel) value = std::to_string(i);
-            else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f) value = std::to_string(f);
-            else value = JsonText(s.GetString(w[2], ""));
+            if (i != sentinel)
+                value = std::to_string(i);
+            else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f)
+                value = std::to_string(f);
+            else
+                value = JsonText(s.GetString(w[2], ""));
         }
         Print("{\"key\":" + JsonText(w[2]) + ",\"value\":" + value + "}");
     } else if (what == "active" && w.size() == 3) {
@@ -270,15 +288,22 @@ int ScriptRunner::PrintCommand(const std::vector<std::string>& w, int line) {
         Print("{\"object\":" + JsonText(w[2]) + ",\"active\":" + (active ? "true" : "false") + "}");
     } else if (what == "position" && w.size() == 3) {
         const auto at = PositionOf(w[2]);
-        const auto number = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+        const auto number = [](float v) {
+            return std::to_string(static_cast<int>(std::lround(v)));
+        };
         Print("{\"object\":" + JsonText(w[2]) +
-              (at ? ",\"x\":" + number(at->x) + ",\"y\":" + number(at->y) : std::string(",\"x\":null,\"y\":null")) + "}");
+              (at ? ",\"x\":" + number(at->x) + ",\"y\":" + number(at->y)
+                  : std::string(",\"x\":null,\"y\":null")) +
+              "}");
     } else if (what == "text" && w.size() == 3) {
         const host::SceneObject* object = world_.FindObject(w[2]);
         const host::Text* text = object ? object->GetComponentInChildren<host::Text>() : nullptr;
-        Print("{\"object\":" + JsonText(w[2]) + ",\"text\":" + (text ? JsonText(text->text) : "null") + "}");
+        Print("{\"object\":" + JsonText(w[2]) +
+              ",\"text\":" + (text ? JsonText(text->text) : "null") + "}");
     } else {
-        Print("{\"error\":" + JsonText("bad command, expected: print [state|scene|key <name>|active <name>|position <name>|text <name>]") +
+        Print("{\"error\":" +
+              JsonText("bad command, expected: print [state|scene|key <name>|active "
+                       "<name>|position <name>|text <name>]") +
               ",\"line\":" + std::to_string(line) + "}");
         return 2;
     }

@@ -26,7 +26,8 @@ public:
         std::function<bool(host::World&, const std::string&)> sceneReady;
     };
 
-    ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out, Probe probe);
+    ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out,
+                 Probe probe);
 
     // Runs the whole script; returns 0 on success, 1 when a check failed, 2 on a bad line.
     int Run(std::istream& script);

@@ -2,7 +2,7 @@
 
 #include "content/FirstFrameCall.h"
 #include "content/LevelTable.h"
-#include "content/PressButton.h"
+#include "publisher/PressButton.h"
 #include "content/SoundBank.h"
 #include "content/UiKit.h"
 #include "content/UiMotion.h"

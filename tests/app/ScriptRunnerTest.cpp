@@ -26,7 +26,8 @@ protected:
         world.LoadSceneNow("Bare");
         world.AddPhaseHook(host::World::Phase::Late, this, [this] {
             const host::Input& in = world.Get<host::Input>();
-            frames.push_back({in.pointerWentDown(), in.pointerHeld(), in.pointerWentUp(), in.pointerPosition()});
+            frames.push_back(
+                {in.pointerWentDown(), in.pointerHeld(), in.pointerWentUp(), in.pointerPosition()});
         });
     }
     ~ScriptRunnerTest() override { world.RemovePhaseHooks(this); }
@@ -37,7 +38,8 @@ protected:
         app::ScriptRunner runner(world, driver, out, probe);
         const int status = runner.Run(in);
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) printed.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(lines, line);)
+            printed.push_back(nlohmann::json::parse(line));
         return status;
     }
 
@@ -70,10 +72,10 @@ TEST_F(ScriptRunnerTest, ExitStatusesNameTheLine) {
         int line;
     } cases[] = {
         {"wait 2\nfly 1 2\n", 2, 2},
-        {"drag 0 0 5\n", 2, 1},                  // one point is no path
-        {"drag 0 0 9 9 0\n", 2, 1},              // no frames
+        {"drag 0 0 5\n", 2, 1},      // one point is no path
+        {"drag 0 0 9 9 0\n", 2, 1},  // no frames
         {"print colour\n", 2, 1},
-        {"\n# comment\ntap @Nowhere\n", 1, 3},   // nothing of that name on screen
+        {"\n# comment\ntap @Nowhere\n", 1, 3},  // nothing of that name on screen
         {"expect-scene Other\n", 1, 1},
         {"until-scene Other 0.1\n", 1, 1},
     };
@@ -99,7 +101,8 @@ TEST_F(ScriptRunnerTest, PrintsWhetherAnObjectIsShowingAndItsText) {
     host::SceneObject& label = world.CreateObject("Label");
     label.AddComponent<host::Text>().text = "关卡 : 01 \"x\"";
     world.CreateObject("Hidden").SetActive(false);
-    ASSERT_EQ(Run("print active Label\nprint active Hidden\nprint text Label\nprint text Hidden\n"), 0);
+    ASSERT_EQ(Run("print active Label\nprint active Hidden\nprint text Label\nprint text Hidden\n"),
+              0);
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_TRUE(printed[0]["active"].get<bool>());
     EXPECT_FALSE(printed[1]["active"].get<bool>());

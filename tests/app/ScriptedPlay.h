@@ -33,7 +33,8 @@ protected:
 
     // Plays tests/app/playthroughs/<name>.txt; returns the runner's exit status.
     int Play(const std::string& name) {
-        std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "playthroughs" / (name + ".txt"));
+        std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "playthroughs" /
+                           (name + ".txt"));
         EXPECT_TRUE(file) << "no playthrough named " << name;
         return Run(file);
     }
@@ -72,9 +73,10 @@ private:
         return status;
     }
 
-    std::filesystem::path dataDir_ = std::filesystem::temp_directory_path() /
-                                     ("quenvale-play-" + std::to_string(::getpid()) + "-" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dataDir_ =
+        std::filesystem::temp_directory_path() /
+        ("quenvale-play-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::vector<nlohmann::json> printed_;
     std::string raw_;
 };

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FingerPath.h"
 #include "content/GameplaySceneBuilder.h"
 #include "content/GameplaySceneTable.h"
 #include "content/GameplayScenes.h"
@@ -112,19 +113,8 @@ protected:
     void StrokeDown(const std::string& toolName, float x, float top = 0.03f,
                     float bottom = -0.14f) {
         host::SceneObject& tool = *Find(toolName);
-        host::Vec2 finger = ScreenOf(tool.FindDescendant("Pick")->position());
-        driver.PointerDown(finger);
-        driver.Step();
-        for (const host::Vec2 goal : {ScreenOf({x, top, 0.0f}), ScreenOf({x, bottom, 0.0f})}) {
-            const host::Vec2 from = finger;
-            for (int i = 1; i <= 40; ++i) {
-                finger = from + (goal - from) * (static_cast<float>(i) / 40.0f);
-                driver.PointerMove(finger);
-                driver.Step();
-            }
-        }
-        driver.PointerUp(finger);
-        driver.Step();
+        DragFingerThrough(driver, ScreenOf(tool.FindDescendant("Pick")->position()),
+                          {ScreenOf({x, top, 0.0f}), ScreenOf({x, bottom, 0.0f})});
         const Tools* base = tool.GetComponent<Tools>();
         driver.RunUntil([base] { return !base->canLerp; }, 600);
     }
@@ -174,28 +164,15 @@ TEST_F(GameplayScenes, ABeardCutPlayedThroughTheToolBarCutsAndDoneScoresIt) {
     ASSERT_TRUE(razor.activeInHierarchy());
     EXPECT_FALSE(Manager().doneButton->interactable);
 
-    // Press on the razor, carry it above the beard's middle and drag it down across it.
-    host::Vec2 finger = ScreenOf(razor.FindDescendant("Pick")->position());
-    driver.PointerDown(finger);
-    driver.Step();
-    // From just above the beard's highest piece to below its lowest, down the middle.
+    // Press on the razor, carry it above the beard's middle and drag it down across it: from
+    // just above the beard's highest piece to below its lowest.
     float high = -1.0f, low = 1.0f;
     for (const auto& piece : beard.children()) {
         high = std::max(high, piece->position().y);
         low = std::min(low, piece->position().y);
     }
-    const host::Vec2 top = ScreenOf({0.0f, high + 0.03f, 0.0f});
-    const host::Vec2 bottom = ScreenOf({0.0f, low - 0.03f, 0.0f});
-    for (const host::Vec2 goal : {top, bottom}) {
-        const host::Vec2 from = finger;
-        for (int i = 1; i <= 40; ++i) {
-            finger = from + (goal - from) * (static_cast<float>(i) / 40.0f);
-            driver.PointerMove(finger);
-            driver.Step();
-        }
-    }
-    driver.PointerUp(finger);
-    driver.Step();
+    DragFingerThrough(driver, ScreenOf(razor.FindDescendant("Pick")->position()),
+                      {ScreenOf({0.0f, high + 0.03f, 0.0f}), ScreenOf({0.0f, low - 0.03f, 0.0f})});
     const int after = CountActiveChildren(beard);
     EXPECT_LT(after, before);
     EXPECT_TRUE(Manager().doneButton->interactable);

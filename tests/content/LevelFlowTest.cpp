@@ -3,6 +3,8 @@
 // results screen paying (or taking) coins, and the ways out of it.
 #include <gtest/gtest.h>
 
+#include "FingerPath.h"
+#include "MenuScenesFixture.h"
 #include "content/GameplayScenes.h"
 #include "core/GameManager.h"
 #include "core/Utility.h"
@@ -11,7 +13,6 @@
 #include "host/SettingsStore.h"
 #include "levels/LevelController.h"
 #include "levels/Timer.h"
-#include "MenuScenesFixture.h"
 
 namespace {
 
@@ -49,19 +50,9 @@ protected:
         Tap("RAZOR_1_Button");
         driver.Step(2);
         host::SceneObject& razor = Find("RAZOR_1");
-        host::Vec2 finger = ScreenOf(razor.FindDescendant("Pick")->position());
-        driver.PointerDown(finger);
-        driver.Step();
-        for (const host::Vec2 goal : {ScreenOf({0.0f, 0.02f, 0.0f}), ScreenOf({0.0f, -0.14f, 0.0f})}) {
-            const host::Vec2 from = finger;
-            for (int i = 1; i <= 40; ++i) {
-                finger = from + (goal - from) * (static_cast<float>(i) / 40.0f);
-                driver.PointerMove(finger);
-                driver.Step();
-            }
-        }
-        driver.PointerUp(finger);
-        driver.Step(30);
+        DragFingerThrough(driver, ScreenOf(razor.FindDescendant("Pick")->position()),
+                          {ScreenOf({0.0f, 0.02f, 0.0f}), ScreenOf({0.0f, -0.14f, 0.0f})});
+        driver.Step(29);
     }
 
     bool ResultsPaid() {
@@ -90,10 +81,12 @@ TEST_F(LevelFlow, ACutIsScoredOnDoneAndTheResultsScreenSettlesTheCoins) {
     ASSERT_TRUE(driver.RunUntil([this] { return ResultsPaid(); }, 60 * 20)) << "the payout ends";
     const bool passed = task.status == Utility::COMPLETE;
     if (!passed) {
-        EXPECT_EQ(store().GetInt(Utility::COIN, -1), 100 + (60 * -5) / 19) << "a failed task costs 15 coins";
+        EXPECT_EQ(store().GetInt(Utility::COIN, -1), 100 + (60 * -5) / 19)
+            << "a failed task costs 15 coins";
     } else {
         EXPECT_GT(store().GetInt(Utility::COIN, 0), 100);
-        EXPECT_EQ(store().GetInt(Utility::LEVEL_NUMBER + "3", 0), 1) << "the level's last task unlocks the next";
+        EXPECT_EQ(store().GetInt(Utility::LEVEL_NUMBER + "3", 0), 1)
+            << "the level's last task unlocks the next";
     }
     // Replay goes back to the same gameplay scene, unscored until Done again.
     Tap("ReplayButton");

@@ -6,8 +6,8 @@
 #include "host/BuildSettings.h"
 #include "publisher/BoxUiManager.h"
 #include "publisher/OpenBoxFormSrc.h"
+#include "publisher/PressButton.h"
 #include "support/MenuFixture.h"
-#include "support/PointerTrigger.h"
 
 using host::DateTime;
 
@@ -27,7 +27,7 @@ protected:
             form.boxImg = &MakeImage(panel, "boxImg", {0, 100}, {200, 200}).object();
             form.bar2 = &MakeImage(panel, "bar2", {0, -50}, {400, 40});
             host::SceneObject& button = MakeImage(panel, "btnOpen", {0, -200}).object();
-            auto& trigger = button.AddComponent<PointerTrigger>();
+            auto& trigger = button.AddComponent<PressButton>();
             trigger.onDown.Add(&form, &OpenBoxFormSrc::OnClickOpenBox);
             trigger.onUp.Add(&form, &OpenBoxFormSrc::OnUpOpenBox);
             form.btnOpen = &button;
