@@ -1,8 +1,5 @@
 #include "content/GameplaySceneBuilder.h"
 
-#include "content/TargetRecipes.h"
-#include "levels/LevelController.h"
-
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -14,7 +11,6 @@
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
-#include "levels/LevelController.h"
 #include "host/AnimationController.h"
 #include "host/BoxVolume.h"
 #include "host/Camera.h"
@@ -35,6 +31,7 @@
 #include "host/VirtualCamera.h"
 #include "host/World.h"
 #include "levels/GamePlay.h"
+#include "levels/LevelController.h"
 #include "presentation/EyeAnimation.h"
 #include "presentation/Face.h"
 #include "presentation/FreeBarberModeController.h"
@@ -242,11 +239,11 @@ void GameplaySceneBuilder::BuildCustomer() {
         eyeRenderer = &eyes.AddComponent<host::MeshRenderer>(eyeMesh, skin);
     } else {
         for (float side : {-1.0f, 1.0f}) {
-            host::SceneObject& eye = Shape(
-                eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
-                {content::HeadShape::kEyeX * side, content::HeadShape::kEyeY,
-                 content::HeadShape::kEyeZ - 0.5f * content::HeadShape::kEyeRadius},
-                host::Vec3(content::HeadShape::kEyeRadius), eyeLook);
+            host::SceneObject& eye =
+                Shape(eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
+                      {content::HeadShape::kEyeX * side, content::HeadShape::kEyeY,
+                       content::HeadShape::kEyeZ - 0.5f * content::HeadShape::kEyeRadius},
+                      host::Vec3(content::HeadShape::kEyeRadius), eyeLook);
             if (!eyeRenderer) eyeRenderer = eye.GetComponent<host::Renderer>();
         }
     }
@@ -269,20 +266,43 @@ void GameplaySceneBuilder::BuildCustomer() {
                             {0.3f, 0.6f, 0.4f, 1.0f},
                             {0.75f, 0.3f, 0.3f, 1.0f}};
 
-    // The next customer waits on the bench by the far wall with his newspaper, small behind
-    // the chair, facing the camera.
+    BuildWaitingMan(skin);
+}
+
+void GameplaySceneBuilder::BuildWaitingMan(const std::shared_ptr<host::Material>& skin) {
+    // The next customer sits on a bench by the far wall, left of the chair, reading his
+    // newspaper; he is made like the customer, turned to face the camera.
     host::SceneObject& waiting = scene_.CreateRoot("WaitingMan");
-    waiting.SetLocalPosition({-0.6f, -0.05f, 1.1f});
-    host::SceneObject& waitingHead =
-        Shape(waiting, "Head", "Mesh/Sphere", {0.0f, 0.0f, 0.0f}, host::Vec3(0.1f), skin);
-    host::SceneObject& waitingEye =
-        Shape(waitingHead, "Eyes", "Mesh/Sphere", {0.0f, 0.2f, -0.9f}, host::Vec3(0.1f), eyeLook);
-    host::SceneObject& paper =
-        Shape(waiting, "Newspaper", "Mesh/Box", {0.0f, -0.13f, -0.14f}, {0.26f, 0.19f, 0.01f},
-              Look("Material/Newspaper", {0.92f, 0.9f, 0.84f, 1.0f}));
-    auto& man = waitingHead.AddComponent<NewsPaperManFace>();
-    man.eyeRederer = waitingEye.GetComponent<host::Renderer>();
-    man.manNewspaper = &paper;
+    waiting.SetLocalPosition({-0.62f, -0.02f, 1.05f});
+    waiting.SetLocalEulerAngles({0.0f, 165.0f, 0.0f});
+    host::SceneObject& head = waiting.CreateChild("Head");
+    head.AddComponent<host::MeshRenderer>(PrimitiveMeshes::Head(world_, "Mesh/Head"), skin);
+    host::SceneObject& eyes = head.CreateChild("Eyes");
+    host::Renderer* eyeRenderer = nullptr;
+    if (const auto eyeMesh = world_.resources().Load<host::Mesh>("Mesh/Eyes"))
+        eyeRenderer = &eyes.AddComponent<host::MeshRenderer>(eyeMesh, skin);
+    const auto shirt = Look("Material/WaitingShirt", {0.32f, 0.46f, 0.62f, 1.0f});
+    const auto trousers = Look("Material/WaitingTrousers", {0.22f, 0.22f, 0.28f, 1.0f});
+    const auto wood = Look("Material/Bench", {0.45f, 0.28f, 0.16f, 1.0f});
+    Shape(waiting, "Neck", "Mesh/Cylinder", {0.0f, -0.13f, -0.01f}, {0.06f, 0.05f, 0.06f}, skin);
+    Shape(waiting, "Body", "Mesh/Cylinder", {0.0f, -0.48f, 0.0f}, {0.26f, 0.36f, 0.16f}, shirt);
+    Shape(waiting, "Lap", "Mesh/Box", {0.0f, -0.5f, 0.12f}, {0.24f, 0.09f, 0.26f}, trousers);
+    Shape(waiting, "Bench", "Mesh/Box", {0.0f, -0.57f, 0.02f}, {0.7f, 0.05f, 0.34f}, wood);
+    // Held open below his chin, so his face still shows over it; a dark headline and columns.
+    const auto paperLook = Look("Material/Newspaper", {0.92f, 0.9f, 0.84f, 1.0f});
+    const auto ink = Look("Material/NewspaperInk", {0.25f, 0.25f, 0.27f, 1.0f});
+    host::SceneObject& paper = Shape(waiting, "Newspaper", "Mesh/Box", {0.0f, -0.29f, 0.16f},
+                                     {0.32f, 0.22f, 0.008f}, paperLook);
+    paper.SetLocalEulerAngles({-12.0f, 0.0f, 0.0f});
+    // Children of the paper are in its unit space: a headline and three columns of print.
+    Shape(paper, "Headline", "Mesh/Box", {0.0f, 0.3f, 0.7f}, {0.8f, 0.12f, 0.5f}, ink);
+    for (int column = 0; column < 3; ++column)
+        Shape(paper, "Column" + std::to_string(column), "Mesh/Box",
+              {-0.28f + 0.28f * static_cast<float>(column), -0.12f, 0.7f}, {0.2f, 0.5f, 0.5f}, ink);
+    auto& man = head.AddComponent<NewsPaperManFace>();
+    man.eyeRederer = eyeRenderer;
+    // Levels that have no one waiting hide the whole man, not just his paper.
+    man.manNewspaper = &waiting;
 }
 
 std::optional<host::Vec3> GameplaySceneBuilder::SkinFacing(float x, float y) {
@@ -352,11 +372,13 @@ std::string GameplaySceneBuilder::BeardStyleForTask() const {
     if (!levels || !levels->currentTask) return row_.style;
     // The recipes come with the assets; a scene built without them keeps its own style.
     std::error_code missing;
-    if (!std::filesystem::exists(world_.resources().assetRoot() / "recipes.json", missing)) return row_.style;
+    if (!std::filesystem::exists(world_.resources().assetRoot() / "recipes.json", missing))
+        return row_.style;
     std::string tag = levels->currentTask->taskTextAssetName;
     const std::string prefix = "Targets/";
     if (tag.rfind(prefix, 0) == 0) tag.erase(0, prefix.size());
-    const content::TargetRecipes recipes = content::TargetRecipes::Load(world_.resources(), world_.log());
+    const content::TargetRecipes recipes =
+        content::TargetRecipes::Load(world_.resources(), world_.log());
     const content::TargetRecipe* recipe = recipes.Find(tag);
     if (!recipe || recipe->kind == content::TargetRecipe::Kind::HairTools ||
         !world_.resources().Load<host::Template>("BeardStyles/" + recipe->style))
@@ -554,13 +576,15 @@ void GameplaySceneBuilder::BuildFreeModePatches() {
     const auto scratch = Look("Material/Scratch", {0.75f, 0.1f, 0.1f, 1.0f});
     for (int i = 0; i < 6; ++i) {
         const float x = -0.05f + 0.02f * static_cast<float>(i);
-        host::SceneObject& patch = Shape(patches, "Foam" + std::to_string(i), "Mesh/Sphere",
-                                         SkinFacing(x, -0.07f).value(), {0.015f, 0.015f, 0.005f}, foam);
+        host::SceneObject& patch =
+            Shape(patches, "Foam" + std::to_string(i), "Mesh/Sphere", SkinFacing(x, -0.07f).value(),
+                  {0.015f, 0.015f, 0.005f}, foam);
         patch.SetTag(Tags::Foam);
         patch.AddComponent<host::SphereVolume>(1.0f);
         patch.GetComponent<host::Renderer>()->SetEnabled(false);
-        host::SceneObject& cut = Shape(patches, "Scratch" + std::to_string(i), "Mesh/Box",
-                                       SkinFacing(x, -0.05f).value(), {0.02f, 0.003f, 0.003f}, scratch);
+        host::SceneObject& cut =
+            Shape(patches, "Scratch" + std::to_string(i), "Mesh/Box", SkinFacing(x, -0.05f).value(),
+                  {0.02f, 0.003f, 0.003f}, scratch);
         cut.SetTag(Tags::Scratch);
         cut.AddComponent<host::SphereVolume>(4.0f);
         cut.GetComponent<host::Renderer>()->SetEnabled(false);

@@ -36,6 +36,7 @@ private:
     void BuildController(host::SceneObject& root);
     void BuildRoom();
     void BuildCustomer();
+    void BuildWaitingMan(const std::shared_ptr<host::Material>& skin);
     host::SceneObject& BuildPieces(const std::string& parentName, bool hair);
     // The skin point of head space seen straight from the front at (x, y), if the head
     // reaches there.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace content {
 namespace {
@@ -39,6 +40,10 @@ std::uint32_t MeshBuilder::AddVertex(const Vec3& position, const Vec3& normal) {
 }
 
 void MeshBuilder::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // Only front faces are drawn, so every triangle is wound to face along its corners'
+    // normals, whichever way round a shape's parameters happen to run.
+    const Vec3 face = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
+    if (glm::dot(face, normals_[a] + normals_[b] + normals_[c]) < 0.0f) std::swap(b, c);
     indices_.insert(indices_.end(), {a, b, c});
 }
 

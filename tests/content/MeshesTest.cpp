@@ -28,6 +28,19 @@ TEST(Meshes, EveryMeshCanBeDrawn) {
         EXPECT_EQ(mesh->normals.size(), mesh->positions.size());
         EXPECT_FALSE(mesh->bounds().empty);
         for (const Vec3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
+        // Front faces are the wound ones, and only they are drawn: a triangle wound against
+        // its normals is invisible from the side it should show.
+        int inward = 0;
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const auto a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+            const Vec3 face = glm::cross(mesh->positions[b] - mesh->positions[a],
+                                         mesh->positions[c] - mesh->positions[a]);
+            if (glm::length(face) < 1e-12f) continue;
+            const Vec3 normal = mesh->normals[a] + mesh->normals[b] + mesh->normals[c];
+            inward += glm::dot(face, normal) < 0.0f;
+        }
+        EXPECT_EQ(inward, 0) << "triangles wound against their normals, of "
+                             << mesh->indices.size() / 3;
     }
 }
 
