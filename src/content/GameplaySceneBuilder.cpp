@@ -429,14 +429,22 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
     root.SetLocalPosition(kRestPosition);
     // The model below the root holds the look, the pick shape and the blade.
     host::SceneObject& model = root.CreateChild("Model");
-    const auto steel = Look("Material/Steel", {0.78f, 0.8f, 0.84f, 1.0f});
-    const auto handle =
-        Look("Material/Plastic " + name, {0.2f + 0.04f * static_cast<float>(tool), 0.35f,
-                                          0.6f - 0.02f * static_cast<float>(tool), 1.0f});
-    Shape(model, "Handle", "Mesh/Box", {0.0f, -0.03f, 0.0f}, {0.012f, 0.05f, 0.012f}, handle);
-    Shape(model, "Head", IsWashTool(tool) ? "Mesh/Sphere" : "Mesh/Box", {0.0f, 0.0f, 0.01f},
-          IsWashTool(tool) ? host::Vec3(0.015f, 0.006f, 0.01f) : host::Vec3(0.03f, 0.012f, 0.02f),
-          steel);
+    const auto toolMesh = world_.resources().Load<host::Mesh>("Mesh/Tool/" + name);
+    const auto toolLook = world_.resources().Load<host::Material>("Material/Tool");
+    if (toolMesh && toolLook) {
+        // The look's model: its working point at the root, working side toward the face.
+        model.CreateChild("Look").AddComponent<host::MeshRenderer>(toolMesh, toolLook);
+    } else {
+        const auto steel = Look("Material/Steel", {0.78f, 0.8f, 0.84f, 1.0f});
+        const auto handle =
+            Look("Material/Plastic " + name, {0.2f + 0.04f * static_cast<float>(tool), 0.35f,
+                                              0.6f - 0.02f * static_cast<float>(tool), 1.0f});
+        Shape(model, "Handle", "Mesh/Box", {0.0f, -0.03f, 0.0f}, {0.012f, 0.05f, 0.012f}, handle);
+        Shape(
+            model, "Head", IsWashTool(tool) ? "Mesh/Sphere" : "Mesh/Box", {0.0f, 0.0f, 0.01f},
+            IsWashTool(tool) ? host::Vec3(0.015f, 0.006f, 0.01f) : host::Vec3(0.03f, 0.012f, 0.02f),
+            steel);
+    }
     host::SceneObject& pick = model.CreateChild("Pick");
     pick.SetTag(Tags::tools);
     pick.AddComponent<host::SphereVolume>(0.05f);
