@@ -324,8 +324,14 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
-    kit.Button(poor.card, "ShopButton", "商店", {0.0f, -90.0f}, {360.0f, 120.0f}, UiPalette::kGold)
+    kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -90.0f}, {320.0f, 120.0f},
+               UiPalette::kGold)
         .onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
+    // The shop replaces the scene and the task with it; this way the player keeps the task and
+    // can close the pop-up beneath.
+    UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -90.0f},
+                                  {320.0f, 120.0f}, UiPalette::kBlue),
+                       poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
 
     manager_.allPopUp.assign(kToolSlots, nullptr);
