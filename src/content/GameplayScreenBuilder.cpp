@@ -376,13 +376,20 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                 priceText.fontSize = 56;
                 priceText.raycastTarget = false;
                 item.coinText = &priceText;
-                host::SceneObject& buy =
-                    picture("BuyButton", face, {-170.0f, -210.0f}, {300.0f, 110.0f});
-                buy.AddComponent<host::Button>().onClick.Add(&item, &ShopItem::Buy);
-                host::SceneObject& close =
-                    picture("CloseButton", face, {170.0f, -210.0f}, {300.0f, 110.0f});
-                close.AddComponent<host::Button>().onClick.Add(&item,
-                                                               &ShopItem::CloseButtonClicked);
+                // The two faces are alike: colour and caption tell buying from closing.
+                auto labelled = [&picture, &face](const std::string& n, const std::string& caption,
+                                                  host::Vec2 at, const host::Vec4& colour,
+                                                  const host::Vec4& ink) -> host::Button& {
+                    host::SceneObject& o = picture(n, face, at, {300.0f, 110.0f});
+                    o.GetComponent<host::Image>()->color = colour;
+                    UiKit::Label(o, "Caption", caption, {0.0f, 5.0f}, {276.0f, 90.0f}, 48, ink);
+                    return o.AddComponent<host::Button>();
+                };
+                labelled("BuyButton", "购买", {-170.0f, -210.0f}, UiPalette::kGold, UiPalette::kInk)
+                    .onClick.Add(&item, &ShopItem::Buy);
+                labelled("CloseButton", "关闭", {170.0f, -210.0f}, UiPalette::kBlue,
+                         UiPalette::kWhite)
+                    .onClick.Add(&item, &ShopItem::CloseButtonClicked);
             });
     }
 }
