@@ -13,6 +13,7 @@
 #include "core/Tags.h"
 #include "host/AnimationController.h"
 #include "host/BoxVolume.h"
+#include "host/Button.h"
 #include "host/Camera.h"
 #include "host/CameraBrain.h"
 #include "host/DollyPath.h"
@@ -130,6 +131,9 @@ void GameplaySceneBuilder::Build() {
     }
     if (auto* free = controllerObject_->GetComponent<FreeBarberModeController>()) {
         for (host::SceneObject* button : ui.toolButtons) free->alluiButtons.push_back(button);
+        ui.submitButton->onClick.Add(free, &FreeBarberModeController::SubmitFreeMode);
+        ui.restartButton->onClick.Add(free, &FreeBarberModeController::RestartFreeMode);
+        ui.menuButton->onClick.Add(free, &FreeBarberModeController::MenuFreeMode);
     }
     for (host::SceneObject* tool : tools_) {
         if (auto* brush = tool->GetComponent<ColorBrush>()) brush->colorChoosePanel = ui.colorPanel;

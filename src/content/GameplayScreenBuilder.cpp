@@ -61,10 +61,10 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     BuildTopBar(kit, canvas, panel);
     BuildToolBar(kit, panel, result);
 
-    host::Button& done = kit.Button(panel, "DoneButton", "完成", {760.0f, -330.0f},
-                                    {240.0f, 120.0f}, UiPalette::kGreen);
-    done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
-    manager_.doneButton = &done;
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode)
+        BuildFreeModeExits(kit, panel, result);
+    else
+        BuildDone(kit, panel);
 
     result.colorPanel = &BuildColorPanel(kit, canvas);
     gamePlay_.colorChoosePanel = result.colorPanel;
@@ -183,6 +183,25 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
     scroll.rightArrow = &right;
 }
 
+void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
+    host::Button& done = kit.Button(panel, "DoneButton", "完成", {760.0f, -330.0f},
+                                    {240.0f, 120.0f}, UiPalette::kGreen);
+    done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
+    manager_.doneButton = &done;
+}
+
+void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
+                                               Result& result) {
+    // Nothing is scored in free mode, so there is no Done: the player submits the look, starts
+    // the customer again or leaves.
+    result.submitButton = &kit.Button(panel, "SubmitButton", "提交", {760.0f, -330.0f},
+                                      {240.0f, 120.0f}, UiPalette::kGreen);
+    result.restartButton = &kit.Button(panel, "FreeModeRestartButton", "重来", {760.0f, -190.0f},
+                                       {240.0f, 120.0f}, UiPalette::kGold);
+    result.menuButton = &kit.Button(panel, "FreeModeMenuButton", "主菜单", {760.0f, -50.0f},
+                                    {240.0f, 120.0f}, UiPalette::kRed, 48);
+}
+
 void GameplayScreenBuilder::BuildPause(UiKit& kit, host::SceneObject& canvas) {
     UiKit::Dialog pause = kit.MakeDialog(canvas, "PausePanel", "暂停", {760.0f, 620.0f});
     kit.Button(pause.card, "ResumeButton", "继续", {0.0f, 90.0f}, {440.0f, 120.0f},
@@ -268,7 +287,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
 void GameplayScreenBuilder::BuildFreeModeExplanation(UiKit& kit, host::SceneObject& canvas) {
     UiKit::Dialog explain =
         kit.MakeDialog(canvas, "TutorialFreeModePanel", "自由模式", {900.0f, 560.0f});
-    UiKit::Label(explain.card, "Explanation", "用任何工具随意造型,完成后点击完成。", {0.0f, 40.0f},
+    UiKit::Label(explain.card, "Explanation", "用任何工具随意造型,完成后点击提交。", {0.0f, 40.0f},
                  {780.0f, 200.0f}, 48, UiPalette::kInk);
     auto& panel = explain.root.AddComponent<TutorialFreeMode>();
     kit.Button(explain.card, "CloseTutorialButton", "好的", {0.0f, -170.0f}, {360.0f, 120.0f},
@@ -305,8 +324,14 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
-    kit.Button(poor.card, "ShopButton", "商店", {0.0f, -90.0f}, {360.0f, 120.0f}, UiPalette::kGold)
+    kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -90.0f}, {320.0f, 120.0f},
+               UiPalette::kGold)
         .onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
+    // The shop replaces the scene and the task with it; this way the player keeps the task and
+    // can close the pop-up beneath.
+    UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -90.0f},
+                                  {320.0f, 120.0f}, UiPalette::kBlue),
+                       poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
 
     manager_.allPopUp.assign(kToolSlots, nullptr);
@@ -351,13 +376,20 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                 priceText.fontSize = 56;
                 priceText.raycastTarget = false;
                 item.coinText = &priceText;
-                host::SceneObject& buy =
-                    picture("BuyButton", face, {-170.0f, -210.0f}, {300.0f, 110.0f});
-                buy.AddComponent<host::Button>().onClick.Add(&item, &ShopItem::Buy);
-                host::SceneObject& close =
-                    picture("CloseButton", face, {170.0f, -210.0f}, {300.0f, 110.0f});
-                close.AddComponent<host::Button>().onClick.Add(&item,
-                                                               &ShopItem::CloseButtonClicked);
+                // The two faces are alike: colour and caption tell buying from closing.
+                auto labelled = [&picture, &face](const std::string& n, const std::string& caption,
+                                                  host::Vec2 at, const host::Vec4& colour,
+                                                  const host::Vec4& ink) -> host::Button& {
+                    host::SceneObject& o = picture(n, face, at, {300.0f, 110.0f});
+                    o.GetComponent<host::Image>()->color = colour;
+                    UiKit::Label(o, "Caption", caption, {0.0f, 5.0f}, {276.0f, 90.0f}, 48, ink);
+                    return o.AddComponent<host::Button>();
+                };
+                labelled("BuyButton", "购买", {-170.0f, -210.0f}, UiPalette::kGold, UiPalette::kInk)
+                    .onClick.Add(&item, &ShopItem::Buy);
+                labelled("CloseButton", "关闭", {170.0f, -210.0f}, UiPalette::kBlue,
+                         UiPalette::kWhite)
+                    .onClick.Add(&item, &ShopItem::CloseButtonClicked);
             });
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The interface of a gameplay scene: the tool bar (a strip of tool buttons with padlocks
-// behind a mask, moved by two arrows), Done, the clock, the goal picture that zooms, pause
-// and its menu, the time-up panel, the tutorial overlay with its hand, the free-mode
-// explanation, the colour chooser and the purchase pop-up templates of the buyable tools.
+// behind a mask, moved by two arrows), Done (free mode: submit, restart and menu), the clock, the
+// goal picture that zooms, pause and its menu, the time-up panel, the tutorial overlay with its
+// hand, the free-mode explanation, the colour chooser and the purchase pop-up templates of the
+// buyable tools.
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace host {
 class AnimationController;
+class Button;
 class Scene;
 class SceneObject;
 class World;
@@ -25,6 +27,10 @@ public:
         std::vector<host::SceneObject*> toolButtons;
         host::SceneObject* colorPanel = nullptr;
         host::AnimationController* taskAnimator = nullptr;
+        // Free mode's ways out, in place of Done; the scene hands them to its controller.
+        host::Button* submitButton = nullptr;
+        host::Button* restartButton = nullptr;
+        host::Button* menuButton = nullptr;
     };
 
     // Buyable tools and their prices in coins.
@@ -40,6 +46,8 @@ public:
 
 private:
     void BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
+    void BuildDone(UiKit& kit, host::SceneObject& panel);
+    void BuildFreeModeExits(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildTopBar(UiKit& kit, host::SceneObject& canvas, host::SceneObject& panel);
     void BuildPause(UiKit& kit, host::SceneObject& canvas);
     void BuildTimeUp(UiKit& kit, host::SceneObject& canvas);
