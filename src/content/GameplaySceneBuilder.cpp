@@ -431,7 +431,8 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
     host::SceneObject& root = pivot_->CreateChild(name);
     root.SetActive(false);
     root.SetLocalPosition(kRestPosition);
-    // The model below the root holds the look, the pick shape and the blade.
+    // The model below the root holds the look and the pick shape; a double tap turns it half
+    // round, so the blade hangs from the root and keeps reaching into the face.
     host::SceneObject& model = root.CreateChild("Model");
     const auto toolMesh = world_.resources().Load<host::Mesh>("Mesh/Tool/" + name);
     const auto toolLook = world_.resources().Load<host::Material>("Material/Tool");
@@ -454,7 +455,7 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
     pick.AddComponent<host::SphereVolume>(0.05f);
     // The held tool faces the camera, so the blade lies behind the root, reaching over the
     // depth of the face's front.
-    host::SceneObject& blade = model.CreateChild("Blade");
+    host::SceneObject& blade = root.CreateChild("Blade");
     blade.SetLocalPosition({0.0f, 0.0f, -0.07f});
     blade.AddComponent<host::BoxVolume>(host::Vec3(0.03f, 0.012f, 0.12f));
     blade.AddComponent<CollisionDetection>();

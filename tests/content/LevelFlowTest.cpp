@@ -93,6 +93,24 @@ TEST_F(LevelFlow, ACutIsScoredOnDoneAndTheResultsScreenSettlesTheCoins) {
     EXPECT_TRUE(RunUntilSettled("LongBeardcutWithRazor", 10.0f));
 }
 
+// Level 1's tutorial has the player flip the razor before the shave is done: the flip turns
+// the tool's model half round, and the razor must go on cutting.
+TEST_F(LevelFlow, ARazorFlippedByADoubleTapStillShaves) {
+    store().SetInt(Utility::LEVEL_NUMBER + "2", 1);
+    EnterLevel(2, "LongBeardcutWithRazor");
+    Tap("RAZOR_1_Button");
+    host::SceneObject& razor = Find("RAZOR_1");
+    const host::Vec2 pick = ScreenOf(razor.FindDescendant("Pick")->position());
+    driver.Tap(pick);
+    driver.Step(2);
+    driver.Tap(pick);
+    driver.Step(30);
+    ASSERT_NEAR(razor.FindChild("Model")->localEulerAngles().y, 180.0f, 0.01f) << "flipped";
+    const size_t standing = Manager().currentBeard->size();
+    ShaveOnce();
+    EXPECT_LT(Manager().currentBeard->size(), standing);
+}
+
 TEST_F(LevelFlow, TheShopRoundTripFromTheResultsScreenSkipsTheAnimationsAndPaysNothing) {
     store().SetInt(Utility::LEVEL_NUMBER + "2", 1);
     store().SetInt(Utility::COIN, 100);
