@@ -68,6 +68,7 @@ TEST_F(BeardCutPlaythrough, LevelOneTeachesEachControlInTurnAndItsCleanShavePass
     ASSERT_EQ(states.size(), 1u) << Output();
     EXPECT_EQ(states[0]["scene"], Utility::TASK_COMPLETE);
     EXPECT_EQ(states[0]["level"], 1);
+    EXPECT_EQ(states[0]["unlocked"], 2) << "level 1's only task opens level 2";
     EXPECT_EQ(states[0]["status"], std::string("Complete"));
     // A clean shave is asked for and every piece is gone.
     EXPECT_DOUBLE_EQ(states[0]["accuracy"].get<double>(), 1.0);
@@ -86,8 +87,8 @@ TEST_F(BeardCutPlaythrough, AGoateeCutAsAskedPassesAndTheResultsScreenPaysAndOpe
     EXPECT_GE(scored["accuracy"].get<double>(), 0.75) << "the pass mark";
     EXPECT_EQ(scored["coins"], 100) << "nothing paid before the count";
 
-    // The payout for a pass short of perfect: a tenth of the accuracy and of the time left,
-    // each in whole tenths.
+    // The payout for a pass short of perfect: the multiplier times the whole tenths of the
+    // accuracy plus the whole tenths of the time left, over 19.
     const Task& task = *LevelController::instance->currentTask;
     ASSERT_LT(task.percentageDone, 1.0f);
     const int timeShare =
