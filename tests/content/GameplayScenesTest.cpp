@@ -56,13 +56,15 @@ protected:
         std::filesystem::remove_all(assets_, ec);
     }
 
-    void Play(const std::string& scene, TaskType type, int level = 3) {
+    void Play(const std::string& scene, TaskType type, int level = 3,
+              const std::vector<int>& washtool = {}) {
         auto objective = std::make_shared<LevelObjective>();
         objective->levelNumber = level;
         auto task = std::make_shared<Task>();
         task->taskType = type;
         task->totalTime = 90.0f;
         task->taskTextAssetName = "Targets/play";
+        task->washtool = washtool;
         objective->allTask.push_back(task);
         levels->currentLevelObjective = objective;
         levels->currentTask = task;
@@ -207,6 +209,17 @@ TEST_F(GameplayScenes, AWashShowsOneStepAtATimeAndAdvancesAfterCoveringTheFace) 
     EXPECT_FALSE(Find("SHOWER_Button")->activeSelf());
     EXPECT_TRUE(towelButton.activeSelf());
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AWashWithoutSomeToolsNeverShowsTheirButtons) {
+    // Level 3 washes without the lotion and the perfume: a shower and a towel.
+    Play("BeardWash", TaskType::BeardWash, 3, {2, 3});
+    const char* const excluded[] = {"SHAVING_LOTION_Button", "PERFUME_Button"};
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    WaitForApproach();
+    EXPECT_TRUE(Find("SHOWER_Button")->activeInHierarchy());
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    EXPECT_EQ(ToolController::instance->uiTools.size(), 2u);
 }
 
 TEST_F(GameplayScenes, AWashAfterACutShowsOnlyTheBeardTheCutLeftWhereItStood) {
