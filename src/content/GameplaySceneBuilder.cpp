@@ -123,7 +123,12 @@ void GameplaySceneBuilder::Build() {
     GameplayScreenBuilder screen(scene_, world_, row_, *manager_, *gamePlay_);
     const GameplayScreenBuilder::Result ui = screen.Build();
     if (auto* wash = controllerObject_->GetComponent<ToolController>()) {
-        for (host::SceneObject* button : ui.toolButtons) wash->uiTools.push_back(button);
+        // The wash shows each step's button in its turn; the buttons a task leaves out of
+        // the sequence are never shown, so they start hidden.
+        for (host::SceneObject* button : ui.toolButtons) {
+            button->SetActive(false);
+            wash->uiTools.push_back(button);
+        }
         wash->taskAnimator = ui.taskAnimator;
     }
     if (auto* hair = controllerObject_->GetComponent<HairToolController>()) {

@@ -67,8 +67,20 @@ void ToolController::RebuildBeard() {
     const std::string style = world().settings().GetString(Utility::LAST_BEARD_STYLE, "");
     const auto tmpl = world().resources().Load<host::Template>(kStylesFolder + style);
     if (!tmpl) return;
+    GameManager* manager = GameManager::instance.get();
     host::SceneObject& beard = world().Instantiate(*tmpl);
-    if (GameManager* manager = GameManager::instance.get()) manager->beardParent = &beard;
+    if (manager) {
+        // The copy takes the place of the beard the scene was made with: worn where that one
+        // was, and the only one on the face, so the customer shows the beard the cut left.
+        if (host::SceneObject* authored = manager->beardParent.get()) {
+            beard.SetParent(authored->parent(), false);
+            beard.SetLocalPosition(authored->localPosition());
+            beard.SetLocalRotation(authored->localRotation());
+            beard.SetLocalScale(authored->localScale());
+            authored->SetActive(false);
+        }
+        manager->beardParent = &beard;
+    }
     if (!levels->currentBeardForBeardWash) return;
 
     // Pieces are named by their child index; the small style's names start at 1.

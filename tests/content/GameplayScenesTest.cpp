@@ -8,10 +8,14 @@
 #include <fstream>
 
 #include "FingerPath.h"
+#include "content/Assets.h"
 #include "content/GameplaySceneBuilder.h"
 #include "content/GameplaySceneTable.h"
 #include "content/GameplayScenes.h"
+#include "core/BeardDetails.h"
 #include "core/GameManager.h"
+#include "core/Tags.h"
+#include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Camera.h"
 #include "host/Interface.h"
@@ -19,6 +23,7 @@
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/SettingsStore.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -51,13 +56,15 @@ protected:
         std::filesystem::remove_all(assets_, ec);
     }
 
-    void Play(const std::string& scene, TaskType type, int level = 3) {
+    void Play(const std::string& scene, TaskType type, int level = 3,
+              const std::vector<int>& washtool = {}) {
         auto objective = std::make_shared<LevelObjective>();
         objective->levelNumber = level;
         auto task = std::make_shared<Task>();
         task->taskType = type;
         task->totalTime = 90.0f;
         task->taskTextAssetName = "Targets/play";
+        task->washtool = washtool;
         objective->allTask.push_back(task);
         levels->currentLevelObjective = objective;
         levels->currentTask = task;
@@ -201,6 +208,49 @@ TEST_F(GameplayScenes, AWashShowsOneStepAtATimeAndAdvancesAfterCoveringTheFace) 
     EXPECT_EQ(wash.ActiveToolIndex(), 1);
     EXPECT_FALSE(Find("SHOWER_Button")->activeSelf());
     EXPECT_TRUE(towelButton.activeSelf());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AWashWithoutSomeToolsNeverShowsTheirButtons) {
+    // Level 3 washes without the lotion and the perfume: a shower and a towel.
+    Play("BeardWash", TaskType::BeardWash, 3, {2, 3});
+    const char* const excluded[] = {"SHAVING_LOTION_Button", "PERFUME_Button"};
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    WaitForApproach();
+    EXPECT_TRUE(Find("SHOWER_Button")->activeInHierarchy());
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    EXPECT_EQ(ToolController::instance->uiTools.size(), 2u);
+}
+
+TEST_F(GameplayScenes, AWashAfterACutShowsOnlyTheBeardTheCutLeftWhereItStood) {
+    // The styles as the game registers them, with their copies for the wash.
+    content::RegisterLook(world);
+    log.Clear();
+    // Where the cut scene's customer wears two of his pieces.
+    Play("BeardCut", TaskType::BeardCut);
+    driver.Step();
+    host::SceneObject& cutBeard = *Manager().beardParent.get();
+    const std::string style = cutBeard.name();
+    const host::Vec3 kept[] = {Find("5")->position(), Find("7")->position()};
+
+    // The cut left only those two; the wash of the same level follows.
+    world.settings().SetString(Utility::LAST_BEARD_STYLE, style);
+    auto left = std::make_shared<BeardList>();
+    for (const char* name : {"5", "7"})
+        left->push_back(std::make_shared<BeardDetails>(name, BeardType::Large));
+    levels->currentBeardForBeardWash = left;
+    Play("BeardWash", TaskType::BeardWash, 3);
+    WaitForApproach();
+
+    std::vector<std::string> showing;
+    world.ForEachObject([&](host::SceneObject& o) {
+        if (o.CompareTag(Tags::Beard) && o.activeInHierarchy()) showing.push_back(o.name());
+    });
+    EXPECT_EQ(showing, (std::vector<std::string>{"5", "7"})) << "no other beard on the face";
+    const host::SceneObject& washBeard = *Manager().beardParent.get();
+    ASSERT_EQ(washBeard.name(), style);
+    EXPECT_LT(glm::distance(washBeard.child(5).position(), kept[0]), 1e-4f);
+    EXPECT_LT(glm::distance(washBeard.child(7).position(), kept[1]), 1e-4f);
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
