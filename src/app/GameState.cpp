@@ -22,15 +22,16 @@ std::string GameStateJson(host::World& world) {
     const LevelController* levels = LevelController::instance.get();
     if (levels && levels->currentLevelObjective && levels->currentTask) {
         const Task& t = *levels->currentTask;
-        char accuracy[32];
+        char accuracy[32], timeTaken[32];
         std::snprintf(accuracy, sizeof accuracy, "%.4f", static_cast<double>(t.percentageDone));
+        std::snprintf(timeTaken, sizeof timeTaken, "%.3f", static_cast<double>(t.timeTaken));
         const char* status = t.status == Utility::COMPLETE ? "Complete"
                              : t.status == Utility::FAILED ? "Failed"
                                                            : "";
         json += ",\"level\":" + std::to_string(levels->currentLevelObjective->levelNumber) +
                 ",\"task\":" + std::to_string(levels->taskCounter) + ",\"taskType\":\"" +
                 TaskTypeName(t.taskType) + "\",\"status\":\"" + status +
-                "\",\"accuracy\":" + accuracy;
+                "\",\"accuracy\":" + accuracy + ",\"timeTaken\":" + timeTaken;
     }
     return json + "}";
 }
