@@ -242,9 +242,118 @@ UiIcons::SpritePtr UiIcons::Tool(std::string_view toolName) {
                                                  : 0;
     if (toolName.rfind("RAZOR", 0) == 0) return Razor(variant);
     if (toolName.rfind("TRIMMER", 0) == 0) return Trimmer(variant);
-    if (toolName.rfind("TOWEL", 0) == 0) return Towel();
-    if (toolName.rfind("PERFUME", 0) == 0) return Perfume();
+    if (toolName.rfind("COMB", 0) == 0) return Comb(variant);
+    if (toolName == "TOWEL") return Towel();
+    if (toolName == "PERFUME") return Perfume();
+    if (toolName == "SCISSORFORBEARD") return BeardScissors();
+    if (toolName == "SHOWER") return Shower();
+    if (toolName == "SHAVING_LOTION") return Lotion();
+    if (toolName == "COLORTOOL") return DyeBrush();
+    if (toolName == "FOAM_BRUSH") return FoamBrush();
+    if (toolName == "HEMOSTATIC_PENCIL") return StypticPencil();
     return Scissors();
+}
+
+UiIcons::SpritePtr UiIcons::BeardScissors() {
+    return sprites_.Cached("UI/Icon/BeardScissors", kSize, kSize,
+                           [](P& p) { PaintScissors(p, Vec4(0.20f, 0.20f, 0.23f, 1.0f)); });
+}
+
+UiIcons::SpritePtr UiIcons::Shower() {
+    return sprites_.Cached("UI/Icon/Shower", kSize, kSize, [](P& p) {
+        p.Fill([](Vec2 q) { return P::Segment(q, {124, 128}, {196, 34}, 19.0f); }, kSteel);
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 62.0f); }, kSteel);
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 50.0f); }, kWhite);
+        // The spray holes in two rings around a centre one.
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 5.0f); }, kBlue);
+        for (int ring = 1; ring <= 2; ++ring)
+            for (int i = 0; i < 6 * ring; ++i) {
+                const float a =
+                    2.0f * host::kPi * static_cast<float>(i) / static_cast<float>(6 * ring);
+                const Vec2 at = Vec2(104, 164) +
+                                Vec2(std::cos(a), std::sin(a)) * (16.0f * static_cast<float>(ring));
+                p.Fill([at](Vec2 q) { return P::Circle(q, at, 5.0f); }, kBlue);
+            }
+    });
+}
+
+UiIcons::SpritePtr UiIcons::Lotion() {
+    return sprites_.Cached("UI/Icon/Lotion", kSize, kSize, [](P& p) {
+        p.Fill(
+            [](Vec2 q) {
+                return P::Box(q, {128, 98}, {60, 82}, 24.0f);
+            },
+            Vec4(0.36f, 0.68f, 0.72f, 1.0f));
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 30}, 6.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {26, 5}, 2.0f); }, kBlue);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 194}, {16, 16}, 3.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {138, 220}, {36, 11}, 5.0f); }, kDark);
+        p.Fill([](Vec2 q) { return P::Segment(q, {170, 222}, {204, 212}, 6.0f); }, kDark);
+    });
+}
+
+UiIcons::SpritePtr UiIcons::Comb(int variant) {
+    // The plain comb has fine teeth; the second one is the blue wide-toothed comb.
+    const Vec4 colour = variant == 0 ? Vec4(0.20f, 0.20f, 0.23f, 1.0f) : kBlue;
+    const int teeth = variant == 0 ? 15 : 9;
+    const float halfWidth = variant == 0 ? 3.5f : 6.0f;
+    return sprites_.Cached(
+        "UI/Icon/Comb" + std::to_string(variant), kSize, kSize, [colour, teeth, halfWidth](P& p) {
+            p.Fill([](Vec2 q) { return P::Box(q, {128, 164}, {104, 22}, 10.0f); }, colour);
+            const float step = 184.0f / static_cast<float>(teeth - 1);
+            for (int i = 0; i < teeth; ++i) {
+                const float x = 36.0f + step * static_cast<float>(i);
+                p.Fill(
+                    [x, halfWidth](Vec2 q) {
+                        return P::Box(q, {x, 112}, {halfWidth, 36}, halfWidth * 0.7f);
+                    },
+                    colour);
+            }
+        });
+}
+
+UiIcons::SpritePtr UiIcons::DyeBrush() {
+    return sprites_.Cached("UI/Icon/DyeBrush", kSize, kSize, [](P& p) {
+        p.Fill([](Vec2 q) { return P::Segment(q, {64, 40}, {150, 160}, 13.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {150, 160}, {168, 186}, 17.0f); }, kSteel);
+        p.Fill(
+            [](Vec2 q) {
+                return P::Segment(q, {170, 190}, {196, 226}, 19.0f);
+            },
+            Vec4(0.55f, 0.25f, 0.75f, 1.0f));
+        p.Fill(
+            [](Vec2 q) {
+                return P::Circle(q, {214, 176}, 10.0f);
+            },
+            Vec4(0.55f, 0.25f, 0.75f, 1.0f));
+    });
+}
+
+UiIcons::SpritePtr UiIcons::FoamBrush() {
+    return sprites_.Cached("UI/Icon/FoamBrush", kSize, kSize, [](P& p) {
+        p.Fill(
+            [](Vec2 q) {
+                return P::Box(q, {128, 74}, {38, 52}, 18.0f);
+            },
+            Vec4(0.55f, 0.34f, 0.19f, 1.0f));
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 134}, {44, 9}, 3.0f); }, kSteel);
+        p.Fill(
+            [](Vec2 q) {
+                return P::Box(q, {128, 190}, {58, 48}, 44.0f);
+            },
+            Vec4(0.93f, 0.89f, 0.80f, 1.0f));
+        // Foam on the tip.
+        for (const Vec2 at : {Vec2(104, 224), Vec2(132, 234), Vec2(158, 222), Vec2(120, 206)})
+            p.Fill([at](Vec2 q) { return P::Circle(q, at, 16.0f); }, kWhite);
+    });
+}
+
+UiIcons::SpritePtr UiIcons::StypticPencil() {
+    return sprites_.Cached("UI/Icon/StypticPencil", kSize, kSize, [](P& p) {
+        p.Fill([](Vec2 q) { return P::Segment(q, {64, 56}, {176, 186}, 17.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {176, 186}, {204, 218}, 19.0f); }, kBlue);
+        p.Fill([](Vec2 q) { return P::Segment(q, {104, 102}, {136, 140}, 18.0f); }, kRed);
+    });
 }
 
 UiIcons::SpritePtr UiIcons::Razor(int variant) {

@@ -34,7 +34,8 @@ public:
     SpritePtr Cross();
     // A barber's pole, twice as tall as wide.
     SpritePtr BarberPole();
-    // The picture of a shop tool by its enumerator name ("RAZOR_2", "TOWEL"...).
+    // The picture of a tool by its enumerator name ("RAZOR_2", "TOWEL"...), for the tool bar
+    // and the shop; each tool has its own.
     SpritePtr Tool(std::string_view toolName);
 
 private:
@@ -42,6 +43,13 @@ private:
     SpritePtr Trimmer(int variant);
     SpritePtr Towel();
     SpritePtr Perfume();
+    SpritePtr BeardScissors();
+    SpritePtr Shower();
+    SpritePtr Lotion();
+    SpritePtr Comb(int variant);
+    SpritePtr DyeBrush();
+    SpritePtr FoamBrush();
+    SpritePtr StypticPencil();
 
     UiSprites& sprites_;
 };
