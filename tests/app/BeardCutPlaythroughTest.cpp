@@ -20,28 +20,6 @@ protected:
         store().SetInt(Utility::LAST_UNLOCKED_LEVEL, 2);
         store().SetInt(Utility::COIN, coins);
     }
-
-    // What `print text NAME` showed, in order.
-    std::vector<std::string> TextsOf(const std::string& name) const {
-        std::vector<std::string> out;
-        for (const auto& j : With("text"))
-            if (j.value("object", "") == name)
-                out.push_back(j["text"].is_null() ? "<none>" : j["text"].get<std::string>());
-        return out;
-    }
-    // What `print active NAME` showed, in order.
-    std::vector<bool> ShowingOf(const std::string& name) const {
-        std::vector<bool> out;
-        for (const auto& j : With("active"))
-            if (j.value("object", "") == name) out.push_back(j["active"].get<bool>());
-        return out;
-    }
-    nlohmann::json Key(const std::string& key) const {
-        for (const auto& j : With("key"))
-            if (j["key"] == key) return j["value"];
-        ADD_FAILURE() << "no key " << key << " printed";
-        return nullptr;
-    }
 };
 
 }  // namespace
@@ -60,8 +38,8 @@ TEST_F(BeardCutPlaythrough, LevelOneTeachesEachControlInTurnAndItsCleanShavePass
         "",
         "在时间到之前完成任务",
     };
-    EXPECT_EQ(TextsOf("TutorialText"), expected) << Output();
-    EXPECT_EQ(ShowingOf("TutorialPanel"), (std::vector<bool>{true, false}))
+    EXPECT_EQ(nlohmann::json(Texts("TutorialText")), nlohmann::json(expected)) << Output();
+    EXPECT_EQ(Shown("TutorialPanel"), (std::vector<bool>{true, false}))
         << "opened after the approach, closed after the reminder";
 
     const auto states = States();
@@ -77,7 +55,7 @@ TEST_F(BeardCutPlaythrough, LevelOneTeachesEachControlInTurnAndItsCleanShavePass
 TEST_F(BeardCutPlaythrough, AGoateeCutAsAskedPassesAndTheResultsScreenPaysAndOpensTheNextLevel) {
     SaveAtLevelTwo(100);
     ASSERT_EQ(Play("goatee-passed"), 0) << Output();
-    EXPECT_EQ(ShowingOf("118"), std::vector<bool>{true}) << "the goatee is left standing";
+    EXPECT_EQ(Shown("118"), std::vector<bool>{true}) << "the goatee is left standing";
 
     const auto states = States();
     ASSERT_EQ(states.size(), 2u) << Output();
@@ -98,9 +76,9 @@ TEST_F(BeardCutPlaythrough, AGoateeCutAsAskedPassesAndTheResultsScreenPaysAndOpe
     EXPECT_GT(earned, 0);
     EXPECT_EQ(states[1]["coins"], 100 + earned);
     EXPECT_EQ(store().GetInt(Utility::COIN, 0), 100 + earned);
-    EXPECT_EQ(TextsOf("CoinsEarned"), std::vector<std::string>{std::to_string(earned)});
-    EXPECT_EQ(Key(Utility::LEVEL_NUMBER + "3"), 1);
-    EXPECT_EQ(Key(Utility::LAST_UNLOCKED_LEVEL), 3);
+    EXPECT_EQ(Texts("CoinsEarned"), std::vector<nlohmann::json>{std::to_string(earned)});
+    EXPECT_EQ(KeyValues(Utility::LEVEL_NUMBER + "3"), std::vector<nlohmann::json>{1});
+    EXPECT_EQ(KeyValues(Utility::LAST_UNLOCKED_LEVEL), std::vector<nlohmann::json>{3});
 
     // Level 2 has one task, so Next leads back to the levels, where 3 now opens its task list.
     ASSERT_EQ(PlayText("tap @NextButton\n"
@@ -120,7 +98,7 @@ TEST_F(BeardCutPlaythrough, AGoateeCutAsAskedPassesAndTheResultsScreenPaysAndOpe
 TEST_F(BeardCutPlaythrough, ShavingOffTheGoateeFailsCostsCoinsAndLeavesTheNextLevelLocked) {
     SaveAtLevelTwo(100);
     ASSERT_EQ(Play("goatee-failed"), 0) << Output();
-    EXPECT_EQ(ShowingOf("118"), std::vector<bool>{false}) << "the goatee went too";
+    EXPECT_EQ(Shown("118"), std::vector<bool>{false}) << "the goatee went too";
 
     const auto states = States();
     ASSERT_EQ(states.size(), 2u) << Output();
@@ -132,9 +110,9 @@ TEST_F(BeardCutPlaythrough, ShavingOffTheGoateeFailsCostsCoinsAndLeavesTheNextLe
     // A failed task costs five multipliers' worth in nineteenths.
     EXPECT_EQ(states[1]["coins"], 100 + (kDefaultMult * -5) / 19);
     EXPECT_EQ(store().GetInt(Utility::COIN, 0), 100 + (kDefaultMult * -5) / 19);
-    EXPECT_EQ(TextsOf("StatusText"), std::vector<std::string>{"任务失败"});
+    EXPECT_EQ(Texts("StatusText"), std::vector<nlohmann::json>{"任务失败"});
 
-    EXPECT_TRUE(Key(Utility::LEVEL_NUMBER + "3").is_null());
+    EXPECT_EQ(KeyValues(Utility::LEVEL_NUMBER + "3"), std::vector<nlohmann::json>{nullptr});
     EXPECT_EQ(states[1]["unlocked"], 2);
     // Level 3's locked button leaves the player on the level selection.
     const auto scenes = With("scene");

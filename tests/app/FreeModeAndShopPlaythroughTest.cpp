@@ -36,28 +36,6 @@ std::optional<int> ClockSeconds(const nlohmann::json& text) {
 
 class FreeModeAndShopPlaythrough : public ScriptedPlay {
 protected:
-    // The values printed for one settings key, in order.
-    std::vector<nlohmann::json> KeyValues(const std::string& key) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& j : With("key"))
-            if (j["key"] == key) out.push_back(j["value"]);
-        return out;
-    }
-    // Whether an object was showing, each time it was asked.
-    std::vector<bool> Shown(const std::string& name) const {
-        std::vector<bool> out;
-        for (const auto& j : With("active"))
-            if (j["object"] == name) out.push_back(j["active"].get<bool>());
-        return out;
-    }
-    // The texts an object showed, each time it was asked.
-    std::vector<nlohmann::json> Texts(const std::string& name) const {
-        std::vector<nlohmann::json> out;
-        for (const auto& j : With("text"))
-            if (j["object"] == name) out.push_back(j["text"]);
-        return out;
-    }
-
     static void ExpectFreeLevel(const nlohmann::json& state) {
         EXPECT_EQ(state["scene"], Utility::FREE_MODE) << state;
         EXPECT_GE(state.value("level", 0), kFirstFreeLevel) << state;

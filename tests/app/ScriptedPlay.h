@@ -52,6 +52,27 @@ protected:
             if (j.contains(field)) out.push_back(j);
         return out;
     }
+    // What `print active NAME` showed each time, in order.
+    std::vector<bool> Shown(const std::string& name) const {
+        std::vector<bool> out;
+        for (const auto& j : With("active"))
+            if (j["object"] == name) out.push_back(j["active"].get<bool>());
+        return out;
+    }
+    // What `print text NAME` showed each time (null where it had no text).
+    std::vector<nlohmann::json> Texts(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& j : With("text"))
+            if (j["object"] == name) out.push_back(j["text"]);
+        return out;
+    }
+    // What `print key KEY` showed each time (null while the key was absent).
+    std::vector<nlohmann::json> KeyValues(const std::string& key) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& j : With("key"))
+            if (j["key"] == key) out.push_back(j["value"]);
+        return out;
+    }
     // The state lines (`print state`), in order.
     std::vector<nlohmann::json> States() const { return With("frame"); }
     std::string Output() const { return raw_; }
