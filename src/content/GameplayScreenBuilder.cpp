@@ -168,6 +168,9 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
     }
 
     auto& scroll = window.AddComponent<ScrollController>();
+    toolBarScroll_ = &scroll;
+    // One slot per arrow press, in about a sixth of a second.
+    scroll.scrollSpeed = 6.0f * kButtonGap;
     scroll.parent = &stripRect;
     scroll.noOfItems = static_cast<int>(row_.toolBar.size()) - kVisibleButtons + 1;
     scroll.gapBetweenChilds = kButtonGap;
@@ -272,14 +275,27 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     }
     razorButton.object().SetActive(false);
     tutorial.gamePalyButtons[1] = &razorButton.object();
-    host::Image& arrowHint = kit.Picture(overlay, "ArrowHint", kit.icons().Chevron(true),
-                                         {610.0f, -300.0f}, {110.0f, 110.0f});
-    arrowHint.object().SetActive(false);
-    tutorial.gamePalyButtons[4] = &arrowHint.object();
-    host::Image& foundHint = kit.Picture(overlay, "FoundToolHint", kit.icons().Tick(),
-                                         {0.0f, -300.0f}, {110.0f, 110.0f});
-    foundHint.object().SetActive(false);
-    tutorial.gamePalyButtons[5] = &foundHint.object();
+    // The backdrop keeps catching touches on level 5, so the overlay carries its own copy of
+    // the bar's right arrow, and then of the tool the third page brings to the first slot.
+    const float width = kButtonGap * static_cast<float>(kVisibleButtons);
+    host::Button& arrow =
+        kit.RoundButton(overlay, "TutorialArrowButton", kit.icons().Chevron(true),
+                        {0.5f * width + 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+    if (ScrollController* scroll = toolBarScroll_)
+        arrow.onClick.Add(scroll, [scroll] { scroll->ArrowButtonClicked("Right"); });
+    arrow.object().SetActive(false);
+    tutorial.gamePalyButtons[4] = &arrow.object();
+    constexpr size_t kFoundToolSlot = 3;
+    if (kFoundToolSlot < row_.toolBar.size() && kFoundToolSlot < result.toolButtons.size()) {
+        const std::string found = Utility::ToolName(row_.toolBar[kFoundToolSlot]);
+        host::Button& foundButton = kit.PictureButton(
+            overlay, "TutorialFoundToolButton", kit.icons().Tool(found),
+            {-0.5f * width + 0.5f * kButtonGap, -430.0f}, {kButtonSize, kButtonSize});
+        if (auto* details = result.toolButtons[kFoundToolSlot]->GetComponent<ToolDetails>())
+            foundButton.onClick.Add(details, &ToolDetails::OnClick);
+        foundButton.object().SetActive(false);
+        tutorial.gamePalyButtons[5] = &foundButton.object();
+    }
     for (const host::Ref<host::Button>& button : manager_.alltoolButton)
         tutorial.buttons.push_back(button);
 }

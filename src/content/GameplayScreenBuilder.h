@@ -18,6 +18,7 @@ class World;
 }  // namespace host
 class GameManager;
 class GamePlay;
+class ScrollController;
 class UiKit;
 
 class GameplayScreenBuilder {
@@ -63,4 +64,5 @@ private:
     GamePlay& gamePlay_;
     host::SceneObject* leftPanel_ = nullptr;
     host::SceneObject* taskCard_ = nullptr;
+    ScrollController* toolBarScroll_ = nullptr;
 };

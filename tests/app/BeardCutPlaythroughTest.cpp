@@ -52,6 +52,36 @@ TEST_F(BeardCutPlaythrough, LevelOneTeachesEachControlInTurnAndItsCleanShavePass
     EXPECT_DOUBLE_EQ(states[0]["accuracy"].get<double>(), 1.0);
 }
 
+TEST_F(BeardCutPlaythrough, LevelFiveTeachesFindingAToolWithTheArrowAndItsTrimPasses) {
+    store().SetInt(Utility::LEVEL_NUMBER + "5", 1);
+    store().SetInt(Utility::LAST_UNLOCKED_LEVEL, 5);
+    ASSERT_EQ(Play("level5-tutorial"), 0) << Output();
+
+    const std::vector<std::string> expected = {
+        "点击你的任务",
+        "好的!拿到它!",
+        "点击箭头搜索这个任务的完美工具",
+        "点击箭头搜索这个任务的完美工具",  // two slides are not yet the third page
+        "拿上你的工具",
+    };
+    EXPECT_EQ(nlohmann::json(Texts("TutorialText")), nlohmann::json(expected)) << Output();
+    // Three slides of one slot each moved the bar three slots to the left.
+    const auto places = With("x");
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_LT(places[1]["x"].get<int>(), places[0]["x"].get<int>() - 400);
+    EXPECT_EQ(Shown("TutorialPanel"), (std::vector<bool>{true, false}))
+        << "picking the found tool closes the tutorial";
+    EXPECT_EQ(Shown("TRIMMER_1"), std::vector<bool>{true});
+
+    const auto states = States();
+    ASSERT_EQ(states.size(), 1u) << Output();
+    EXPECT_EQ(states[0]["level"], 5);
+    EXPECT_EQ(states[0]["status"], std::string("Complete"));
+    // Everything short is what the task asks for.
+    EXPECT_DOUBLE_EQ(states[0]["accuracy"].get<double>(), 1.0);
+    EXPECT_EQ(states[0]["unlocked"], 6);
+}
+
 TEST_F(BeardCutPlaythrough, AGoateeCutAsAskedPassesAndTheResultsScreenPaysAndOpensTheNextLevel) {
     SaveAtLevelTwo(100);
     ASSERT_EQ(Play("goatee-passed"), 0) << Output();
