@@ -57,6 +57,7 @@
 #include "tools/ShavingBrush.h"
 #include "tools/Shower.h"
 #include "tools/ToolController.h"
+#include "tools/ToolDetails.h"
 #include "tools/Towel.h"
 #include "tools/Trimmer.h"
 #include "tools/TrimmerFreeMode.h"
@@ -140,8 +141,33 @@ void GameplaySceneBuilder::Build() {
         ui.restartButton->onClick.Add(free, &FreeBarberModeController::RestartFreeMode);
         ui.menuButton->onClick.Add(free, &FreeBarberModeController::MenuFreeMode);
     }
-    for (host::SceneObject* tool : tools_) {
-        if (auto* brush = tool->GetComponent<ColorBrush>()) brush->colorChoosePanel = ui.colorPanel;
+    for (host::SceneObject* tool : tools_)
+        if (auto* brush = tool->GetComponent<ColorBrush>()) ConnectColorPanel(*brush, ui);
+}
+
+void GameplaySceneBuilder::ConnectColorPanel(ColorBrush& brush,
+                                             const GameplayScreenBuilder::Result& ui) {
+    host::SceneObject* panel = ui.colorPanel;
+    brush.colorChoosePanel = panel;
+    if (!panel) return;
+    // Picking the brush from the bar opens the dyes; a dye chosen closes them again.
+    for (host::SceneObject* button : ui.toolButtons) {
+        const auto* details = button->GetComponent<ToolDetails>();
+        auto* press = button->GetComponent<host::Button>();
+        if (!details || !press || details->toolName != Tool::COLORTOOL) continue;
+        GameManager* manager = manager_;
+        press->onClick.Add(&brush, [manager, panel] {
+            if (manager->currentActivatedTools == static_cast<int>(Tool::COLORTOOL))
+                panel->SetActive(true);
+        });
+    }
+    GamePlay* screen = gamePlay_;
+    for (size_t i = 0; i < ui.colorButtons.size(); ++i) {
+        const int colour = static_cast<int>(i) + 1;
+        ui.colorButtons[i]->onClick.Add(&brush, [&brush, screen, colour] {
+            brush.ChooseColor(colour);
+            screen->CloseColorPanel();
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/GameplaySceneTable.h"
+#include "content/GameplayScreenBuilder.h"
 #include "host/Math.h"
 
 namespace host {
@@ -18,6 +19,7 @@ class Scene;
 class SceneObject;
 class World;
 }  // namespace host
+class ColorBrush;
 class GameManager;
 class GamePlay;
 
@@ -34,6 +36,7 @@ public:
 
 private:
     void BuildController(host::SceneObject& root);
+    void ConnectColorPanel(ColorBrush& brush, const GameplayScreenBuilder::Result& ui);
     void BuildRoom();
     void BuildCustomer();
     void BuildWaitingMan(const std::shared_ptr<host::Material>& skin);

@@ -66,7 +66,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     else
         BuildDone(kit, panel);
 
-    result.colorPanel = &BuildColorPanel(kit, canvas);
+    BuildColorPanel(kit, canvas, result);
     gamePlay_.colorChoosePanel = result.colorPanel;
     BuildPause(kit, canvas);
     BuildTimeUp(kit, canvas);
@@ -312,7 +312,7 @@ void GameplayScreenBuilder::BuildFreeModeExplanation(UiKit& kit, host::SceneObje
     gamePlay_.tutorialFreeModePanel = &explain.root;
 }
 
-host::SceneObject& GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canvas) {
+void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canvas, Result& result) {
     UiKit::Dialog chooser =
         kit.MakeDialog(canvas, "ColorChoosePanel", "选择颜色", {900.0f, 420.0f});
     auto& anim = chooser.root.AddComponent<host::AnimationController>();
@@ -325,13 +325,14 @@ host::SceneObject& GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::Scen
                                 {0.75f, 0.2f, 0.3f, 1.0f},
                                 {1.0f, 0.2f, 0.1f, 1.0f}};
     for (int i = 0; i < 4; ++i) {
-        kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
-                        {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]);
+        result.colorButtons.push_back(
+            &kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
+                             {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]));
     }
     kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
                UiPalette::kGrey)
         .onClick.Add(&gamePlay_, &GamePlay::CloseColorPanel);
-    return chooser.root;
+    result.colorPanel = &chooser.root;
 }
 
 void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {

@@ -27,6 +27,8 @@ public:
         // In bar order.
         std::vector<host::SceneObject*> toolButtons;
         host::SceneObject* colorPanel = nullptr;
+        // The colour panel's dye buttons, for colour numbers 1 to 4.
+        std::vector<host::Button*> colorButtons;
         host::AnimationController* taskAnimator = nullptr;
         // Free mode's ways out, in place of Done; the scene hands them to its controller.
         host::Button* submitButton = nullptr;
@@ -54,7 +56,7 @@ private:
     void BuildTimeUp(UiKit& kit, host::SceneObject& canvas);
     void BuildTutorial(UiKit& kit, host::SceneObject& canvas, const Result& result);
     void BuildFreeModeExplanation(UiKit& kit, host::SceneObject& canvas);
-    host::SceneObject& BuildColorPanel(UiKit& kit, host::SceneObject& canvas);
+    void BuildColorPanel(UiKit& kit, host::SceneObject& canvas, Result& result);
     void BuildPopUps(UiKit& kit, host::SceneObject& canvas);
 
     host::Scene& scene_;

@@ -12,6 +12,7 @@
 #include "content/GameplaySceneBuilder.h"
 #include "content/GameplaySceneTable.h"
 #include "content/GameplayScenes.h"
+#include "core/Beard.h"
 #include "core/BeardDetails.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
@@ -188,6 +189,30 @@ TEST_F(GameplayScenes, ABeardCutPlayedThroughTheToolBarCutsAndDoneScoresIt) {
     driver.Step(3);
     EXPECT_EQ(levels->currentTask->status, Utility::FAILED);
     EXPECT_LT(levels->currentTask->percentageDone, 100.0f);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouches) {
+    Play("UpdateHairCut2", TaskType::HairCut, 31);
+    WaitForApproach();
+    host::SceneObject& panel = *Find("ColorChoosePanel");
+    EXPECT_FALSE(panel.activeSelf());
+    // The brush is the bar's sixth tool: one slide brings it into view.
+    driver.Tap(CentreOf("RightArrow"));
+    driver.Step(30);
+    driver.Tap(CentreOf("COLORTOOL_Button"));
+    driver.Step(3);
+    ASSERT_TRUE(panel.activeSelf()) << "picking the brush opens the dyes";
+    driver.Tap(CentreOf("Color3"));
+    driver.RunSeconds(1.5f);
+    EXPECT_FALSE(panel.activeSelf()) << "a chosen dye closes them";
+
+    StrokeDown("COLORTOOL", 0.0f, 0.16f, 0.04f);
+    int dyed = 0;
+    std::vector<Beard*> pieces;
+    Manager().beardParent->GetComponentsInChildren(pieces);
+    for (const Beard* piece : pieces) dyed += piece->color == static_cast<BeardColor>(3);
+    EXPECT_GT(dyed, 5) << "of " << pieces.size() << " hair pieces";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
