@@ -1,5 +1,7 @@
 #include "content/GameplayScreenBuilder.h"
 
+#include <algorithm>
+
 #include "content/UiKit.h"
 #include "content/UiPalette.h"
 #include "core/GameManager.h"
@@ -66,7 +68,9 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     else
         BuildDone(kit, panel);
 
-    BuildColorPanel(kit, canvas, result);
+    // Only a bar with the dye brush has dyes to choose.
+    if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
+        BuildColorPanel(kit, canvas, result);
     gamePlay_.colorChoosePanel = result.colorPanel;
     BuildPause(kit, canvas);
     BuildTimeUp(kit, canvas);
