@@ -266,9 +266,10 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
     switch (batch.program) {
         case Program::Lit:
-            return shaders_.Lit(lights.pixel, lights.count - lights.pixel, batch.textured);
+            return shaders_.Lit(lights.pixel, lights.count - lights.pixel,
+                                {batch.textured, lights.directional});
         case Program::Hair:
-            return shaders_.Hair(lights.count, batch.textured);
+            return shaders_.Hair(lights.count, {batch.textured, lights.directional});
         case Program::Mirror:
             return shaders_.mirror;
         case Program::Unlit:
@@ -320,6 +321,7 @@ SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const Camer
     for (int i = 0; i < set.count; ++i) {
         set.vectors[i] = lights[static_cast<size_t>(i)].vector;
         set.colors[i] = lights[static_cast<size_t>(i)].color;
+        set.directional = set.directional && set.vectors[i].w == 0.0f;
     }
     // Only a light lit per pixel makes a highlight.
     if (set.pixel > 0) set.keyColor = host::Vec3(set.colors[0]);

@@ -60,6 +60,7 @@ private:
         host::Vec4 colors[4]{};
         host::Vec3 keyColor{0.0f};
         host::Vec3 ambient{0.0f};
+        bool directional = true;  // every light lit is
     };
     struct Batch {
         const GpuMesh* mesh = nullptr;

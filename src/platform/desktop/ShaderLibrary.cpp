@@ -48,7 +48,9 @@ void main() {
 // program, so the loops unroll and read the light values directly: a software renderer pays
 // dearly for indexing them. A directional light has w = 0 (xyz toward it, unit length) and
 // never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
-// The highlight uses Schlick's cheap stand-in for pow.
+// When every light is directional (DIRECTIONAL), the distance, fade and normalising work of
+// point lights is left out: per pixel it is a good part of the cost. The highlight uses
+// Schlick's cheap stand-in for pow.
 constexpr const char* kShading = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -57,6 +59,15 @@ uniform vec4 uLightColor[4];
 uniform float uShininess;
 uniform vec3 uSpecular;
 uniform vec3 uRimColor;
+#ifdef DIRECTIONAL
+vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
+    vec3 light = vec3(0.0);
+    for (int i = first; i < first + count; ++i)
+        light += uLightColor[i].rgb * max(dot(n, uLightVector[i].xyz) * 0.74 + 0.26, 0.0);
+    return light;
+}
+vec3 KeyDirection(vec3 world) { return uLightVector[0].xyz; }
+#else
 vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
     vec3 light = vec3(0.0);
     for (int i = first; i < first + count; ++i) {
@@ -69,11 +80,13 @@ vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
     }
     return light;
 }
+vec3 KeyDirection(vec3 world) { return normalize(uLightVector[0].xyz - world * uLightVector[0].w); }
+#endif
 vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
     vec3 v = normalize(uCameraPosition - world);
     light += uAmbient * (0.8 + 0.2 * n.y) + Diffuse(n, world, 0, PIXEL_LIGHTS);
-    vec3 key = uLightVector[0].xyz - world * uLightVector[0].w;
-    float ndh = max(dot(n, normalize(normalize(key) + v + 1e-4)), 0.0);
+    vec3 key = KeyDirection(world);
+    float ndh = max(dot(n, normalize(key + v + 1e-4)), 0.0);
     float highlight = ndh / (uShininess - uShininess * ndh + ndh) * step(0.0, dot(n, key));
     float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
     return albedo * (light + uRimColor * (rim * rim * rim)) + uSpecular * highlight;
@@ -255,9 +268,10 @@ void main() {
 
 }  // namespace
 
-std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, bool textured) {
+std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, const Variant& variant) {
     return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define VERTEX_LIGHTS " +
-           std::to_string(vertexLights) + "\n" + (textured ? "#define TEXTURED\n" : "");
+           std::to_string(vertexLights) + "\n" + (variant.textured ? "#define TEXTURED\n" : "") +
+           (variant.directional ? "#define DIRECTIONAL\n" : "");
 }
 
 bool ShaderLibrary::Build(std::string& error) {
@@ -279,28 +293,28 @@ bool ShaderLibrary::Build(std::string& error) {
         if (!r.program->valid()) return false;
     }
     // The commonest lit program, made now so that a driver that cannot build it fails here.
-    if (!Lit(kMaxLights, 0, false).valid()) {
+    if (!Lit(kMaxLights, 0, Variant{}).valid()) {
         error = failure_;
         return false;
     }
     return true;
 }
 
-GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, bool textured) {
-    GlProgram& p =
-        lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][textured ? 1 : 0];
+GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant) {
+    GlProgram& p = lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
+                       [variant.index()];
     if (p.valid() || !failure_.empty()) return p;
     p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
                          std::string(kShading) + kLitFragment, failure_,
-                         Defines(pixelLights, vertexLights, textured));
+                         Defines(pixelLights, vertexLights, variant));
     return p;
 }
 
-GlProgram& ShaderLibrary::Hair(int lights, bool textured) {
-    GlProgram& p = hair_[static_cast<size_t>(lights)][textured ? 1 : 0];
+GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant) {
+    GlProgram& p = hair_[static_cast<size_t>(lights)][variant.index()];
     if (p.valid() || !failure_.empty()) return p;
     p = GlProgram::Build("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
-                         kHairFragment, failure_, Defines(lights, 0, textured));
+                         kHairFragment, failure_, Defines(lights, 0, variant));
     return p;
 }
 

@@ -17,13 +17,20 @@ public:
     // False with the compiler's message when a program does not build.
     bool Build(std::string& error);
 
+    // What else a lit program is specialised for: with or without a picture (sampling costs
+    // a software renderer dearly too), and whether every light is directional.
+    struct Variant {
+        bool textured = false;
+        bool directional = false;
+        size_t index() const { return (textured ? 1u : 0u) | (directional ? 2u : 0u); }
+    };
+
     // Lit surfaces by how many lights are lit per pixel and how many more at the corners
-    // (together at most kMaxLights), and tufts by their number of lights, each with and
-    // without a picture (sampling costs a software renderer dearly too). Made the first time
-    // they are asked for; after a program failed to build, those not yet made stay empty and
-    // failure() says why.
-    GlProgram& Lit(int pixelLights, int vertexLights, bool textured);
-    GlProgram& Hair(int lights, bool textured);
+    // (together at most kMaxLights), and tufts by their number of lights, each in every
+    // variant. Made the first time they are asked for; after a program failed to build,
+    // those not yet made stay empty and failure() says why.
+    GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant);
+    GlProgram& Hair(int lights, const Variant& variant);
     const std::string& failure() const { return failure_; }
 
     GlProgram unlit;
@@ -32,9 +39,9 @@ public:
     GlProgram ui;
 
 private:
-    static std::string Defines(int pixelLights, int vertexLights, bool textured);
+    static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);
 
-    using Variants = std::array<GlProgram, 2>;
+    using Variants = std::array<GlProgram, 4>;
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
     std::array<Variants, kMaxLights + 1> hair_;
     std::string failure_;
