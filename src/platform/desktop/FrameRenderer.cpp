@@ -8,7 +8,7 @@
 namespace desktop {
 
 FrameRenderer::FrameRenderer(std::string fontFile)
-    : scene_(shaders_, textures_, targets_, meshes_),
+    : scene_(shaders_, textures_, targets_, meshes_, placed_),
       ui_(shaders_.ui, textures_, std::move(fontFile)) {}
 
 bool FrameRenderer::Build(std::string& error) {
@@ -60,6 +60,7 @@ void FrameRenderer::Sweep() {
     textures_.Sweep();
     targets_.Sweep();
     meshes_.Sweep();
+    placed_.Sweep();
 }
 
 }  // namespace desktop

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/DrawStats.h"
 #include "platform/desktop/MeshCache.h"
+#include "platform/desktop/PlacedCopies.h"
 #include "platform/desktop/RenderTargetCache.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/ShaderLibrary.h"
@@ -36,7 +37,8 @@ public:
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
     void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
-    // Frees GPU copies of meshes, pictures and targets that are gone.
+    // Frees GPU copies of meshes, pictures and targets that are gone, and placed copies no
+    // camera drew this frame.
     void Sweep();
 
     const DrawStats& stats() const { return stats_; }
@@ -47,6 +49,7 @@ private:
     TextureCache textures_;
     RenderTargetCache targets_;
     MeshCache meshes_;
+    PlacedCopies placed_;
     SceneRenderer scene_;
     UiRenderer ui_;
     DrawStats stats_;

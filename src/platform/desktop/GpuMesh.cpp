@@ -1,18 +1,11 @@
 #include "platform/desktop/GpuMesh.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "host/Mesh.h"
 
 namespace desktop {
 namespace {
-
-struct Vertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    float color[4];
-};
 
 std::vector<host::Vec3> SmoothNormals(const host::Mesh& mesh,
                                       const std::vector<host::Vec3>& positions) {
@@ -43,6 +36,43 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
         v = {{pos[i].x, pos[i].y, pos[i].z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.x, c.y, c.z, c.w}};
     }
 
+    Store(vertices, mesh.indices);
+    if (vertices.size() <= kPlaceableVertices) {
+        cpuVertices_ = std::move(vertices);
+        cpuIndices_ = mesh.indices;
+    } else {
+        cpuVertices_.clear();
+        cpuIndices_.clear();
+    }
+}
+
+void GpuMesh::UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements,
+                           float length) {
+    const std::vector<Vertex>& from = source.cpuVertices_;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    vertices.reserve(from.size() * placements.size());
+    indices.reserve(source.cpuIndices_.size() * placements.size());
+    for (const Instance& p : placements) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (const Vertex& v : from) {
+            const host::Vec4 at = p.model * host::Vec4(v.position[0], v.position[1] * length,
+                                                       v.position[2], 1.0f);
+            // Left unit-less, as the programs normalise what they are given.
+            const host::Vec3 n = p.normal * host::Vec3(v.normal[0], v.normal[1], v.normal[2]);
+            Vertex& out = vertices.emplace_back(v);
+            std::copy_n(&at[0], 3, out.position);
+            std::copy_n(&n[0], 3, out.normal);
+        }
+        for (std::uint32_t i : source.cpuIndices_) indices.push_back(base + i);
+    }
+    Store(vertices, indices);
+    cpuVertices_.clear();
+    cpuIndices_.clear();
+}
+
+void GpuMesh::Store(const std::vector<Vertex>& vertices,
+                    const std::vector<std::uint32_t>& indices) {
     if (!vao_) {
         vao_ = GlVertexArray::Make();
         vertices_ = GlBuffer::Make();
@@ -80,17 +110,17 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
     }
     glBindVertexArray(vao_.id());
-    const size_t ibytes = mesh.indices.size() * sizeof(std::uint32_t);
+    const size_t ibytes = indices.size() * sizeof(std::uint32_t);
     if (ibytes > indexCapacity_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.indices.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices.data(),
                      GL_STATIC_DRAW);
         indexCapacity_ = ibytes;
     } else {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes),
-                        mesh.indices.data());
+                        indices.data());
     }
     glBindVertexArray(0);
-    indexCount_ = static_cast<GLsizei>(mesh.indices.size());
+    indexCount_ = static_cast<GLsizei>(indices.size());
 }
 
 void GpuMesh::DrawInstanced(GLuint instances, GLintptr offset, GLsizei count) const {

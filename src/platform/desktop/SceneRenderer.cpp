@@ -17,6 +17,7 @@
 #include "host/SkinnedMeshRenderer.h"
 #include "host/World.h"
 #include "platform/desktop/MeshCache.h"
+#include "platform/desktop/PlacedCopies.h"
 #include "platform/desktop/RenderTargetCache.h"
 #include "platform/desktop/ShaderLibrary.h"
 #include "platform/desktop/TextureCache.h"
@@ -62,11 +63,13 @@ std::vector<LightValue> DefaultRig(const host::Vec3& right, const host::Vec3& up
 }  // namespace
 
 SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures,
-                             RenderTargetCache& targets, MeshCache& meshes)
+                             RenderTargetCache& targets, MeshCache& meshes,
+                             PlacedCopies& placed)
     : shaders_(shaders),
       textures_(textures),
       targets_(targets),
       meshes_(meshes),
+      placed_(placed),
       fallback_(host::Material::Make("Default", "Lit")),
       scratch_(kMaxNesting) {
     fallback_->SetColor(host::Vec4(0.7f, 0.7f, 0.7f, 1.0f));
@@ -140,6 +143,7 @@ SceneRenderer::CameraView SceneRenderer::ViewOf(const host::Camera& camera, int 
                                   row3 - row1, row3 + row2, row3 - row2};
     std::copy(std::begin(planes), std::end(planes), std::begin(v.planes));
     v.mask = camera.cullingMask;
+    v.camera = camera.GetInstanceID();
     v.viewport = host::Vec4(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
     v.target = camera.targetTexture.get();
     return v;
@@ -365,11 +369,18 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
     glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
 }
 
-void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scratch& s,
-                                const Gathered& scene, DrawStats& stats) {
-    if (s.batches.empty()) return;
+void SceneRenderer::PackInstances(const CameraView& view, Scratch& s) {
     s.instanceData.clear();
+    // Placed copies draw as the one copy at the origin.
+    s.instanceData.emplace_back();
     for (Batch& b : s.batches) {
+        if (PlacedCopies::Suits(*b.mesh, b.instances.size())) {
+            b.mesh = &placed_.Get(view.camera, *b.mesh, b.material, b.instances, b.length);
+            b.length = 1.0f;
+            b.placed = true;
+            b.offset = 0;
+            continue;
+        }
         b.offset = s.instanceData.size() * sizeof(GpuMesh::Instance);
         s.instanceData.insert(s.instanceData.end(), b.instances.begin(), b.instances.end());
     }
@@ -381,6 +392,12 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.instanceData.data());
+}
+
+void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scratch& s,
+                                const Gathered& scene, DrawStats& stats) {
+    if (s.batches.empty()) return;
+    PackInstances(view, s);
 
     std::vector<const Batch*> order;
     for (const Batch& b : s.batches) order.push_back(&b);
@@ -423,7 +440,8 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
         }
         SetMaterialUniforms(program, *b, view, lights);
         const auto count = static_cast<GLsizei>(b->instances.size());
-        b->mesh->DrawInstanced(instanceBuffer_.id(), static_cast<GLintptr>(b->offset), count);
+        b->mesh->DrawInstanced(instanceBuffer_.id(), static_cast<GLintptr>(b->offset),
+                               b->placed ? 1 : count);
         ++stats.drawCalls;
         stats.instances += count;
     }

@@ -3,8 +3,8 @@
 // in its view, lit per pixel, then particles. Before a camera draws an object the object's
 // pre-draw hooks run (the mirror renders its reflection there), so those nested renders are
 // done before this camera binds its target. Renderers that share a mesh and a material become
-// one instanced draw, however many there are; opaque batches draw first, blended ones after,
-// far to near.
+// one draw, however many there are (copies of a small mesh placed into one mesh, others
+// instanced); opaque batches draw first, near to far, blended ones after, far to near.
 
 #include <memory>
 #include <unordered_map>
@@ -29,6 +29,7 @@ namespace desktop {
 
 class GlProgram;
 class MeshCache;
+class PlacedCopies;
 class RenderTargetCache;
 class ShaderLibrary;
 class TextureCache;
@@ -36,7 +37,7 @@ class TextureCache;
 class SceneRenderer {
 public:
     SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, RenderTargetCache& targets,
-                  MeshCache& meshes);
+                  MeshCache& meshes, PlacedCopies& placed);
     ~SceneRenderer();
 
     // Draws every running camera in increasing depth; the screen is `width` x `height`.
@@ -71,6 +72,7 @@ private:
         float length = 1.0f;
         float distance = 0.0f;  // of the nearest copy, for ordering
         std::vector<GpuMesh::Instance> instances;
+        bool placed = false;  // `mesh` holds every copy, drawn once in place
         size_t offset = 0;  // bytes into the instance buffer
     };
     struct CameraView {
@@ -79,6 +81,7 @@ private:
         host::Vec3 right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};
         host::Vec4 planes[6];
         int mask = -1;
+        int camera = 0;  // instance number
         host::Vec4 viewport{0.0f};
         const host::RenderTexture* target = nullptr;
     };
@@ -99,6 +102,8 @@ private:
     // Whether the renderer's bounds reach into the view, and how near they come.
     bool InView(const CameraView& view, const host::Renderer& renderer, float& distance) const;
     void BuildBatches(Scratch& s);
+    // Puts the copies of small meshes in place and the rest into the instance buffer.
+    void PackInstances(const CameraView& view, Scratch& s);
     void BindTarget(host::Camera& camera, const CameraView& view);
     LightSet LightsFor(host::World& world, const CameraView& view, const Gathered& scene) const;
     void SetFrameUniforms(GlProgram& program, Program kind, const CameraView& view,
@@ -115,6 +120,7 @@ private:
     TextureCache& textures_;
     RenderTargetCache& targets_;
     MeshCache& meshes_;
+    PlacedCopies& placed_;
     std::shared_ptr<host::Material> fallback_;
     int screenWidth_ = 1;
     int screenHeight_ = 1;
