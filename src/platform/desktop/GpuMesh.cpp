@@ -56,8 +56,8 @@ void GpuMesh::UploadPlaced(const GpuMesh& source, const std::vector<Instance>& p
     for (const Instance& p : placements) {
         const auto base = static_cast<std::uint32_t>(vertices.size());
         for (const Vertex& v : from) {
-            const host::Vec4 at = p.model * host::Vec4(v.position[0], v.position[1] * length,
-                                                       v.position[2], 1.0f);
+            const host::Vec4 at =
+                p.model * host::Vec4(v.position[0], v.position[1] * length, v.position[2], 1.0f);
             // Left unit-less, as the programs normalise what they are given.
             const host::Vec3 n = p.normal * host::Vec3(v.normal[0], v.normal[1], v.normal[2]);
             Vertex& out = vertices.emplace_back(v);

@@ -49,8 +49,7 @@ public:
                 const std::vector<host::Vec3>* normals = nullptr);
     // Uploads copies of a placeable mesh, one per placement, as one mesh in world space;
     // `length` stretches each copy's local y axis as the surface programs' "_Length" does.
-    void UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements,
-                      float length);
+    void UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements, float length);
     bool empty() const { return indexCount_ == 0; }
     bool placeable() const { return !cpuVertices_.empty(); }
     const std::vector<Vertex>& cpuVertices() const { return cpuVertices_; }

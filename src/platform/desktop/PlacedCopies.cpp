@@ -8,15 +8,14 @@ namespace {
 // Plain floats throughout, so equal bytes are equal values.
 template <class T>
 bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(),
-                                                             a.size() * sizeof(T)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 }  // namespace
 
 const GpuMesh& PlacedCopies::Get(int camera, const GpuMesh& mesh, const host::Material* material,
-                                 const std::vector<GpuMesh::Instance>& placements,
-                                 float length) {
+                                 const std::vector<GpuMesh::Instance>& placements, float length) {
     Entry& e = entries_[{camera, &mesh, material}];
     e.used = true;
     // The key's mesh may have been freed and another made in its place, so the vertices

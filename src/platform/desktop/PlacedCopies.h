@@ -20,9 +20,7 @@ namespace desktop {
 class PlacedCopies {
 public:
     // Worth it: a placeable mesh drawn more than once.
-    static bool Suits(const GpuMesh& mesh, size_t copies) {
-        return mesh.placeable() && copies > 1;
-    }
+    static bool Suits(const GpuMesh& mesh, size_t copies) { return mesh.placeable() && copies > 1; }
 
     // The copies of `mesh` at `placements` as one mesh, placed again only when the copies,
     // their stretch or the mesh changed since `camera` last drew them.

@@ -63,8 +63,7 @@ std::vector<LightValue> DefaultRig(const host::Vec3& right, const host::Vec3& up
 }  // namespace
 
 SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures,
-                             RenderTargetCache& targets, MeshCache& meshes,
-                             PlacedCopies& placed)
+                             RenderTargetCache& targets, MeshCache& meshes, PlacedCopies& placed)
     : shaders_(shaders),
       textures_(textures),
       targets_(targets),
@@ -149,6 +148,57 @@ SceneRenderer::CameraView SceneRenderer::ViewOf(const host::Camera& camera, int 
     return v;
 }
 
+SceneRenderer::Focus SceneRenderer::FocusOf(const CameraView& view,
+                                            const host::Renderer& renderer) const {
+    Focus focus;
+    const host::Material* m = renderer.material().get();
+    if (!m || m->shader().name() != "Mirror") return focus;
+    auto it = m->textures().find("_ReflectionTex");
+    if (it == m->textures().end() || !it->second.renderTexture) return focus;
+    const host::Bounds b = renderer.bounds();
+    if (b.empty) return focus;
+    host::Vec2 lo(1.0f), hi(-1.0f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const host::Vec3 p(corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                           corner & 4 ? b.max.z : b.min.z);
+        const host::Vec4 clip = view.viewProjection * host::Vec4(p, 1.0f);
+        // A corner behind the eye projects nowhere useful: the mirror may cover anything.
+        if (clip.w <= 1e-4f) return focus;
+        const host::Vec2 ndc = host::Vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    focus.target = it->second.renderTexture.get();
+    focus.area = host::Vec4(glm::max(lo, host::Vec2(-1.0f)), glm::min(hi, host::Vec2(1.0f)));
+    return focus;
+}
+
+void SceneRenderer::Narrow(CameraView& view, const host::Camera& camera) const {
+    if (!focus_.target || view.target != focus_.target || camera.targetTexture->readBack) return;
+    // A texel more on each side, for the mirror's filtered look-ups along its edges.
+    const host::Vec2 size(view.viewport.z, view.viewport.w);
+    const host::Vec2 lo =
+        glm::max(glm::floor((host::Vec2(focus_.area.x, focus_.area.y) * 0.5f + 0.5f) * size) - 1.0f,
+                 host::Vec2(0.0f));
+    const host::Vec2 hi = glm::min(
+        glm::ceil((host::Vec2(focus_.area.z, focus_.area.w) * 0.5f + 0.5f) * size) + 1.0f, size);
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    view.scissored = true;
+    view.scissor = host::Vec4(lo, hi - lo);
+    // The side planes through the edges of that part of the view, in the order ViewOf makes
+    // them: left, right, bottom, top.
+    const host::Vec2 ndcLo = lo / size * 2.0f - 1.0f;
+    const host::Vec2 ndcHi = hi / size * 2.0f - 1.0f;
+    const host::Mat4& m = view.viewProjection;
+    const host::Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const host::Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const host::Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    view.planes[0] = row0 - ndcLo.x * row3;
+    view.planes[1] = ndcHi.x * row3 - row0;
+    view.planes[2] = row1 - ndcLo.y * row3;
+    view.planes[3] = ndcHi.y * row3 - row1;
+}
+
 bool SceneRenderer::InView(const CameraView& view, const host::Renderer& renderer,
                            float& distance) const {
     const host::Bounds b = renderer.bounds();
@@ -180,7 +230,8 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
         width = camera.targetTexture->width();
         height = camera.targetTexture->height();
     }
-    const CameraView view = ViewOf(camera, width, height);
+    CameraView view = ViewOf(camera, width, height);
+    Narrow(view, camera);
     s.visible.clear();
     for (host::Renderer* r : scene.renderers) {
         const int layer = r->object().layer();
@@ -191,8 +242,13 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     // Hooks first: what they render (reflections) must be finished before this camera binds
     // its own target and starts drawing.
     host::Ref<host::Camera> keep(&camera);
-    for (const Visible& v : s.visible)
-        if (v.renderer->isActiveAndEnabled()) world.DispatchWillDraw(v.renderer->object(), camera);
+    const Focus outer = focus_;
+    for (const Visible& v : s.visible) {
+        if (!v.renderer->isActiveAndEnabled()) continue;
+        focus_ = FocusOf(view, *v.renderer);
+        world.DispatchWillDraw(v.renderer->object(), camera);
+    }
+    focus_ = outer;
     if (!keep) {
         --depth_;
         return;
@@ -202,6 +258,7 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     BindTarget(camera, view);
     DrawBatches(world, view, s, scene, stats);
     DrawParticles(view, s, scene, stats);
+    glDisable(GL_SCISSOR_TEST);
     if (camera.targetTexture) targets_.ReadBack(camera.targetTexture);
     ++stats.cameras;
     --depth_;
@@ -250,7 +307,15 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, static_cast<GLsizei>(view.viewport.z), static_cast<GLsizei>(view.viewport.w));
-    glDisable(GL_SCISSOR_TEST);
+    // The scissor bounds the clear too, so the rest of a narrowed view's picture keeps what
+    // it had: nothing looks it up.
+    if (view.scissored) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(view.scissor.x), static_cast<GLint>(view.scissor.y),
+                  static_cast<GLsizei>(view.scissor.z), static_cast<GLsizei>(view.scissor.w));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     const host::Vec4& bg = camera.backgroundColor;
     switch (camera.clearFlags) {

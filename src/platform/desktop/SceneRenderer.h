@@ -2,9 +2,11 @@
 // Draws the 3D world for each camera: the renderers on the layers in its culling mask that lie
 // in its view, lit per pixel, then particles. Before a camera draws an object the object's
 // pre-draw hooks run (the mirror renders its reflection there), so those nested renders are
-// done before this camera binds its target. Renderers that share a mesh and a material become
-// one draw, however many there are (copies of a small mesh placed into one mesh, others
-// instanced); opaque batches draw first, near to far, blended ones after, far to near.
+// done before this camera binds its target. A mirror looks its reflection up by screen
+// position, so a reflection rendered from its hook draws only the part of the picture the
+// mirror covers on screen, and only what lies in that part of the view. Renderers that share a mesh
+// and a material become one draw, however many there are (copies of a small mesh placed into one
+// mesh, others instanced); opaque batches draw first, near to far, blended ones after, far to near.
 
 #include <memory>
 #include <unordered_map>
@@ -73,7 +75,7 @@ private:
         float distance = 0.0f;  // of the nearest copy, for ordering
         std::vector<GpuMesh::Instance> instances;
         bool placed = false;  // `mesh` holds every copy, drawn once in place
-        size_t offset = 0;  // bytes into the instance buffer
+        size_t offset = 0;    // bytes into the instance buffer
     };
     struct CameraView {
         host::Mat4 viewProjection{1.0f};
@@ -84,6 +86,14 @@ private:
         int camera = 0;  // instance number
         host::Vec4 viewport{0.0f};
         const host::RenderTexture* target = nullptr;
+        bool scissored = false;
+        host::Vec4 scissor{0.0f};  // x, y, width, height in the target's pixels
+    };
+    // The part of the view, in normalised device x and y (min, max), that a mirror drawn by
+    // the current camera covers, and the picture it looks its reflection up in.
+    struct Focus {
+        const host::RenderTexture* target = nullptr;
+        host::Vec4 area{-1.0f, -1.0f, 1.0f, 1.0f};
     };
     // Scratch kept per nesting level, so a nested render does not clobber its caller's.
     struct Visible {
@@ -99,6 +109,11 @@ private:
 
     void Gather(host::World& world, Gathered& out) const;
     CameraView ViewOf(const host::Camera& camera, int width, int height) const;
+    // Where `renderer`, drawn by `view`, looks a reflection up by screen position; no target
+    // when it does not.
+    Focus FocusOf(const CameraView& view, const host::Renderer& renderer) const;
+    // Narrows the view to the focus when the view draws into the focus's picture.
+    void Narrow(CameraView& view, const host::Camera& camera) const;
     // Whether the renderer's bounds reach into the view, and how near they come.
     bool InView(const CameraView& view, const host::Renderer& renderer, float& distance) const;
     void BuildBatches(Scratch& s);
@@ -128,6 +143,7 @@ private:
     bool inFrame_ = false;
     bool shaderFailureLogged_ = false;
     int depth_ = 0;
+    Focus focus_;
     std::vector<Scratch> scratch_;
     GlBuffer instanceBuffer_;
     size_t instanceCapacity_ = 0;

@@ -301,8 +301,8 @@ bool ShaderLibrary::Build(std::string& error) {
 }
 
 GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant) {
-    GlProgram& p = lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
-                       [variant.index()];
+    GlProgram& p =
+        lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][variant.index()];
     if (p.valid() || !failure_.empty()) return p;
     p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
                          std::string(kShading) + kLitFragment, failure_,

@@ -149,6 +149,46 @@ TEST_F(SceneRendererTest, PiecesSharingMeshAndMaterialAreOneDraw) {
     EXPECT_NEAR(static_cast<float>(green) / static_cast<float>(red), 0.5f, 0.12f);
 }
 
+// Copies of a small mesh are drawn as one mesh put together on the CPU and kept between
+// frames: a copy that moves, one that goes and a change of the mesh all show in the next frame.
+TEST_F(SceneRendererTest, PiecesDrawnTogetherFollowTheirObjectsAndMesh) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    auto tuft = std::make_shared<host::Mesh>(*Square(0.4f));
+    tuft->Apply();
+    auto hair = host::Material::Make("hair", "Hair");
+    hair->SetColor(kRed);
+    std::vector<host::SceneObject*> pieces;
+    for (int i = 0; i < 3; ++i) {
+        host::SceneObject& o = world.CreateObject("piece");
+        o.SetPosition({-1.0f + static_cast<float>(i), 0, 0});
+        o.AddComponent<host::MeshRenderer>(tuft, hair);
+        pieces.push_back(&o);
+    }
+    auto shows = [&](const host::Texture& picture, const host::Vec3& at) {
+        const host::Vec3 p = camera.WorldToScreenPoint(at);
+        return Pixel(picture, static_cast<int>(p.x), static_cast<int>(p.y)) == kRedPx;
+    };
+    auto picture = DrawFrame();
+    EXPECT_EQ(backend.lastFrame().drawCalls, 1);
+    for (float x : {-1.0f, 0.0f, 1.0f}) EXPECT_TRUE(shows(*picture, {x, 0, 0})) << x;
+    picture = DrawFrame();
+    EXPECT_TRUE(shows(*picture, {-1, 0, 0})) << "drawn again unchanged";
+
+    pieces[0]->SetPosition({-1, 1, 0});
+    pieces[1]->SetActive(false);
+    picture = DrawFrame();
+    EXPECT_TRUE(shows(*picture, {-1, 1, 0})) << "moved";
+    EXPECT_FALSE(shows(*picture, {-1, 0, 0})) << "not left behind";
+    EXPECT_FALSE(shows(*picture, {0, 0, 0})) << "switched off";
+    EXPECT_TRUE(shows(*picture, {1, 0, 0}));
+
+    for (auto& p : tuft->positions) p.y -= 0.6f;
+    tuft->Apply();
+    picture = DrawFrame();
+    EXPECT_TRUE(shows(*picture, {1, -0.6f, 0})) << "the mesh's change";
+    EXPECT_FALSE(shows(*picture, {1, 0, 0}));
+}
+
 // The face's blend shapes move its vertices before drawing.
 TEST_F(SceneRendererTest, BlendShapeWeightsMoveTheMesh) {
     host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
@@ -221,23 +261,30 @@ TEST_F(SceneRendererTest, RenderTextureShowsWhatItsCameraDrew) {
     EXPECT_EQ(Pixel(copy, 2, 2), (Rgb{0, 0, 255}));
 }
 
+// The game's mirror: a square plane of side `size` at `position` facing the camera on -z.
+host::SceneObject& MakeMirror(host::World& world, const host::Vec3& position, float size) {
+    auto plane = std::make_shared<host::Mesh>();
+    const float h = size * 0.5f;
+    // A plane facing its object's up axis, turned so that up faces the camera.
+    plane->positions = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
+    plane->indices = {0, 3, 2, 0, 2, 1};
+    plane->RecalculateNormals();
+    plane->Apply();
+    host::SceneObject& mirror = world.CreateObject("mirror");
+    mirror.SetPosition(position);
+    mirror.SetEulerAngles({-90, 0, 0});
+    mirror.AddComponent<host::MeshRenderer>(plane, host::Material::Make("glass", "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
+    return mirror;
+}
+
 // The game's mirror, drawn by this backend: it shows the object in front of it where the
 // object's reflection lies, though the main camera sees only the object's back (culled); the
 // rest of the mirror shows what the reflection camera cleared to.
 TEST_F(SceneRendererTest, MirrorShowsTheReflectedObject) {
     host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
-    // A plane facing its object's up axis, turned so that up faces the camera.
-    auto plane = std::make_shared<host::Mesh>();
-    plane->positions = {{-3, 0, -3}, {3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
-    plane->indices = {0, 3, 2, 0, 2, 1};
-    plane->RecalculateNormals();
-    plane->Apply();
-    host::SceneObject& mirror = world.CreateObject("mirror");
-    mirror.SetPosition({0, 0, 2});
-    mirror.SetEulerAngles({-90, 0, 0});
+    host::SceneObject& mirror = MakeMirror(world, {0, 0, 2}, 6.0f);
     ASSERT_NEAR(mirror.up().z, -1.0f, 1e-5f);
-    mirror.AddComponent<host::MeshRenderer>(plane, host::Material::Make("glass", "Mirror"));
-    mirror.AddComponent<MirrorReflection1>();
 
     // Facing the mirror, its back to the camera.
     MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
@@ -250,6 +297,34 @@ TEST_F(SceneRendererTest, MirrorShowsTheReflectedObject) {
     const host::Vec3 direct = main.WorldToScreenPoint({0.8f, 0.3f, 0.0f});
     EXPECT_EQ(Pixel(*picture, static_cast<int>(direct.x), static_cast<int>(direct.y)),
               (Rgb{0, 0, 255}));
+}
+
+// A small mirror in one corner of the view draws only that part of its reflection, and it
+// still shows the object reflected in it, frame after frame (the first frame's reflection is
+// drawn whole, before the mirror has its picture), in each corner.
+TEST_F(SceneRendererTest, SmallMirrorOffCentreShowsTheReflectedObject) {
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
+    host::SceneObject& object = MakeSquare({0, 0, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
+    host::SceneObject& mirror = MakeMirror(world, {0, 0, 2}, 1.2f);
+    for (const host::Vec2 corner :
+         {host::Vec2(1, 1), host::Vec2(-1, 1), host::Vec2(-1, -1), host::Vec2(1, -1)}) {
+        SCOPED_TRACE(testing::Message() << "corner " << corner.x << ", " << corner.y);
+        const host::Vec2 at = corner * host::Vec2(1.2f, 0.8f);
+        mirror.SetPosition({at.x, at.y, 2});
+        // Its reflection lies behind the mirror's centre as the camera sees it.
+        const host::Vec2 place = at * (9.0f / 7.0f);
+        object.SetPosition({place.x, place.y, 0});
+        for (int frame = 0; frame < 2; ++frame) {
+            const auto picture = DrawFrame();
+            const host::Vec3 seen = main.WorldToScreenPoint({place.x, place.y, 4.0f});
+            EXPECT_EQ(Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y)), kRedPx)
+                << "frame " << frame;
+            const host::Vec3 glass = main.WorldToScreenPoint({at.x * 0.7f, at.y * 0.7f, 2.0f});
+            EXPECT_EQ(Pixel(*picture, static_cast<int>(glass.x), static_cast<int>(glass.y)),
+                      (Rgb{0, 0, 255}))
+                << "frame " << frame;
+        }
+    }
 }
 
 }  // namespace
