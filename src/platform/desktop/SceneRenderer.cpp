@@ -206,7 +206,9 @@ bool SceneRenderer::InView(const CameraView& view, const host::Renderer& rendere
         distance = glm::distance(view.position, renderer.object().position());
         return true;
     }
-    distance = glm::distance(view.position, glm::clamp(view.position, b.min, b.max));
+    // Measured to the centre: a floor or a wall the camera stands over is near at its nearest
+    // point, yet most of it lies behind what stands on it, so it draws after those.
+    distance = glm::distance(view.position, (b.min + b.max) * 0.5f);
     for (const host::Vec4& p : view.planes) {
         // The box corner farthest along the plane's normal decides.
         const host::Vec3 n(p);

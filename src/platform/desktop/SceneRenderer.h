@@ -98,7 +98,7 @@ private:
     // Scratch kept per nesting level, so a nested render does not clobber its caller's.
     struct Visible {
         host::Renderer* renderer;
-        float distance;  // from the camera to the nearest point of its bounds
+        float distance;  // from the camera to the centre of its bounds
     };
     struct Scratch {
         std::vector<Visible> visible;
@@ -114,7 +114,7 @@ private:
     Focus FocusOf(const CameraView& view, const host::Renderer& renderer) const;
     // Narrows the view to the focus when the view draws into the focus's picture.
     void Narrow(CameraView& view, const host::Camera& camera) const;
-    // Whether the renderer's bounds reach into the view, and how near they come.
+    // Whether the renderer's bounds reach into the view, and how far their centre is.
     bool InView(const CameraView& view, const host::Renderer& renderer, float& distance) const;
     void BuildBatches(Scratch& s);
     // Puts the copies of small meshes in place and the rest into the instance buffer.
