@@ -3,6 +3,9 @@
 // razor, a mirror with its reflection pass, a foam spray and an interface panel with Chinese
 // texts. Starts its own Xvfb when DISPLAY is unset. For the two-core bar run it as
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/<dir>/bench/bench_render
+// The 3D scene's resolution is the backend's own choice (on a software renderer it follows the
+// frame time; scene_scale reports where it settled); QV_BENCH_SCENE_SCALE=1 (or any fraction)
+// fixes it instead. Each frame is waited for before the next starts.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -285,6 +288,8 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     desktop::DesktopBackend backend;
     desktop::DesktopBackend::Options options;
     options.sound = false;
+    if (const char* scale = std::getenv("QV_BENCH_SCENE_SCALE"))
+        options.sceneScale = std::strtof(scale, nullptr);
     if (!backend.Open("Quenvale bench", kWidth, kHeight, options)) {
         state.SkipWithError(backend.error().c_str());
         return;
@@ -297,7 +302,8 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     BuildMirror(world);
     BuildLightsAndCamera(world);
     BuildInterface(world);
-    for (int i = 0; i < 10; ++i) backend.RunFrame(1.0f / 60.0f);  // bake glyphs, upload meshes
+    // A second of frames first: glyphs baked, meshes uploaded, the scene's resolution settled.
+    for (int i = 0; i < 60; ++i) backend.RunFrame(1.0f / 60.0f);
     // Every thread of the process, the software renderer's included: the work a frame takes,
     // whatever else the machine is doing at the time.
     auto processSeconds = [] {
@@ -309,36 +315,19 @@ void BM_DemoSceneFrame(benchmark::State& state) {
         return s(use.ru_utime) + s(use.ru_stime);
     };
     const double cpuBefore = processSeconds();
-    for (auto _ : state) backend.RunFrame(1.0f / 60.0f);
+    for (auto _ : state) {
+        backend.RunFrame(1.0f / 60.0f);
+        backend.Finish();
+    }
     const double cpuPerFrame =
         (processSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-    struct Grab : host::Component {
-        std::shared_ptr<host::Texture> pic;
-        host::Routine Run() {
-            co_await host::EndOfFrame{};
-            pic = world().Get<host::ScreenCapture>().CaptureScreen(kWidth, kHeight);
-        }
-    };
-    auto& g = world.CreateObject("g").AddComponent<Grab>();
-    g.StartRoutine(g.Run());
-    backend.RunFrame(1.0f / 60);
-    {
-        std::ofstream out("/tmp/pics/bench.ppm", std::ios::binary);
-        out << "P6\n" << kWidth << " " << kHeight << "\n255\n";
-        for (int y = kHeight - 1; y >= 0; --y)
-            for (int x = 0; x < kWidth; ++x)
-                for (int c = 0; c < 3; ++c)
-                    out.put(static_cast<char>(
-                        g.pic->pixels()[(static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) *
-                                            3 +
-                                        static_cast<size_t>(c)]));
-    }
     const desktop::DrawStats& stats = backend.lastFrame();
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["cameras"] = stats.cameras;
+    state.counters["scene_scale"] = static_cast<double>(stats.sceneWidth) / kWidth;
     state.counters["cpu_ms_per_frame"] = 1000.0 * cpuPerFrame;
     SavePicture(backend, world);
     backend.Detach();

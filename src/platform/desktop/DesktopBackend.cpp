@@ -34,6 +34,9 @@ bool DesktopBackend::Open(std::string_view title, int width, int height, Options
         return false;
     }
     wantSound_ = options.sound;
+    governor_ = ResolutionGovernor{};
+    governed_ = options.sceneScale <= 0.0f && FrameRenderer::DrawsInSoftware();
+    renderer_->SetSceneScale(options.sceneScale > 0.0f ? options.sceneScale : 1.0f);
     return true;
 }
 
@@ -68,6 +71,7 @@ void DesktopBackend::Detach() {
 
 void DesktopBackend::RunFrame(float seconds) {
     if (!world_ || !renderer_) return;
+    const auto start = std::chrono::steady_clock::now();
     window_.PollEvents();
     InputFeed::Deliver(window_.TakeEvents(), world_->Get<host::Input>());
     host::Screen& screen = world_->Get<host::Screen>();
@@ -77,7 +81,12 @@ void DesktopBackend::RunFrame(float seconds) {
     world_->RunFrame(seconds, [&] { renderer_->DrawFrame(*world_, width, height); });
     sound_.Sync(*world_);
     renderer_->Sweep();
+    // A software renderer has finished the frame's pixels when the swap returns.
     window_.SwapBuffers();
+    if (governed_) {
+        const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+        renderer_->SetSceneScale(governor_.Record(took.count()));
+    }
 }
 
 void DesktopBackend::RunFrameLoop(host::World& world, const std::function<bool()>& onFrame) {
@@ -103,6 +112,10 @@ void DesktopBackend::RunFrameLoop(host::World& world, const std::function<bool()
         last = now;
     }
     Detach();
+}
+
+void DesktopBackend::Finish() {
+    if (renderer_) FrameRenderer::Finish();
 }
 
 const DrawStats& DesktopBackend::lastFrame() const {

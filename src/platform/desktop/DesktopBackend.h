@@ -18,6 +18,7 @@
 
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/DrawStats.h"
+#include "platform/desktop/ResolutionGovernor.h"
 #include "platform/desktop/SoundPlayer.h"
 
 namespace host {
@@ -34,6 +35,10 @@ public:
     struct Options {
         std::string fontFile;  // the interface font; empty looks for the CJK font installed
         bool sound = true;
+        // The 3D scene's resolution as a fraction of the window's, the interface always at
+        // full resolution. 0: full resolution on a graphics card; on a renderer that draws in
+        // software, as much of it as keeps frames within 1/60 s (see ResolutionGovernor).
+        float sceneScale = 0.0f;
     };
 
     DesktopBackend();
@@ -63,6 +68,8 @@ public:
     void Detach();
     // One frame `seconds` after the last: events, the world's frame with drawing, sound, swap.
     void RunFrame(float seconds);
+    // Waits until the GL has finished all that was drawn (a benchmark's frames are whole).
+    void Finish();
 
     const DrawStats& lastFrame() const;
     DesktopWindow& window() { return window_; }
@@ -77,6 +84,8 @@ private:
     std::string error_;
     std::string context_;
     bool wantSound_ = true;
+    bool governed_ = false;  // the scene's resolution follows the frame time
+    ResolutionGovernor governor_;
     DrawStats noStats_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the last frame cost the GPU: draw calls, and drawn copies of meshes.
+// What the last frame cost the GPU: draw calls, drawn copies of meshes, cameras drawn, and
+// the size the 3D scene was drawn at before it was stretched over the screen.
 
 namespace desktop {
 
@@ -7,6 +8,8 @@ struct DrawStats {
     int drawCalls = 0;
     int instances = 0;
     int cameras = 0;
+    int sceneWidth = 0;
+    int sceneHeight = 0;
 
     void Clear() { *this = DrawStats{}; }
 };

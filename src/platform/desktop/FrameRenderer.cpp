@@ -1,8 +1,10 @@
 #include "platform/desktop/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "host/RenderTexture.h"
 #include "host/Texture.h"
 
 namespace desktop {
@@ -23,9 +25,48 @@ std::string FrameRenderer::ContextDescription() {
     return "OpenGL " + text(GL_VERSION) + ", " + text(GL_RENDERER);
 }
 
+void FrameRenderer::SetSceneScale(float scale) {
+    sceneScale_ = std::clamp(scale, kMinSceneScale, 1.0f);
+}
+
+bool FrameRenderer::DrawsInSoftware() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
 void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.Clear();
-    scene_.DrawCameras(world, width, height, stats_);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    auto scaled = [&](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * sceneScale_)));
+    };
+    stats_.sceneWidth = scaled(width);
+    stats_.sceneHeight = scaled(height);
+    if (stats_.sceneWidth == width && stats_.sceneHeight == height) {
+        scenePicture_.reset();
+        scene_.SetScreen({0, width, height});
+        scene_.DrawCameras(world, stats_);
+    } else {
+        if (!scenePicture_ || scenePicture_->width() != stats_.sceneWidth ||
+            scenePicture_->height() != stats_.sceneHeight)
+            scenePicture_ =
+                std::make_shared<host::RenderTexture>(stats_.sceneWidth, stats_.sceneHeight, 24);
+        const GLuint picture = targets_.Get(scenePicture_).framebuffer.id();
+        scene_.SetScreen({picture, stats_.sceneWidth, stats_.sceneHeight});
+        scene_.DrawCameras(world, stats_);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, stats_.sceneWidth, stats_.sceneHeight, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // Cameras drawn outside a frame draw straight onto the window.
+        scene_.SetScreen({0, width, height});
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_.Draw(world, width, height, stats_);
 }

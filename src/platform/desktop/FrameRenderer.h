@@ -2,6 +2,10 @@
 // Everything drawn in a frame, on the context the window made current: the cameras' 3D
 // pictures, then the interface over them; and reading the drawn screen back for captures.
 // Owns every GL object of the backend, so destroying it frees them while the context lives.
+//
+// The 3D scene may be drawn at a fraction of the screen's resolution and stretched over it,
+// the interface still drawn at full resolution on top: a software renderer spends most of a
+// frame on pixels.
 
 #include <memory>
 #include <string>
@@ -17,6 +21,7 @@
 
 namespace host {
 class Camera;
+class RenderTexture;
 class Texture;
 class World;
 }  // namespace host
@@ -31,6 +36,15 @@ public:
     bool Build(std::string& error);
     // "OpenGL <version>, <renderer>" of the current context.
     static std::string ContextDescription();
+
+    // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
+    static constexpr float kMinSceneScale = 0.25f;
+    void SetSceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
+    // Whether the current context draws in software (llvmpipe and its kin).
+    static bool DrawsInSoftware();
+    // Waits for the current context to finish drawing.
+    static void Finish() { glFinish(); }
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
@@ -53,6 +67,9 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     DrawStats stats_;
+    float sceneScale_ = 1.0f;
+    // The smaller picture the scene is drawn into, when it is.
+    std::shared_ptr<host::RenderTexture> scenePicture_;
 };
 
 }  // namespace desktop

@@ -94,14 +94,16 @@ void SceneRenderer::Gather(host::World& world, Gathered& out) const {
     });
 }
 
-void SceneRenderer::DrawCameras(host::World& world, int width, int height, DrawStats& stats) {
-    screenWidth_ = std::max(width, 1);
-    screenHeight_ = std::max(height, 1);
+void SceneRenderer::SetScreen(const Screen& screen) {
+    screen_ = {screen.framebuffer, std::max(screen.width, 1), std::max(screen.height, 1)};
+}
+
+void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
     Gather(world, frame_);
     inFrame_ = true;
     // The screen starts black, so parts no camera covers never show an old frame.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, screenWidth_, screenHeight_);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    glViewport(0, 0, screen_.width, screen_.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -227,7 +229,7 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     Scratch& s = scratch_[static_cast<size_t>(depth_)];
     ++depth_;
 
-    int width = screenWidth_, height = screenHeight_;
+    int width = screen_.width, height = screen_.height;
     if (camera.targetTexture) {
         width = camera.targetTexture->width();
         height = camera.targetTexture->height();
@@ -306,7 +308,7 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     if (camera.targetTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(camera.targetTexture).framebuffer.id());
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
     }
     glViewport(0, 0, static_cast<GLsizei>(view.viewport.z), static_cast<GLsizei>(view.viewport.w));
     // The scissor bounds the clear too, so the rest of a narrowed view's picture keeps what
@@ -511,6 +513,9 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
                                b->placed ? 1 : count);
         ++stats.drawCalls;
         stats.instances += count;
+        // Hands what is drawn so far to the GL at once: a software renderer shades it on its
+        // other threads while this one prepares the next batch, instead of after the last.
+        glFlush();
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

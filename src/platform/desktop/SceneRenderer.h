@@ -42,8 +42,17 @@ public:
                   MeshCache& meshes, PlacedCopies& placed);
     ~SceneRenderer();
 
-    // Draws every running camera in increasing depth; the screen is `width` x `height`.
-    void DrawCameras(host::World& world, int width, int height, DrawStats& stats);
+    // What cameras without a target texture draw into: the window's framebuffer (0), or a
+    // smaller picture that is stretched over it afterwards.
+    struct Screen {
+        GLuint framebuffer = 0;
+        int width = 1;
+        int height = 1;
+    };
+    void SetScreen(const Screen& screen);
+
+    // Draws every running camera in increasing depth.
+    void DrawCameras(host::World& world, DrawStats& stats);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
 
@@ -137,8 +146,7 @@ private:
     MeshCache& meshes_;
     PlacedCopies& placed_;
     std::shared_ptr<host::Material> fallback_;
-    int screenWidth_ = 1;
-    int screenHeight_ = 1;
+    Screen screen_;
     Gathered frame_;
     bool inFrame_ = false;
     bool shaderFailureLogged_ = false;

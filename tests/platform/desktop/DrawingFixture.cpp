@@ -43,6 +43,7 @@ void DrawingFixture::SetUp() {
     if (!display()->ready()) GTEST_SKIP() << "no display for drawing: " << display()->problem();
     desktop::DesktopBackend::Options options;
     options.sound = false;
+    options.sceneScale = SceneScale();
     ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
     backend.Attach(world);
 }

@@ -31,6 +31,9 @@ protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
+    // The 3D scene at the window's full resolution unless a test asks for less, so that
+    // pixels land exactly where the camera's projection says.
+    virtual float SceneScale() const { return 1.0f; }
     void TearDown() override;
 
     // Runs one frame and returns what it drew. With QV_TEST_PICTURES naming a folder, the

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "host/Canvas.h"
+#include "host/Image.h"
 #include "host/Lighting.h"
 #include "host/ParticleEffect.h"
+#include "host/RectTransform.h"
 #include "host/RenderTexture.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
@@ -325,6 +328,55 @@ TEST_F(SceneRendererTest, SmallMirrorOffCentreShowsTheReflectedObject) {
                 << "frame " << frame;
         }
     }
+}
+
+// The 3D scene drawn at half the window's resolution and stretched over it.
+class HalfSizeSceneTest : public DrawingFixture {
+protected:
+    float SceneScale() const override { return 0.5f; }
+};
+
+// Stretched over the whole window, a mesh still lands where the camera math says (give or
+// take the blur of a stretched pixel), a mirror still shows its reflection, and the
+// interface over it is drawn at full resolution, its edges sharp to the pixel.
+TEST_F(HalfSizeSceneTest, SceneIsStretchedUnderAFullSizeInterface) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    const host::Vec3 at(-0.8f, 0.5f, 0);
+    MakeSquare(at, 0.8f, Unlit(kRed));
+    MakeMirror(world, {1.2f, -0.6f, 2}, 1.2f);
+    const host::Vec2 reflected = host::Vec2(1.2f, -0.6f) * (9.0f / 7.0f);
+    MakeSquare({reflected.x, reflected.y, 0}, 0.5f, Unlit(kGreen), /*facesMinusZ=*/false);
+    host::SceneObject& root = world.CreateObject("canvas");
+    root.AddComponent<host::Canvas>().referenceResolution = {static_cast<float>(kWidth),
+                                                             static_cast<float>(kHeight)};
+    host::SceneObject& panel = root.CreateChild("panel");
+    auto& rt = panel.AddComponent<host::RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.anchoredPosition = {250, 40};  // x 230 to 270, y 30 to 50
+    rt.sizeDelta = {40, 20};
+    panel.AddComponent<host::Image>();
+
+    DrawFrame();  // the mirror has its picture from the second frame on
+    const auto picture = DrawFrame();
+    EXPECT_EQ(backend.lastFrame().sceneWidth, kWidth / 2);
+    EXPECT_EQ(backend.lastFrame().sceneHeight, kHeight / 2);
+    const host::Vec3 centre = camera.WorldToScreenPoint(at);
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(centre.x), static_cast<int>(centre.y)), kRedPx);
+    const host::Vec3 lo = camera.WorldToScreenPoint(at - host::Vec3(0.4f, 0.4f, 0));
+    const host::Vec3 hi = camera.WorldToScreenPoint(at + host::Vec3(0.4f, 0.4f, 0));
+    for (const auto& [x, y, inside] :
+         {std::tuple{lo.x + 3, lo.y + 3, true}, std::tuple{hi.x - 3, hi.y - 3, true},
+          std::tuple{lo.x - 3, lo.y - 3, false}, std::tuple{hi.x + 3, hi.y + 3, false}}) {
+        const Rgb p = Pixel(*picture, static_cast<int>(x), static_cast<int>(y));
+        EXPECT_EQ(p == kRedPx, inside) << "at pixel " << x << "," << y;
+    }
+    const host::Vec3 seen = camera.WorldToScreenPoint({reflected.x, reflected.y, 4.0f});
+    EXPECT_EQ(Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y)), kGreenPx);
+    const Rgb white{255, 255, 255};
+    EXPECT_EQ(Pixel(*picture, 230, 40), white);
+    EXPECT_EQ(Pixel(*picture, 229, 40), kBlackPx);
+    EXPECT_EQ(Pixel(*picture, 269, 49), white);
+    EXPECT_EQ(Pixel(*picture, 270, 49), kBlackPx);
 }
 
 }  // namespace
