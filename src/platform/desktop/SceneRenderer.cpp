@@ -394,7 +394,7 @@ SceneRenderer::LightSet SceneRenderer::LightsFor(host::World& world, const Camer
     for (int i = 0; i < set.count; ++i) {
         set.vectors[i] = lights[static_cast<size_t>(i)].vector;
         set.colors[i] = lights[static_cast<size_t>(i)].color;
-        set.directional = set.directional && set.vectors[i].w == 0.0f;
+        if (set.directional == i && set.vectors[i].w == 0.0f) ++set.directional;
     }
     // Only a light lit per pixel makes a highlight.
     if (set.pixel > 0) set.keyColor = host::Vec3(set.colors[0]);

@@ -72,7 +72,7 @@ private:
         host::Vec4 colors[4]{};
         host::Vec3 keyColor{0.0f};
         host::Vec3 ambient{0.0f};
-        bool directional = true;  // every light lit is
+        int directional = 0;  // how many of the first lights are directional
     };
     struct Batch {
         const GpuMesh* mesh = nullptr;

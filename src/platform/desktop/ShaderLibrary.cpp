@@ -48,8 +48,8 @@ void main() {
 // program, so the loops unroll and read the light values directly: a software renderer pays
 // dearly for indexing them. A directional light has w = 0 (xyz toward it, unit length) and
 // never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
-// When every light is directional (DIRECTIONAL), the distance, fade and normalising work of
-// point lights is left out: per pixel it is a good part of the cost. The highlight uses
+// The first DIRECTIONAL_LIGHTS lights are known to be directional, so their distance, fade
+// and normalising work is left out: per pixel it is a good part of the cost. The highlight uses
 // Schlick's cheap stand-in for pow.
 constexpr const char* kShading = R"(
 uniform vec3 uCameraPosition;
@@ -59,27 +59,25 @@ uniform vec4 uLightColor[4];
 uniform float uShininess;
 uniform vec3 uSpecular;
 uniform vec3 uRimColor;
-#ifdef DIRECTIONAL
-vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
-    vec3 light = vec3(0.0);
-    for (int i = first; i < first + count; ++i)
-        light += uLightColor[i].rgb * max(dot(n, uLightVector[i].xyz) * 0.74 + 0.26, 0.0);
-    return light;
-}
-vec3 KeyDirection(vec3 world) { return uLightVector[0].xyz; }
-#else
 vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
     vec3 light = vec3(0.0);
     for (int i = first; i < first + count; ++i) {
-        vec4 lv = uLightVector[i];
-        vec3 d = lv.xyz - world * lv.w;
-        float squared = dot(d, d);
-        float inv = inversesqrt(squared);
-        float fade = clamp(1.0 - lv.w * uLightColor[i].w * squared * inv, 0.0, 1.0);
-        light += uLightColor[i].rgb * (max(dot(n, d * inv) * 0.74 + 0.26, 0.0) * fade * fade);
+        if (i < DIRECTIONAL_LIGHTS) {
+            light += uLightColor[i].rgb * max(dot(n, uLightVector[i].xyz) * 0.74 + 0.26, 0.0);
+        } else {
+            vec4 lv = uLightVector[i];
+            vec3 d = lv.xyz - world * lv.w;
+            float squared = dot(d, d);
+            float inv = inversesqrt(squared);
+            float fade = clamp(1.0 - lv.w * uLightColor[i].w * squared * inv, 0.0, 1.0);
+            light += uLightColor[i].rgb * (max(dot(n, d * inv) * 0.74 + 0.26, 0.0) * fade * fade);
+        }
     }
     return light;
 }
+#if DIRECTIONAL_LIGHTS > 0
+vec3 KeyDirection(vec3 world) { return uLightVector[0].xyz; }
+#else
 vec3 KeyDirection(vec3 world) { return normalize(uLightVector[0].xyz - world * uLightVector[0].w); }
 #endif
 vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
@@ -271,7 +269,7 @@ void main() {
 std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, const Variant& variant) {
     return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define VERTEX_LIGHTS " +
            std::to_string(vertexLights) + "\n" + (variant.textured ? "#define TEXTURED\n" : "") +
-           (variant.directional ? "#define DIRECTIONAL\n" : "");
+           "#define DIRECTIONAL_LIGHTS " + std::to_string(variant.directional) + "\n";
 }
 
 bool ShaderLibrary::Build(std::string& error) {

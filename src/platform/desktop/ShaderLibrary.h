@@ -18,11 +18,13 @@ public:
     bool Build(std::string& error);
 
     // What else a lit program is specialised for: with or without a picture (sampling costs
-    // a software renderer dearly too), and whether every light is directional.
+    // a software renderer dearly too), and how many of the first lights are directional.
     struct Variant {
         bool textured = false;
-        bool directional = false;
-        size_t index() const { return (textured ? 1u : 0u) | (directional ? 2u : 0u); }
+        int directional = 0;
+        size_t index() const {
+            return (textured ? 1u : 0u) + 2u * static_cast<size_t>(directional);
+        }
     };
 
     // Lit surfaces by how many lights are lit per pixel and how many more at the corners
@@ -41,7 +43,7 @@ public:
 private:
     static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);
 
-    using Variants = std::array<GlProgram, 4>;
+    using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
     std::array<Variants, kMaxLights + 1> hair_;
     std::string failure_;
