@@ -27,19 +27,23 @@ struct Options {
     std::string record;
     std::string dataDir;
     int frames = 600;
+    float sceneScale = 0.0f;  // 0: the backend's choice
     bool help = false;
     std::string error;
 };
 
 const char* kUsage =
-    "usage: quenvale [--data-dir DIR] [--record FILE]\n"
+    "usage: quenvale [--data-dir DIR] [--record FILE] [--scene-scale S]\n"
     "       quenvale --headless [--script FILE | --frames N] [--data-dir DIR]\n"
     "  --headless      run without a window on a fixed 1/60 s clock (no sound)\n"
     "  --script FILE   play FILE against the game and print its state as JSON lines\n"
     "                  (the language is in docs/scripting.md)\n"
     "  --frames N      without a script: run N frames, then print the state (default 600)\n"
     "  --record FILE   in a window: write what you do as a script for --headless --script\n"
-    "  --data-dir DIR  where progress is kept (default $XDG_DATA_HOME/quenvale)\n";
+    "  --data-dir DIR  where progress is kept (default $XDG_DATA_HOME/quenvale)\n"
+    "  --scene-scale S in a window: draw the 3D scene at S (0 < S <= 1) of the window's\n"
+    "                  resolution (default: full, or as much as keeps 60 frames a second\n"
+    "                  when the GL draws in software)\n";
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -67,6 +71,14 @@ Options Parse(int argc, char** argv) {
             const long v = std::strtol(n.c_str(), &end, 10);
             if (n.empty() || *end || v < 0) o.error = "--frames needs a whole number";
             o.frames = static_cast<int>(v);
+        } else if (a == "--scene-scale") {
+            std::string n;
+            value(n);
+            char* end = nullptr;
+            const float v = std::strtof(n.c_str(), &end);
+            if (n.empty() || *end || !(v > 0.0f && v <= 1.0f))
+                o.error = "--scene-scale needs a number above 0 and at most 1";
+            o.sceneScale = v;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {
@@ -97,7 +109,9 @@ int RunHeadless(host::World& world, const Options& o) {
 #ifdef QV_HAS_DESKTOP
 int RunWindowed(host::World& world, const Options& o) {
     desktop::DesktopBackend backend;
-    if (!backend.Open("Quenvale 3D", 1280, 720)) {
+    desktop::DesktopBackend::Options options;
+    options.sceneScale = o.sceneScale;
+    if (!backend.Open("Quenvale 3D", 1280, 720, options)) {
         std::cerr << "quenvale: no window (" << backend.error()
                   << "). Run it under a virtual display: xvfb-run -a quenvale, or headless: "
                      "quenvale --headless --script FILE (see docs/scripting.md)\n";
