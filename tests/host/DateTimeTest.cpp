@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -117,9 +118,14 @@ TEST(DateTime, NowLocalMatchesTheLocalCalendarClock) {
         SCOPED_TRACE(zone);
         ScopedEnv tz("TZ", zone);
         tzset();
-        const std::time_t before = std::time(nullptr);
+        // The same clock the game reads: time() comes from a coarser clock that can lag a
+        // few milliseconds behind it across a second's boundary.
+        const auto wholeSeconds = [] {
+            return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        };
+        const std::time_t before = wholeSeconds();
         const DateTime now = DateTime::NowLocal();
-        const std::time_t after = std::time(nullptr);
+        const std::time_t after = wholeSeconds();
         EXPECT_EQ(now.kind, DateTime::Kind::Local);
         EXPECT_GE(now.ticks, FromLocalTm(before).ticks);
         EXPECT_LT(now.ticks, FromLocalTm(after).ticks + DateTime::kTicksPerSecond);
