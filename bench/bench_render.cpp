@@ -42,6 +42,7 @@ using host::Vec4;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kPieces = 2000;
+constexpr int kBeardLayer = 8;
 
 std::shared_ptr<host::Mesh> Sphere(int rings, int segments) {
     auto mesh = std::make_shared<host::Mesh>();
@@ -174,6 +175,9 @@ void BuildHead(host::World& world) {
         piece.SetRotation(host::Quat(Vec3(0, 1, 0), glm::normalize(normal)));
         piece.SetLocalScale({0.018f, 0.12f, 0.018f});
         piece.AddComponent<host::MeshRenderer>(tuft, i % 3 ? longHair : shortHair);
+        // As in the game: the beard has a layer of its own that the mirror behind the head
+        // leaves out.
+        piece.SetLayer(kBeardLayer);
     }
 }
 
@@ -186,7 +190,7 @@ void BuildMirror(host::World& world) {
     plane->Apply();
     host::SceneObject& mirror = Place(world, plane, host::Material::Make("glass", "Mirror"),
                                       {0, 0.6f, 5.9f}, {5, 1, 3}, {-90, 0, 0});
-    mirror.AddComponent<MirrorReflection1>();
+    mirror.AddComponent<MirrorReflection1>().m_ReflectLayers = ~(1 << kBeardLayer);
 }
 
 void BuildLightsAndCamera(host::World& world) {

@@ -6,6 +6,7 @@
 
 #include "content/GameplayScreenBuilder.h"
 #include "content/HeadShape.h"
+#include "content/PieceTemplates.h"
 #include "content/PrimitiveMeshes.h"
 #include "content/TargetRecipes.h"
 #include "core/Beard.h"
@@ -234,7 +235,9 @@ void GameplaySceneBuilder::BuildRoom() {
     host::SceneObject& mirror =
         Shape(mirrorFrame, "Mirror", "Mesh/Box", {0.0f, 0.0f, -0.6f}, {0.9f, 0.88f, 0.2f},
               Look("Material/Mirror", {0.85f, 0.9f, 0.95f, 1.0f}, "Mirror"));
-    mirror.AddComponent<MirrorReflection1>();
+    // It faces the back of the customer's head, where no beard shows.
+    mirror.AddComponent<MirrorReflection1>().m_ReflectLayers =
+        ~(1 << content::PieceTemplates::kBeardLayer);
     // The barber chair: seat, back and arms under the customer.
     host::SceneObject& chair = room.CreateChild("Chair");
     const auto leather = Look("Material/Leather", {0.55f, 0.12f, 0.12f, 1.0f});
@@ -364,6 +367,7 @@ host::SceneObject& GameplaySceneBuilder::BuildPieces(const std::string& parentNa
             if (!hair && normal.z < 0.3f) continue;
             host::SceneObject& piece = parent.CreateChild(std::to_string(index++));
             piece.SetTag(hair ? Tags::Hair : Tags::Beard);
+            if (!hair) piece.SetLayer(content::PieceTemplates::kBeardLayer);
             piece.SetLocalPosition(point);
             // Standing out of the skin along its normal.
             piece.SetLocalRotation(host::Quat(host::Vec3(0.0f, 1.0f, 0.0f), normal));

@@ -15,7 +15,8 @@ using host::Vec3;
 std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
     MeshBuilder b;
     // Thick at the root, tapering to a soft point; the root sits just under the skin.
-    b.AddLathe({{1.0f, -0.05f}, {0.9f, 0.35f}, {0.66f, 0.7f}, {0.28f, 1.0f}, {0.0f, 1.05f}}, 8);
+    // Six sides: a piece is a few pixels wide, and every triangle costs a software renderer.
+    b.AddLathe({{1.0f, -0.05f}, {0.9f, 0.35f}, {0.66f, 0.7f}, {0.28f, 1.0f}, {0.0f, 1.05f}}, 6);
     return b.Build("Tuft");
 }
 

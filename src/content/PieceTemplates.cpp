@@ -31,6 +31,7 @@ std::shared_ptr<host::Template> PieceTemplates::Make(
             for (const PiecePlacement& p : *layout) {
                 host::SceneObject& piece = root.CreateChild("Piece");
                 piece.SetTag(style.hair ? Tags::Hair : Tags::Beard);
+                if (!style.hair) piece.SetLayer(kBeardLayer);
                 piece.SetLocalPosition(p.position);
                 piece.SetLocalRotation(p.rotation());
                 // The tuft mesh is one unit long along +Y and one unit in radius.

@@ -23,6 +23,10 @@ namespace content {
 
 class PieceTemplates {
 public:
+    // Beard pieces grow on the front of the face, which the mirror behind the customer never
+    // sees; on their own layer the mirror's pass can leave them out.
+    static constexpr int kBeardLayer = 8;
+
     // Shared by every template built here.
     struct Parts {
         std::shared_ptr<host::Mesh> tuft;

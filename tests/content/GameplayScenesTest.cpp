@@ -28,6 +28,7 @@
 #include "host/World.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "presentation/MirrorReflection1.h"
 #include "tools/HairToolController.h"
 #include "tools/ToolController.h"
 #include "tools/Tools.h"
@@ -214,6 +215,23 @@ TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouch
     for (const Beard* piece : pieces) dyed += piece->color == static_cast<BeardColor>(3);
     EXPECT_GT(dyed, 5) << "of " << pieces.size() << " hair pieces";
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, TheMirrorBehindTheHeadLeavesOutTheBeardButShowsTheHair) {
+    for (const auto& [scene, type, reflected] :
+         {std::tuple{"BeardCut", TaskType::BeardCut, false},
+          std::tuple{"UpdateHairCut2", TaskType::HairCut, true}}) {
+        SCOPED_TRACE(scene);
+        Play(scene, type, 31);
+        driver.Step();
+        const auto* mirror = Find("Mirror")->GetComponent<MirrorReflection1>();
+        ASSERT_NE(mirror, nullptr);
+        std::vector<Beard*> pieces;
+        Manager().beardParent->GetComponentsInChildren(pieces, true);
+        ASSERT_FALSE(pieces.empty());
+        for (const Beard* piece : pieces)
+            ASSERT_EQ((mirror->m_ReflectLayers >> piece->object().layer() & 1) != 0, reflected);
+    }
 }
 
 TEST_F(GameplayScenes, AWashShowsOneStepAtATimeAndAdvancesAfterCoveringTheFace) {
