@@ -6,12 +6,9 @@
 // as scene_scale). Each frame is waited for before the next starts.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
+#include "BenchWindow.h"
 #include "content/Content.h"
 #include "host/World.h"
-#include "platform/desktop/DesktopBackend.h"
-#include "platform/desktop/XvfbDisplay.h"
 
 namespace {
 
@@ -19,20 +16,9 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 void BM_GameplaySceneFrame(benchmark::State& state) {
-    desktop_test::XvfbDisplay display;
-    if (!display.ready()) {
-        state.SkipWithError(("no display: " + display.problem()).c_str());
-        return;
-    }
-    desktop::DesktopBackend backend;
-    desktop::DesktopBackend::Options options;
-    options.sound = false;
-    if (const char* scale = std::getenv("QV_BENCH_SCENE_SCALE"))
-        options.sceneScale = std::strtof(scale, nullptr);
-    if (!backend.Open("Quenvale bench", kWidth, kHeight, options)) {
-        state.SkipWithError(backend.error().c_str());
-        return;
-    }
+    BenchWindow window(state, kWidth, kHeight);
+    if (!window.open()) return;
+    desktop::DesktopBackend& backend = window.backend();
     host::World world;
     world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     content::Install(world);
@@ -44,15 +30,8 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
         backend.RunFrame(1.0f / 60.0f);
         backend.Finish();
     }
-    const desktop::DrawStats& stats = backend.lastFrame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["instances"] = stats.instances;
-    state.counters["cameras"] = stats.cameras;
-    state.counters["scene_scale"] = static_cast<double>(stats.sceneWidth) / kWidth;
+    window.Report(state);
     backend.Detach();
-    backend.Close();
 }
 BENCHMARK(BM_GameplaySceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <random>
 
+#include "BenchWindow.h"
 #include "host/Camera.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
@@ -31,7 +32,6 @@
 #include "host/Text.h"
 #include "host/World.h"
 #include "platform/desktop/DesktopBackend.h"
-#include "platform/desktop/XvfbDisplay.h"
 #include "presentation/MirrorReflection1.h"
 
 namespace {
@@ -284,20 +284,9 @@ void SavePicture(desktop::DesktopBackend& backend, host::World& world) {
 }
 
 void BM_DemoSceneFrame(benchmark::State& state) {
-    desktop_test::XvfbDisplay display;
-    if (!display.ready()) {
-        state.SkipWithError(("no display: " + display.problem()).c_str());
-        return;
-    }
-    desktop::DesktopBackend backend;
-    desktop::DesktopBackend::Options options;
-    options.sound = false;
-    if (const char* scale = std::getenv("QV_BENCH_SCENE_SCALE"))
-        options.sceneScale = std::strtof(scale, nullptr);
-    if (!backend.Open("Quenvale bench", kWidth, kHeight, options)) {
-        state.SkipWithError(backend.error().c_str());
-        return;
-    }
+    BenchWindow window(state, kWidth, kHeight);
+    if (!window.open()) return;
+    desktop::DesktopBackend& backend = window.backend();
     std::fprintf(stderr, "%s\n", backend.context().c_str());
     host::World world;
     backend.Attach(world);
@@ -325,17 +314,10 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     }
     const double cpuPerFrame =
         (processSeconds() - cpuBefore) / static_cast<double>(state.iterations());
-    const desktop::DrawStats& stats = backend.lastFrame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["instances"] = stats.instances;
-    state.counters["cameras"] = stats.cameras;
-    state.counters["scene_scale"] = static_cast<double>(stats.sceneWidth) / kWidth;
+    window.Report(state);
     state.counters["cpu_ms_per_frame"] = 1000.0 * cpuPerFrame;
     SavePicture(backend, world);
     backend.Detach();
-    backend.Close();
 }
 BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
