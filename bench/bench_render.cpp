@@ -32,6 +32,7 @@
 #include "host/Text.h"
 #include "host/World.h"
 #include "platform/desktop/DesktopBackend.h"
+#include "platform/desktop/UvSphere.h"
 #include "presentation/MirrorReflection1.h"
 
 namespace {
@@ -43,26 +44,6 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kPieces = 2000;
 constexpr int kBeardLayer = 8;
-
-std::shared_ptr<host::Mesh> Sphere(int rings, int segments) {
-    auto mesh = std::make_shared<host::Mesh>();
-    for (int r = 0; r <= rings; ++r)
-        for (int s = 0; s <= segments; ++s) {
-            const float t = host::kPi * static_cast<float>(r) / static_cast<float>(rings);
-            const float p = 2.0f * host::kPi * static_cast<float>(s) / static_cast<float>(segments);
-            mesh->positions.emplace_back(std::sin(t) * std::cos(p), std::cos(t),
-                                         std::sin(t) * std::sin(p));
-        }
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            const auto a = static_cast<std::uint32_t>(r * (segments + 1) + s);
-            const auto b = a + static_cast<std::uint32_t>(segments + 1);
-            mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
-        }
-    mesh->RecalculateNormals();
-    mesh->Apply();
-    return mesh;
-}
 
 // A tuft: a cylinder tapering to a point, standing on y = 0 up to y = 1.
 std::shared_ptr<host::Mesh> Tuft(int sides) {
@@ -142,7 +123,7 @@ void BuildRoom(host::World& world) {
 }
 
 void BuildHead(host::World& world) {
-    auto head = Sphere(48, 64);
+    auto head = desktop_test::UvSphere(48, 64);
     host::BlendShape eyesClosed{"eyes", std::vector<Vec3>(head->positions.size(), Vec3(0.0f)), {}};
     for (size_t i = 0; i < head->positions.size(); ++i)
         if (head->positions[i].y > 0.2f && head->positions[i].z < -0.6f)

@@ -10,6 +10,7 @@
 #include "host/RenderTexture.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
+#include "platform/desktop/UvSphere.h"
 #include "presentation/MirrorReflection1.h"
 
 namespace desktop_test {
@@ -93,23 +94,7 @@ TEST_F(SceneRendererTest, CameraDrawsOnlyTheLayersInItsMask) {
 // no part of it is black.
 TEST_F(SceneRendererTest, LitSphereIsBrighterTowardTheKeyLight) {
     host::Camera& camera = MakeCamera({0, 0, -4}, kBlack);
-    auto mesh = std::make_shared<host::Mesh>();
-    const int rings = 24, segments = 32;
-    for (int r = 0; r <= rings; ++r)
-        for (int s = 0; s <= segments; ++s) {
-            const float t = host::kPi * static_cast<float>(r) / rings;
-            const float p = 2.0f * host::kPi * static_cast<float>(s) / segments;
-            mesh->positions.emplace_back(std::sin(t) * std::cos(p), std::cos(t),
-                                         std::sin(t) * std::sin(p));
-        }
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            const auto a = static_cast<std::uint32_t>(r * (segments + 1) + s);
-            const auto b = a + static_cast<std::uint32_t>(segments + 1);
-            mesh->indices.insert(mesh->indices.end(), {a, a + 1, b, a + 1, b + 1, b});
-        }
-    mesh->RecalculateNormals();
-    mesh->Apply();
+    const auto mesh = desktop_test::UvSphere(24, 32);
     auto material = host::Material::Make("skin", "Lit");
     material->SetColor(host::Vec4(0.8f, 0.8f, 0.8f, 1.0f));
     world.CreateObject("sphere").AddComponent<host::MeshRenderer>(mesh, material);
