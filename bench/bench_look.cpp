@@ -7,7 +7,7 @@
 
 #include "content/Assets.h"
 #include "content/Look.h"
-#include "content/SoundLibrary.h"
+#include "content/sound/SoundLibrary.h"
 #include "host/World.h"
 
 namespace {

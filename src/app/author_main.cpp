@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "content/GoalPictures.h"
+#include "content/pictures/GoalPictures.h"
 #include "content/Look.h"
-#include "content/TargetAuthoring.h"
-#include "content/TargetRecipes.h"
+#include "content/levels/TargetAuthoring.h"
+#include "content/levels/TargetRecipes.h"
 #include "host/Sprite.h"
 #include "host/World.h"
 

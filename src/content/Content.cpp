@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/Assets.h"
-#include "content/GameplayScenes.h"
-#include "content/MenuScenes.h"
+#include "content/scenes/GameplayScenes.h"
+#include "content/scenes/MenuScenes.h"
 
 namespace content {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/MeshFactory.h"
-#include "content/PieceLayout.h"
+#include "content/look/MeshFactory.h"
+#include "content/look/PieceLayout.h"
 
 namespace host {
 class Log;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ScriptedPlay.h"
-#include "content/GameplayScreenBuilder.h"
+#include "content/scenes/GameplayScreenBuilder.h"
 #include "core/Utility.h"
 #include "levels/LevelController.h"
 

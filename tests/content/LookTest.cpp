@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/LookWorld.h"
-#include "content/MaterialLibrary.h"
-#include "content/SoundLibrary.h"
-#include "content/StyleCatalog.h"
+#include "content/look/MaterialLibrary.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/look/StyleCatalog.h"
 #include "host/AudioClip.h"
 #include "host/Material.h"
 #include "host/Mesh.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/MenuScenes.h"
-#include "content/SoundBank.h"
-#include "content/SoundLibrary.h"
+#include "content/scenes/MenuScenes.h"
+#include "content/sound/SoundBank.h"
+#include "content/sound/SoundLibrary.h"
 #include "host/AppServices.h"
 #include "host/AudioClip.h"
 #include "host/Image.h"

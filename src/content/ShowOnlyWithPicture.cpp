@@ -1,9 +1,0 @@
-#include "content/ShowOnlyWithPicture.h"
-
-#include "host/Image.h"
-#include "host/SceneObject.h"
-
-void ShowOnlyWithPicture::OnLateFrame() {
-    if (auto* image = object().GetComponent<host::Image>())
-        image->SetEnabled(image->sprite != nullptr);
-}

@@ -1,0 +1,52 @@
+#pragma once
+// Where the pieces of a style stand: points spread evenly over the skin of the style's
+// regions (no two roots closer than the style's spacing), each with the direction its tuft
+// grows, its length and width. The layout is a pure function of the style, so the scenes,
+// the authoring command and the goal pictures all see the same pieces in the same order.
+
+#include <memory>
+#include <vector>
+
+#include "content/look/FaceRegions.h"
+#include "content/look/StyleCatalog.h"
+#include "host/Math.h"
+
+namespace content {
+
+struct PiecePlacement {
+    host::Vec3 position;   // root on the skin, head space
+    host::Vec3 direction;  // unit, the way the tuft grows
+    float length = 0.0f;
+    float width = 0.0f;
+    FaceRegion region = FaceRegion::None;
+
+    host::Vec3 tip() const { return position + direction * length; }
+    bool operator==(const PiecePlacement&) const = default;
+    // Turns a tuft's own +Y axis onto `direction`.
+    host::Quat rotation() const;
+};
+
+// The skin sampled densely once, for every layout to choose from.
+class SkinSamples {
+public:
+    struct Sample {
+        host::Vec3 position;
+        host::Vec3 normal;
+        FaceRegion region;
+        std::uint32_t order;  // a shuffled rank, so thinning does not follow the sampling pattern
+    };
+
+    SkinSamples();
+    const std::vector<Sample>& samples() const { return samples_; }
+
+private:
+    std::vector<Sample> samples_;
+};
+
+class PieceLayout {
+public:
+    // In child order: from the lowest root up, then left to right.
+    static std::vector<PiecePlacement> For(const PieceStyle& style, const SkinSamples& skin);
+};
+
+}  // namespace content

@@ -1,0 +1,196 @@
+#include "content/look/RoomMeshes.h"
+
+#include <cmath>
+
+#include "content/look/ModelKit.h"
+
+namespace content {
+namespace {
+
+using host::Vec2;
+using host::Vec3;
+using host::Vec4;
+
+const Vec4 kChairChrome(0.86f, 0.87f, 0.90f, 1.0f);
+const Vec4 kLeather(0.66f, 0.14f, 0.12f, 1.0f);
+const Vec4 kLeatherDark(0.48f, 0.09f, 0.08f, 1.0f);
+const Vec4 kWoodDark(0.42f, 0.26f, 0.15f, 1.0f);
+const Vec4 kWoodLight(0.64f, 0.44f, 0.27f, 1.0f);
+const Vec4 kFrameGold(0.84f, 0.66f, 0.30f, 1.0f);
+const Vec4 kUndyed(1.0f);
+
+// Planks along Z in three alternating tones, with dark seams between them.
+std::shared_ptr<host::Mesh> Floor() {
+    ModelKit kit;
+    const Vec4 tones[3] = {
+        {0.60f, 0.40f, 0.24f, 1}, {0.55f, 0.36f, 0.21f, 1}, {0.65f, 0.45f, 0.28f, 1}};
+    constexpr float kPlank = 0.15f;
+    for (int i = 0; i < 40; ++i) {
+        const float x = -3.0f + kPlank * (static_cast<float>(i) + 0.5f);
+        // Plank ends are staggered so the floor does not read as stripes.
+        const float split = -3.0f + std::fmod(1.3f * static_cast<float>(i * 7 % 11), 6.0f);
+        const Vec4& tone = tones[i % 3];
+        kit.Box(Vec3(x, -0.01f, 0.5f * (-3.0f + split)),
+                Vec3(kPlank - 0.006f, 0.02f, split + 3.0f - 0.006f), tone);
+        kit.Box(Vec3(x, -0.01f, 0.5f * (split + 3.0f)),
+                Vec3(kPlank - 0.006f, 0.02f, 3.0f - split - 0.006f), tones[(i + 1) % 3]);
+    }
+    kit.Box(Vec3(0.0f, -0.025f, 0.0f), Vec3(6.0f, 0.02f, 6.0f), Vec4(0.25f, 0.15f, 0.08f, 1.0f));
+    return kit.Build("Floor");
+}
+
+// Wallpaper stripes above a panelled dado, a chair rail and a skirting board.
+std::shared_ptr<host::Mesh> Wall() {
+    ModelKit kit;
+    const Vec4 stripeA(0.84f, 0.88f, 0.76f, 1.0f), stripeB(0.55f, 0.68f, 0.55f, 1.0f);
+    constexpr float kStripe = 0.12f;
+    for (int i = 0; i < 50; ++i) {
+        const float x = -3.0f + kStripe * (static_cast<float>(i) + 0.5f);
+        kit.Panel(Vec3(x, 2.0f, 0.0f), Vec2(kStripe, 2.0f), i % 2 ? stripeB : stripeA);
+    }
+    kit.Panel(Vec3(0.0f, 0.5f, 0.0f), Vec2(6.0f, 1.0f), kWoodDark);
+    for (int i = 0; i < 10; ++i) {
+        const float x = -3.0f + 0.6f * (static_cast<float>(i) + 0.5f);
+        kit.Box(Vec3(x, 0.55f, 0.01f), Vec3(0.48f, 0.6f, 0.02f), kWoodLight);
+    }
+    kit.Box(Vec3(0.0f, 1.0f, 0.02f), Vec3(6.0f, 0.05f, 0.04f), kWoodDark);
+    kit.Box(Vec3(0.0f, 0.06f, 0.015f), Vec3(6.0f, 0.12f, 0.03f), kWoodDark);
+    kit.Box(Vec3(0.0f, 2.97f, 0.03f), Vec3(6.0f, 0.06f, 0.06f), kUndyed);
+    return kit.Build("Wall");
+}
+
+std::shared_ptr<host::Mesh> Chair() {
+    ModelKit kit;
+    // Foot disc, pole and pump.
+    kit.Lathe(Vec3(0.0f),
+              {{0.0f, 0.0f},
+               {0.30f, 0.0f},
+               {0.30f, 0.03f},
+               {0.12f, 0.06f},
+               {0.05f, 0.08f},
+               {0.05f, 0.08f},
+               {0.05f, 0.38f},
+               {0.09f, 0.42f},
+               {0.0f, 0.44f}},
+              kChairChrome, Vec3(0.0f), 28);
+    kit.Rounded(Vec3(0.0f, 0.49f, 0.0f), Vec3(0.56f, 0.12f, 0.52f), 0.35f, kLeather);
+    kit.Box(Vec3(0.0f, 0.43f, 0.0f), Vec3(0.5f, 0.03f, 0.46f), kChairChrome);
+    // Back and headrest lean back a little.
+    kit.Rounded(Vec3(0.0f, 0.86f, -0.26f), Vec3(0.52f, 0.68f, 0.12f), 0.35f, kLeather,
+                Vec3(-10, 0, 0));
+    kit.Rounded(Vec3(0.0f, 1.26f, -0.33f), Vec3(0.26f, 0.14f, 0.10f), 0.45f, kLeatherDark,
+                Vec3(-10, 0, 0));
+    kit.Box(Vec3(0.0f, 1.15f, -0.33f), Vec3(0.03f, 0.12f, 0.03f), kChairChrome, Vec3(-10, 0, 0));
+    for (float s : {-1.0f, 1.0f}) {
+        kit.Rounded(Vec3(s * 0.33f, 0.68f, 0.02f), Vec3(0.10f, 0.06f, 0.48f), 0.45f, kLeatherDark);
+        kit.Box(Vec3(s * 0.33f, 0.58f, 0.18f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
+        kit.Box(Vec3(s * 0.33f, 0.58f, -0.14f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
+    }
+    kit.Box(Vec3(0.0f, 0.30f, 0.36f), Vec3(0.03f, 0.26f, 0.03f), kChairChrome, Vec3(35, 0, 0));
+    kit.Rounded(Vec3(0.0f, 0.18f, 0.46f), Vec3(0.40f, 0.03f, 0.16f), 0.4f, kChairChrome);
+    return kit.Build("Chair");
+}
+
+std::shared_ptr<host::Mesh> MirrorFrame() {
+    ModelKit kit;
+    constexpr float kW = 0.8f, kH = 1.0f, kBorder = 0.08f;
+    for (float s : {-1.0f, 1.0f}) {
+        kit.Rounded(Vec3(s * (kW + kBorder) * 0.5f, 0.0f, 0.0f),
+                    Vec3(kBorder, kH + 2 * kBorder, 0.05f), 0.5f, kWoodDark);
+        kit.Rounded(Vec3(0.0f, s * (kH + kBorder) * 0.5f, 0.0f),
+                    Vec3(kW + 2 * kBorder, kBorder, 0.05f), 0.5f, kWoodDark);
+        kit.Box(Vec3(s * (kW * 0.5f + 0.006f), 0.0f, 0.02f), Vec3(0.012f, kH + 0.024f, 0.02f),
+                kFrameGold);
+        kit.Box(Vec3(0.0f, s * (kH * 0.5f + 0.006f), 0.02f), Vec3(kW + 0.024f, 0.012f, 0.02f),
+                kFrameGold);
+    }
+    kit.Ball(Vec3(0.0f, kH * 0.5f + kBorder, 0.01f), Vec3(0.05f, 0.05f, 0.03f), kFrameGold);
+    return kit.Build("MirrorFrame");
+}
+
+// A cape fastened round the neck, falling over shoulders and lap.
+std::shared_ptr<host::Mesh> Cloth() {
+    ModelKit kit;
+    kit.Lathe(Vec3(0.0f, -0.80f, -0.02f),
+              {{0.30f, 0.0f},
+               {0.33f, 0.25f},
+               {0.31f, 0.45f},
+               {0.26f, 0.58f},
+               {0.17f, 0.64f},
+               {0.085f, 0.67f},
+               {0.058f, 0.675f},
+               {0.058f, 0.675f},
+               {0.052f, 0.67f}},
+              kUndyed, Vec3(0.0f), 40);
+    kit.Ring(Vec3(0.0f, -0.123f, -0.02f), 0.058f, 0.008f, kUndyed);
+    return kit.Build("Cloth");
+}
+
+std::shared_ptr<host::Mesh> Torso() {
+    ModelKit kit;
+    const Vec4 shirt(0.30f, 0.42f, 0.62f, 1.0f), trousers(0.22f, 0.22f, 0.26f, 1.0f);
+    const Vec4 skin(0.90f, 0.70f, 0.56f, 1.0f);
+    kit.Lathe(Vec3(0.0f, -0.16f, -0.02f),
+              {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.05f, 0.05f}, {0.0f, 0.05f}}, skin);
+    kit.Rounded(Vec3(0.0f, -0.36f, -0.03f), Vec3(0.40f, 0.42f, 0.24f), 0.5f, shirt);
+    kit.Rounded(Vec3(0.0f, -0.60f, 0.08f), Vec3(0.38f, 0.16f, 0.42f), 0.5f, trousers);
+    for (float s : {-1.0f, 1.0f}) {
+        kit.Tube(
+            {{s * 0.20f, -0.24f, -0.03f}, {s * 0.23f, -0.40f, 0.02f}, {s * 0.17f, -0.38f, 0.20f}},
+            {0.05f, 0.045f, 0.04f}, shirt);
+        kit.Ball(Vec3(s * 0.15f, -0.36f, 0.25f), Vec3(0.04f, 0.035f, 0.045f), skin);
+    }
+    return kit.Build("Torso");
+}
+
+// Two pages with a headline, a picture and columns of text lines.
+std::shared_ptr<host::Mesh> Newspaper() {
+    ModelKit kit;
+    const Vec4 paper(0.93f, 0.91f, 0.85f, 1.0f), ink(0.35f, 0.35f, 0.37f, 1.0f);
+    for (float s : {-1.0f, 1.0f}) {
+        const float cx = s * 0.19f;
+        kit.Box(Vec3(cx, -0.22f, 0.24f), Vec3(0.37f, 0.48f, 0.004f), paper, Vec3(0, -s * 8.0f, 0));
+        kit.Panel(Vec3(cx, -0.03f, 0.245f), Vec2(0.30f, 0.045f), Vec4(0.15f, 0.15f, 0.17f, 1.0f));
+        kit.Panel(Vec3(cx - 0.07f, -0.12f, 0.245f), Vec2(0.14f, 0.10f),
+                  Vec4(0.55f, 0.57f, 0.60f, 1.0f));
+        for (int col = 0; col < 3; ++col)
+            for (int line = 0; line < 14; ++line) {
+                const float x = cx - 0.1f + 0.1f * static_cast<float>(col);
+                const float y = -0.19f - 0.019f * static_cast<float>(line);
+                if (col == 0 && line < 1) continue;
+                kit.Panel(Vec3(x, y, 0.245f), Vec2(0.085f, 0.006f), ink);
+            }
+    }
+    return kit.Build("Newspaper");
+}
+
+// Raised rims round recessed faces on both sides.
+std::shared_ptr<host::Mesh> Coin() {
+    ModelKit kit;
+    kit.Lathe(Vec3(0.0f),
+              {{0.0f, -0.045f},
+               {0.38f, -0.045f},
+               {0.40f, -0.06f},
+               {0.47f, -0.06f},
+               {0.50f, -0.04f},
+               {0.50f, 0.04f},
+               {0.47f, 0.06f},
+               {0.40f, 0.06f},
+               {0.38f, 0.045f},
+               {0.0f, 0.045f}},
+              kUndyed, Vec3(90, 0, 0), 32);
+    return kit.Build("Coin");
+}
+
+}  // namespace
+
+MeshFactory::MeshMap RoomMeshes::MakeAll() {
+    return {
+        {"Mesh/Room/Floor", Floor()},    {"Mesh/Room/Wall", Wall()},
+        {"Mesh/Room/Chair", Chair()},    {"Mesh/Room/MirrorFrame", MirrorFrame()},
+        {"Mesh/Cloth", Cloth()},         {"Mesh/Torso", Torso()},
+        {"Mesh/Newspaper", Newspaper()}, {"Mesh/Coin", Coin()},
+    };
+}
+
+}  // namespace content

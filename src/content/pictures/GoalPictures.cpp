@@ -1,0 +1,112 @@
+#include "content/pictures/GoalPictures.h"
+
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "content/levels/JsonText.h"
+#include "content/levels/TargetRecipes.h"
+#include "core/TargetShape.h"
+#include "host/Log.h"
+#include "host/Resources.h"
+#include "host/Sprite.h"
+
+namespace content {
+namespace {
+
+using host::Vec3;
+
+const Vec3 kLongColor(0.24f, 0.16f, 0.11f);
+// Trimmed pieces: short and lighter, as stubble over skin looks.
+const Vec3 kShortColor(0.45f, 0.34f, 0.26f);
+
+std::string TagOf(const std::string& targetPath) {
+    const auto slash = targetPath.rfind('/');
+    return slash == std::string::npos ? targetPath : targetPath.substr(slash + 1);
+}
+
+}  // namespace
+
+std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJson) {
+    std::vector<Task> out;
+    const auto root = nlohmann::json::parse(levelsJson.begin(), levelsJson.end(), nullptr, false);
+    if (root.is_discarded() || !root.contains("levels") || !root["levels"].is_array()) return out;
+    for (const auto& level : root["levels"]) {
+        if (!level.is_object() || !level.contains("allTask") || !level["allTask"].is_array())
+            continue;
+        for (const auto& task : level["allTask"]) {
+            Task t;
+            if (!task.is_object()) continue;
+            t.type = JsonText(task, "taskType");
+            t.spritePath = JsonText(task, "taskSpriteName");
+            t.targetPath = JsonText(task, "taskTextAssetName");
+            if (!t.spritePath.empty()) out.push_back(std::move(t));
+        }
+    }
+    return out;
+}
+
+std::vector<GoalPictureRenderer::Stroke> GoalPictures::Strokes(
+    const PieceStyle& style, const std::vector<PiecePlacement>& layout, const BeardList& target) {
+    std::vector<GoalPictureRenderer::Stroke> out;
+    for (const auto& record : target) {
+        size_t index = 0;
+        const std::string& name = record->name;
+        const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+        if (ec != std::errc() || end != name.data() + name.size() || index >= layout.size())
+            continue;
+        const PiecePlacement& p = layout[index];
+        const bool small = record->type == BeardType::Small;
+        GoalPictureRenderer::Stroke s;
+        s.base = p.position;
+        s.tip = p.position + p.direction * (p.length * (small ? style.shortLength : 1.0f));
+        s.width = p.width * (small ? 0.85f : 1.0f);
+        s.color = small ? kShortColor : kLongColor;
+        out.push_back(s);
+    }
+    return out;
+}
+
+int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
+    const auto levels = resources.LoadText("levels.json");
+    if (!levels) {
+        log.Write("GoalPictures: no levels.json, no goal pictures");
+        return 0;
+    }
+    const TargetRecipes recipes = TargetRecipes::Load(resources, log);
+
+    // Pictures already drawn, by what they show.
+    std::map<std::tuple<std::string, std::string, bool>, std::shared_ptr<host::Sprite>> drawn;
+    int count = 0;
+    for (const Task& task : ReadTasks(*levels)) {
+        const std::string tag = TagOf(task.targetPath);
+        const TargetRecipe* recipe = recipes.Find(tag);
+        const PieceStyle* style = recipe ? StyleCatalog::Find(recipe->style) : nullptr;
+        const auto layout = style ? layouts_(style->name) : nullptr;
+        const auto text = layout ? resources.LoadText(task.targetPath) : std::nullopt;
+        if (!text) log.Write("GoalPictures: no target shape for " + tag + ", bare face shown");
+
+        const bool wet = task.type == "BeardWash";
+        const std::string styleName = text ? style->name : std::string();
+        auto key = std::make_tuple(styleName, text.value_or(std::string()), wet);
+        auto& sprite = drawn[key];
+        if (!sprite) {
+            std::vector<GoalPictureRenderer::Stroke> strokes;
+            std::vector<host::Vec3> drops;
+            if (text) strokes = Strokes(*style, *layout, TargetShape::Read(*text, tag, log));
+            // The wash wets the whole beard area, shaved parts too.
+            if (wet && layout)
+                for (size_t i = 0; i < layout->size(); i += 5)
+                    drops.push_back((*layout)[i].position);
+            sprite = host::Sprite::FromTexture(renderer_.Draw(strokes, drops));
+            sprite->name = task.spritePath;
+            sprite->texture->name = task.spritePath;
+        }
+        resources.Register(task.spritePath, sprite);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace content

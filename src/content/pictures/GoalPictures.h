@@ -1,0 +1,55 @@
+#pragma once
+// The goal picture of every task in the level table: the face with the pieces its target file
+// keeps, on the style its recipe names. Wash tasks show the beard being washed with water
+// drops on it; hair tasks the head with its hair. Tasks with the same look share one picture.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/pictures/GoalPictureRenderer.h"
+#include "content/look/PieceLayout.h"
+#include "content/look/StyleCatalog.h"
+#include "core/BeardList.h"
+
+namespace host {
+class Log;
+class Resources;
+}  // namespace host
+
+namespace content {
+
+class GoalPictures {
+public:
+    using LayoutLookup =
+        std::function<std::shared_ptr<const std::vector<PiecePlacement>>(std::string_view style)>;
+
+    // One task of the level table.
+    struct Task {
+        std::string type;        // "BeardCut", "BeardWash" or "HairCut"
+        std::string spritePath;  // "GoalPictures/L01_BeardCut"
+        std::string targetPath;  // "Targets/L01_BeardCut"
+    };
+
+    GoalPictures(const GoalPictureRenderer& renderer, LayoutLookup layouts)
+        : renderer_(renderer), layouts_(std::move(layouts)) {}
+
+    // Every task of a level table's text, in table order; none when it cannot be read.
+    static std::vector<Task> ReadTasks(std::string_view levelsJson);
+    // The strokes of the pieces a target keeps: its names are indices into the layout.
+    static std::vector<GoalPictureRenderer::Stroke> Strokes(
+        const PieceStyle& style, const std::vector<PiecePlacement>& layout,
+        const BeardList& target);
+
+    // Reads "levels.json", "recipes.json" and the targets through `resources`; returns the
+    // number of pictures registered.
+    int Register(host::Resources& resources, host::Log& log) const;
+
+private:
+    const GoalPictureRenderer& renderer_;
+    LayoutLookup layouts_;
+};
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "content/pictures/PixelPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Texture.h"
+
+PixelPainter::PixelPainter(int width, int height)
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), host::Vec4(0.0f)) {}
+
+void PixelPainter::Fill(const Distance& distance, const host::Vec4& colour) {
+    Fill(distance, [&colour](host::Vec2) { return colour; });
+}
+
+void PixelPainter::Fill(const Distance& distance, const Shade& shade) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const host::Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            // Half a pixel either side of the edge is blended, which reads as smooth.
+            const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+            if (cover <= 0.0f) continue;
+            const host::Vec4 src = shade(p);
+            const float a = src.a * cover;
+            host::Vec4& dst = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) +
+                                      static_cast<size_t>(x)];
+            const float outA = a + dst.a * (1.0f - a);
+            if (outA <= 0.0f) continue;
+            const host::Vec3 rgb =
+                (host::Vec3(src) * a + host::Vec3(dst) * dst.a * (1.0f - a)) / outA;
+            dst = host::Vec4(rgb, outA);
+        }
+    }
+}
+
+std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
+    auto texture = std::make_shared<host::Texture>(width_, height_);
+    texture->name = std::move(name);
+    auto& out = texture->pixels();
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        for (size_t c = 0; c < 4; ++c)
+            out[i * 4 + c] = static_cast<std::uint8_t>(
+                std::lround(std::clamp(pixels_[i][static_cast<int>(c)], 0.0f, 1.0f) * 255.0f));
+    texture->Apply();
+    return texture;
+}
+
+float PixelPainter::Circle(host::Vec2 p, host::Vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
+
+float PixelPainter::Box(host::Vec2 p, host::Vec2 centre, host::Vec2 halfSize, float cornerRadius) {
+    const float r = std::min({cornerRadius, halfSize.x, halfSize.y});
+    const host::Vec2 q = glm::abs(p - centre) - halfSize + host::Vec2(r);
+    return glm::length(glm::max(q, host::Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float PixelPainter::Segment(host::Vec2 p, host::Vec2 a, host::Vec2 b, float halfWidth) {
+    const host::Vec2 pa = p - a;
+    const host::Vec2 ba = b - a;
+    const float len2 = glm::dot(ba, ba);
+    const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(pa - ba * h) - halfWidth;
+}
+
+float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {
+    if (v.size() < 3) return 1e9f;
+    float d = glm::dot(p - v[0], p - v[0]);
+    float sign = 1.0f;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const host::Vec2 e = v[j] - v[i];
+        const host::Vec2 w = p - v[i];
+        const host::Vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        // Counts crossings of a ray to the right: odd means inside.
+        const bool c1 = p.y >= v[i].y;
+        const bool c2 = p.y < v[j].y;
+        const bool c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+    }
+    return sign * std::sqrt(d);
+}
+
+float PixelPainter::Ring(host::Vec2 p, host::Vec2 centre, float radius, float halfWidth) {
+    return std::abs(glm::length(p - centre) - radius) - halfWidth;
+}
+
+std::vector<host::Vec2> PixelPainter::Star(host::Vec2 centre, float outer, float inner) {
+    std::vector<host::Vec2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = host::kPi * 0.5f + static_cast<float>(i) * host::kPi / 5.0f;
+        const float r = i % 2 == 0 ? outer : inner;
+        corners.push_back(centre + r * host::Vec2(std::cos(angle), std::sin(angle)));
+    }
+    return corners;
+}

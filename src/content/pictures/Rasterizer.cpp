@@ -1,0 +1,124 @@
+#include "content/pictures/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace content {
+namespace {
+
+using host::Vec2;
+using host::Vec3;
+
+float Edge(const Vec3& a, const Vec3& b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      color_(static_cast<size_t>(width_) * static_cast<size_t>(height_), Vec3(0.0f)),
+      depth_(color_.size(), -std::numeric_limits<float>::infinity()) {}
+
+void Rasterizer::Clear(const Vec3& bottom, const Vec3& top) {
+    for (int y = 0; y < height_; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(std::max(height_ - 1, 1));
+        const Vec3 c = bottom + (top - bottom) * t;
+        std::fill_n(color_.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_, c);
+    }
+    std::fill(depth_.begin(), depth_.end(), -std::numeric_limits<float>::infinity());
+}
+
+void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    const float area = Edge(a.position, b.position, c.position.x, c.position.y);
+    if (std::abs(area) < 1e-8f) return;
+    const int x0 = std::max(
+        0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
+    const int x1 =
+        std::min(width_ - 1,
+                 static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
+    const int y0 = std::max(
+        0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
+    const int y1 =
+        std::min(height_ - 1,
+                 static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+    if (x0 > x1 || y0 > y1) return;
+    const float inv = 1.0f / area;
+    // Barycentric weights change by a constant step per pixel along a row.
+    const float stepA = -(c.position.y - b.position.y) * inv;
+    const float stepB = -(a.position.y - c.position.y) * inv;
+    const float startX = static_cast<float>(x0) + 0.5f;
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        float wa = Edge(b.position, c.position, startX, py) * inv;
+        float wb = Edge(c.position, a.position, startX, py) * inv;
+        bool entered = false;
+        size_t i = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x0);
+        for (int x = x0; x <= x1; ++x, ++i, wa += stepA, wb += stepB) {
+            const float wc = 1.0f - wa - wb;
+            if (wa < 0.0f || wb < 0.0f || wc < 0.0f) {
+                // A triangle is convex: once a row has left it, the row is done.
+                if (entered) break;
+                continue;
+            }
+            entered = true;
+            const float z = wa * a.position.z + wb * b.position.z + wc * c.position.z;
+            if (z <= depth_[i]) continue;
+            depth_[i] = z;
+            color_[i] = a.color * wa + b.color * wb + c.color * wc;
+        }
+    }
+}
+
+void Rasterizer::DrawDisc(const Vec2& center, float radius, float depth, const Vec3& color,
+                          float alpha) {
+    if (radius <= 0.0f) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(center.x - radius)));
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(center.x + radius)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(center.y - radius)));
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(center.y + radius)));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - center.x;
+            const float dy = static_cast<float>(y) + 0.5f - center.y;
+            const float r = std::sqrt(dx * dx + dy * dy) / radius;
+            if (r >= 1.0f) continue;
+            const size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+            if (depth < depth_[i]) continue;
+            const float a = alpha * std::clamp((1.0f - r) * 4.0f, 0.0f, 1.0f);
+            color_[i] = color_[i] + (color - color_[i]) * a;
+        }
+    }
+}
+
+void Rasterizer::Downsample(int factor, host::Texture& out) const {
+    factor = std::max(factor, 1);
+    const int w = std::min(out.width(), width_ / factor);
+    const int h = std::min(out.height(), height_ / factor);
+    const int channels = out.channels();
+    auto& px = out.pixels();
+    const float norm = 1.0f / static_cast<float>(factor * factor);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Vec3 sum(0.0f);
+            for (int sy = 0; sy < factor; ++sy)
+                for (int sx = 0; sx < factor; ++sx)
+                    sum +=
+                        color_[static_cast<size_t>(y * factor + sy) * static_cast<size_t>(width_) +
+                               static_cast<size_t>(x * factor + sx)];
+            const Vec3 c = glm::clamp(sum * norm, Vec3(0.0f), Vec3(1.0f));
+            const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(out.width()) +
+                               static_cast<size_t>(x)) *
+                              static_cast<size_t>(channels);
+            for (int k = 0; k < 3; ++k)
+                px[at + static_cast<size_t>(k)] = static_cast<std::uint8_t>(c[k] * 255.0f + 0.5f);
+            if (channels == 4) px[at + 3] = 255;
+        }
+    }
+    out.Apply();
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#include "content/scenes/GameplayScenes.h"
+
+#include "content/scenes/GameplaySceneBuilder.h"
+#include "content/scenes/GameplaySceneTable.h"
+#include "host/World.h"
+
+namespace content {
+
+void RegisterGameplayScenes(host::World& world) {
+    for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
+        world.RegisterScene(row.name, [&row](host::Scene& scene, host::World& w) {
+            GameplaySceneBuilder(scene, w, row).Build();
+        });
+    }
+}
+
+}  // namespace content

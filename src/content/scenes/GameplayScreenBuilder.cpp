@@ -1,0 +1,416 @@
+#include "content/scenes/GameplayScreenBuilder.h"
+
+#include <algorithm>
+
+#include "content/ui/UiKit.h"
+#include "content/ui/UiPalette.h"
+#include "core/GameManager.h"
+#include "host/AnimationController.h"
+#include "host/Button.h"
+#include "host/Image.h"
+#include "host/RectMask.h"
+#include "host/RectTransform.h"
+#include "host/Scene.h"
+#include "host/SceneObject.h"
+#include "host/Template.h"
+#include "host/Text.h"
+#include "host/World.h"
+#include "levels/GamePlay.h"
+#include "levels/TaskPanel.h"
+#include "levels/Timer.h"
+#include "menus/NotEnoughCoin.h"
+#include "menus/ScrollController.h"
+#include "menus/ShopItem.h"
+#include "presentation/TutorialController.h"
+#include "presentation/TutorialFreeMode.h"
+#include "tools/ToolDetails.h"
+
+namespace {
+
+using Tool = Utility::Tool;
+using Test = host::AnimationController::Condition::Test;
+
+constexpr float kButtonSize = 150.0f;
+constexpr float kButtonGap = 170.0f;
+// Buttons the strip shows at once.
+constexpr int kVisibleButtons = 5;
+constexpr int kToolSlots = 18;
+
+}  // namespace
+
+const std::vector<GameplayScreenBuilder::Price>& GameplayScreenBuilder::Prices() {
+    static const std::vector<Price> prices = {
+        {Tool::RAZOR_2, 300}, {Tool::RAZOR_3, 600}, {Tool::TRIMMER_2, 400}, {Tool::TRIMMER_3, 800},
+        {Tool::SCISSOR, 500}, {Tool::TOWEL, 200},   {Tool::PERFUME, 250},
+    };
+    return prices;
+}
+
+GameplayScreenBuilder::GameplayScreenBuilder(host::Scene& scene, host::World& world,
+                                             const GameplaySceneRow& row, GameManager& manager,
+                                             GamePlay& gamePlay)
+    : scene_(scene), world_(world), row_(row), manager_(manager), gamePlay_(gamePlay) {}
+
+GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
+    UiKit kit(world_);
+    Result result;
+    host::SceneObject& canvas = UiKit::Canvas(scene_, "GameplayCanvas", 10);
+
+    // The in-play panel is shown when the approach ends.
+    host::SceneObject& panel = UiKit::Stretch(canvas, "GamePlayPanel");
+    panel.SetActive(false);
+    gamePlay_.gamePlayPanel = &panel;
+    BuildTopBar(kit, canvas, panel);
+    BuildToolBar(kit, panel, result);
+
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode)
+        BuildFreeModeExits(kit, panel, result);
+    else
+        BuildDone(kit, panel);
+
+    // Only a bar with the dye brush has dyes to choose.
+    if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
+        BuildColorPanel(kit, canvas, result);
+    gamePlay_.colorChoosePanel = result.colorPanel;
+    BuildPause(kit, canvas);
+    BuildTimeUp(kit, canvas);
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
+    BuildTutorial(kit, canvas, result);
+    BuildPopUps(kit, canvas);
+
+    // The wash finishes with a short celebration before the task ends.
+    host::SceneObject& finished = UiKit::Stretch(canvas, "TaskCompleteBanner");
+    auto& banner = finished.AddComponent<host::AnimationController>();
+    banner.AddParameter("TaskComplete", host::AnimationController::ParameterType::Bool);
+    banner.AddState("Idle");
+    host::Text& cheer =
+        UiKit::Label(finished, "Cheer", "", {0.0f, 200.0f}, {900.0f, 160.0f}, 96, UiPalette::kGold);
+    banner.AddState("Cheer", 0.5f, [&cheer](float) { cheer.text = "太棒了!"; });
+    banner.AddTransition("Idle", "Cheer", {{"TaskComplete", Test::IsTrue, 0}});
+    result.taskAnimator = &banner;
+    return result;
+}
+
+void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
+                                        host::SceneObject& panel) {
+    // The level caption and the goal picture on the left; the card is always shown so the
+    // player can study the goal during the approach.
+    leftPanel_ = &UiKit::Element(canvas, "LeftPanel", {-760.0f, 280.0f}, {360.0f, 480.0f});
+    gamePlay_.levelNoText = &UiKit::Label(*leftPanel_, "LevelText", "", {0.0f, 200.0f},
+                                          {340.0f, 70.0f}, 52, UiPalette::kInk);
+    host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, -20.0f}, {320.0f, 340.0f});
+    taskCard_ = &card.object();
+    auto& picture = UiKit::Stretch(*taskCard_, "TaskImage").AddComponent<host::Image>();
+    picture.preserveAspect = true;
+    gamePlay_.taskImage = &picture;
+    auto& tap = taskCard_->AddComponent<host::Button>();
+    tap.onClick.Add(&gamePlay_, &GamePlay::TaskPanelClicked);
+    auto& relay = taskCard_->AddComponent<TaskPanel>();
+    relay.gamePlayScript = &gamePlay_;
+    // Zooming in doubles the card; each animation tells the screen when it has ended.
+    auto& zoom = taskCard_->AddComponent<host::AnimationController>();
+    zoom.AddParameter("ZoomAmount", host::AnimationController::ParameterType::Int);
+    host::SceneObject* cardObject = taskCard_;
+    auto scale = [cardObject](float from, float to) {
+        return [cardObject, from, to](float t) {
+            const float s = from + (to - from) * t;
+            cardObject->SetLocalScale({s, s, 1.0f});
+        };
+    };
+    zoom.AddState("Normal");
+    zoom.AddState("ZoomIn", 0.3f, scale(1.0f, 1.8f)).onEnd = [&relay] {
+        relay.TaskPanelAnimComplete();
+    };
+    zoom.AddState("ZoomOut", 0.3f, scale(1.8f, 1.0f)).onEnd = [&relay] {
+        relay.TaskPanelAnimComplete();
+    };
+    zoom.AddTransition("Normal", "ZoomIn", {{"ZoomAmount", Test::Equals, 1}});
+    zoom.AddTransition("ZoomOut", "ZoomIn", {{"ZoomAmount", Test::Equals, 1}});
+    zoom.AddTransition("ZoomIn", "ZoomOut", {{"ZoomAmount", Test::Equals, 0}});
+    gamePlay_.taskPanel = &zoom;
+    host::SceneObject& overlay = UiKit::Stretch(canvas, "TaskPanelOverlay");
+    overlay.SetActive(false);
+    gamePlay_.taskPanelOverlay = &overlay;
+
+    // Clock, coins and pause along the top of the play panel.
+    host::Text& clock =
+        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, UiPalette::kInk);
+    auto& timer = panel.AddComponent<Timer>();
+    timer.timerText = &clock;
+    gamePlay_.timeScript = &timer;
+    manager_.totalCoinText = &kit.CoinPill(panel, "CoinPill", {620.0f, 470.0f});
+    kit.RoundButton(panel, "PauseButton", kit.icons().Gear(), {860.0f, 470.0f}, 110.0f,
+                    UiPalette::kBlue)
+        .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
+}
+
+void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result) {
+    const float width = kButtonGap * static_cast<float>(kVisibleButtons);
+    kit.Panel(panel, "ToolBarBack", {0.0f, -430.0f}, {width + 280.0f, 200.0f}, UiPalette::kCardEdge,
+              48.0f);
+    host::SceneObject& window = UiKit::Element(panel, "ToolBar", {0.0f, -430.0f}, {width, 190.0f});
+    window.AddComponent<host::RectMask>();
+    host::SceneObject& strip =
+        UiKit::Element(window, "ToolStrip", {0.0f, 0.0f}, {width, kButtonSize});
+    auto& stripRect = *strip.GetComponent<host::RectTransform>();
+
+    const float first = -0.5f * width + 0.5f * kButtonGap;
+    for (size_t i = 0; i < row_.toolBar.size(); ++i) {
+        const Tool tool = row_.toolBar[i];
+        const std::string name = Utility::ToolName(tool);
+        host::Button& button = kit.PictureButton(
+            strip, name == "TOWEL" ? name : name + "_Button", kit.icons().Tool(name),
+            {first + kButtonGap * static_cast<float>(i), 0.0f}, {kButtonSize, kButtonSize});
+        host::Image& badge = kit.Picture(button.object(), "Lock", kit.icons().Padlock(),
+                                         {45.0f, -45.0f}, {60.0f, 60.0f});
+        auto& details = button.object().AddComponent<ToolDetails>();
+        details.toolName = tool;
+        details.lockObj = &badge.object();
+        button.onClick.Add(&details, &ToolDetails::OnClick);
+        manager_.alltoolButton.push_back(&button);
+        result.toolButtons.push_back(&button.object());
+    }
+
+    auto& scroll = window.AddComponent<ScrollController>();
+    toolBarScroll_ = &scroll;
+    // One slot per arrow press, in about a sixth of a second.
+    scroll.scrollSpeed = 6.0f * kButtonGap;
+    scroll.parent = &stripRect;
+    scroll.noOfItems = static_cast<int>(row_.toolBar.size()) - kVisibleButtons + 1;
+    scroll.gapBetweenChilds = kButtonGap;
+    host::Button& left =
+        kit.RoundButton(panel, "LeftArrow", kit.icons().Chevron(false),
+                        {-0.5f * width - 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+    host::Button& right =
+        kit.RoundButton(panel, "RightArrow", kit.icons().Chevron(true),
+                        {0.5f * width + 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+    left.onClick.Add(&scroll, [&scroll] { scroll.ArrowButtonClicked("Left"); });
+    right.onClick.Add(&scroll, [&scroll] { scroll.ArrowButtonClicked("Right"); });
+    scroll.LeftArrow = &left;
+    scroll.rightArrow = &right;
+}
+
+void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
+    host::Button& done = kit.Button(panel, "DoneButton", "完成", {760.0f, -330.0f},
+                                    {240.0f, 120.0f}, UiPalette::kGreen);
+    done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
+    manager_.doneButton = &done;
+}
+
+void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
+                                               Result& result) {
+    // Nothing is scored in free mode, so there is no Done: the player submits the look, starts
+    // the customer again or leaves.
+    result.submitButton = &kit.Button(panel, "SubmitButton", "提交", {760.0f, -330.0f},
+                                      {240.0f, 120.0f}, UiPalette::kGreen);
+    result.restartButton = &kit.Button(panel, "FreeModeRestartButton", "重来", {760.0f, -190.0f},
+                                       {240.0f, 120.0f}, UiPalette::kGold);
+    result.menuButton = &kit.Button(panel, "FreeModeMenuButton", "主菜单", {760.0f, -50.0f},
+                                    {240.0f, 120.0f}, UiPalette::kRed, 48);
+}
+
+void GameplayScreenBuilder::BuildPause(UiKit& kit, host::SceneObject& canvas) {
+    UiKit::Dialog pause = kit.MakeDialog(canvas, "PausePanel", "暂停", {760.0f, 620.0f});
+    kit.Button(pause.card, "ResumeButton", "继续", {0.0f, 90.0f}, {440.0f, 120.0f},
+               UiPalette::kGreen)
+        .onClick.Add(&gamePlay_, &GamePlay::ResumeButtonClicked);
+    kit.Button(pause.card, "RestartButton", "重新开始", {0.0f, -50.0f}, {440.0f, 120.0f},
+               UiPalette::kGold)
+        .onClick.Add(&gamePlay_, &GamePlay::RestartButtonClicked);
+    kit.Button(pause.card, "MenuButton", "主菜单", {0.0f, -190.0f}, {440.0f, 120.0f},
+               UiPalette::kRed)
+        .onClick.Add(&gamePlay_, &GamePlay::MenuButtonClicked);
+    gamePlay_.pausePanel = &pause.root;
+}
+
+void GameplayScreenBuilder::BuildTimeUp(UiKit& kit, host::SceneObject& canvas) {
+    UiKit::Dialog timeUp = kit.MakeDialog(canvas, "TimeUpPanel", "时间到!", {760.0f, 460.0f});
+    kit.Button(timeUp.card, "TimeUpButton", "查看结果", {0.0f, -60.0f}, {440.0f, 120.0f},
+               UiPalette::kGreen)
+        .onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
+    auto& anim = timeUp.root.AddComponent<host::AnimationController>();
+    anim.AddParameter("TimeUp", host::AnimationController::ParameterType::Bool);
+    anim.AddState("Idle");
+    host::SceneObject* card = &timeUp.card;
+    anim.AddState("Shown", 0.4f, [card](float t) {
+        const float s = 0.6f + 0.4f * t;
+        card->SetLocalScale({s, s, 1.0f});
+    });
+    anim.AddTransition("Idle", "Shown", {{"TimeUp", Test::IsTrue, 0}});
+    if (Timer* timer = gamePlay_.timeScript.get()) {
+        timer->timeUpPanel = &timeUp.root;
+        timer->timeUpAnim = &anim;
+    }
+}
+
+void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
+                                          const Result& result) {
+    // Only levels 1 and 5 show it; the screen opens it when the approach ends.
+    host::SceneObject& overlay = UiKit::Stretch(canvas, "TutorialPanel");
+    overlay.SetActive(false);
+    gamePlay_.tutorialPanel = &overlay;
+    auto& backdrop = overlay.AddComponent<host::Image>();
+    backdrop.color = UiPalette::kShade;
+    auto& tutorial = overlay.AddComponent<TutorialController>();
+    tutorial.leftPanel = leftPanel_;
+    tutorial.tutorialText = &UiKit::Label(overlay, "TutorialText", "", {0.0f, 0.0f},
+                                          {900.0f, 140.0f}, 60, UiPalette::kWhite);
+    host::Image& hand =
+        kit.Picture(overlay, "Hand", kit.icons().Play(), {0.0f, -200.0f}, {140.0f, 140.0f});
+    hand.object().SetActive(false);
+    tutorial.handImage = &hand.object();
+    auto& handAnim = hand.object().AddComponent<host::AnimationController>();
+    handAnim.AddParameter("tutorialStep", host::AnimationController::ParameterType::Int);
+    handAnim.AddState("Idle");
+    gamePlay_.handAnimator = &handAnim;
+    tutorial.handAnimator = &handAnim;
+
+    // Overlay elements by index: 0 the task card, 1 the razor's own button while the bar is
+    // off, 4 the arrow hint, 5 the found tool's hint.
+    tutorial.gamePalyButtons.assign(6, {});
+    tutorial.gamePalyButtons[0] = taskCard_;
+    host::Button& razorButton =
+        kit.PictureButton(overlay, "TutorialRazorButton", kit.icons().Tool("RAZOR_1"),
+                          {-0.5f * kButtonGap * kVisibleButtons + 0.5f * kButtonGap, -430.0f},
+                          {kButtonSize, kButtonSize});
+    if (!result.toolButtons.empty()) {
+        if (auto* details = result.toolButtons.front()->GetComponent<ToolDetails>())
+            razorButton.onClick.Add(details, &ToolDetails::OnClick);
+    }
+    razorButton.object().SetActive(false);
+    tutorial.gamePalyButtons[1] = &razorButton.object();
+    // The backdrop keeps catching touches on level 5, so the overlay carries its own copy of
+    // the bar's right arrow, and then of the tool the third page brings to the first slot.
+    const float width = kButtonGap * static_cast<float>(kVisibleButtons);
+    host::Button& arrow =
+        kit.RoundButton(overlay, "TutorialArrowButton", kit.icons().Chevron(true),
+                        {0.5f * width + 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+    if (ScrollController* scroll = toolBarScroll_)
+        arrow.onClick.Add(scroll, [scroll] { scroll->ArrowButtonClicked("Right"); });
+    arrow.object().SetActive(false);
+    tutorial.gamePalyButtons[4] = &arrow.object();
+    constexpr size_t kFoundToolSlot = 3;
+    if (kFoundToolSlot < row_.toolBar.size() && kFoundToolSlot < result.toolButtons.size()) {
+        const std::string found = Utility::ToolName(row_.toolBar[kFoundToolSlot]);
+        host::Button& foundButton = kit.PictureButton(
+            overlay, "TutorialFoundToolButton", kit.icons().Tool(found),
+            {-0.5f * width + 0.5f * kButtonGap, -430.0f}, {kButtonSize, kButtonSize});
+        if (auto* details = result.toolButtons[kFoundToolSlot]->GetComponent<ToolDetails>())
+            foundButton.onClick.Add(details, &ToolDetails::OnClick);
+        foundButton.object().SetActive(false);
+        tutorial.gamePalyButtons[5] = &foundButton.object();
+    }
+    for (const host::Ref<host::Button>& button : manager_.alltoolButton)
+        tutorial.buttons.push_back(button);
+}
+
+void GameplayScreenBuilder::BuildFreeModeExplanation(UiKit& kit, host::SceneObject& canvas) {
+    UiKit::Dialog explain =
+        kit.MakeDialog(canvas, "TutorialFreeModePanel", "自由模式", {900.0f, 560.0f});
+    UiKit::Label(explain.card, "Explanation", "用任何工具随意造型,完成后点击提交。", {0.0f, 40.0f},
+                 {780.0f, 200.0f}, 48, UiPalette::kInk);
+    auto& panel = explain.root.AddComponent<TutorialFreeMode>();
+    kit.Button(explain.card, "CloseTutorialButton", "好的", {0.0f, -170.0f}, {360.0f, 120.0f},
+               UiPalette::kGreen)
+        .onClick.Add(&panel, &TutorialFreeMode::CloseTutorailpanel);
+    gamePlay_.tutorialFreeModePanel = &explain.root;
+}
+
+void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canvas, Result& result) {
+    UiKit::Dialog chooser =
+        kit.MakeDialog(canvas, "ColorChoosePanel", "选择颜色", {900.0f, 420.0f});
+    auto& anim = chooser.root.AddComponent<host::AnimationController>();
+    anim.AddParameter("ColorPanelClose", host::AnimationController::ParameterType::Trigger);
+    anim.AddState("Open");
+    anim.AddState("Close", 0.3f);
+    anim.AddTransition("Open", "Close", {{"ColorPanelClose", Test::IsTrue, 0}});
+    const host::Vec4 dyes[4] = {{0.25f, 0.2f, 0.7f, 1.0f},
+                                {0.5f, 0.2f, 0.5f, 1.0f},
+                                {0.75f, 0.2f, 0.3f, 1.0f},
+                                {1.0f, 0.2f, 0.1f, 1.0f}};
+    for (int i = 0; i < 4; ++i) {
+        result.colorButtons.push_back(
+            &kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
+                             {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]));
+    }
+    kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
+               UiPalette::kGrey)
+        .onClick.Add(&gamePlay_, &GamePlay::CloseColorPanel);
+    result.colorPanel = &chooser.root;
+}
+
+void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
+    host::SceneObject& parent = UiKit::Stretch(canvas, "PopUpParent");
+    parent.SetActive(false);
+    manager_.popUpParent = &parent;
+    UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
+    auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
+    kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -90.0f}, {320.0f, 120.0f},
+               UiPalette::kGold)
+        .onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
+    // The shop replaces the scene and the task with it; this way the player keeps the task and
+    // can close the pop-up beneath.
+    UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -90.0f},
+                                  {320.0f, 120.0f}, UiPalette::kBlue),
+                       poor.root, false);
+    host::SceneObject* poorPanel = &poor.root;
+
+    manager_.allPopUp.assign(kToolSlots, nullptr);
+    for (const Price& price : Prices()) {
+        const std::string name = Utility::ToolName(price.tool);
+        auto tool = kit.icons().Tool(name);
+        auto coin = kit.icons().Coin();
+        auto face = kit.sprites().ButtonFace({400.0f, 120.0f}, 36.0f);
+        auto card = kit.sprites().Rounded({760.0f, 600.0f}, 40.0f);
+        manager_.allPopUp[static_cast<size_t>(price.tool)] = host::Template::Make(
+            name + "_PopUp",
+            [name, price, tool, coin, face, card, poorPanel](host::SceneObject& root) {
+                auto& rect = root.AddComponent<host::RectTransform>();
+                rect.sizeDelta = {760.0f, 600.0f};
+                auto& back = root.AddComponent<host::Image>();
+                back.sprite = card;
+                back.color = UiPalette::kCard;
+                auto& item = root.AddComponent<ShopItem>();
+                item.itemName = name;
+                item.coinAmount = price.coins;
+                item.buyUsingCoin = true;
+                item.notEnoughCoinPanel = poorPanel;
+                auto picture = [&root](const std::string& n, std::shared_ptr<host::Sprite> s,
+                                       host::Vec2 at, host::Vec2 size) -> host::SceneObject& {
+                    host::SceneObject& o = root.CreateChild(n);
+                    auto& r = o.AddComponent<host::RectTransform>();
+                    r.anchoredPosition = at;
+                    r.sizeDelta = size;
+                    auto& image = o.AddComponent<host::Image>();
+                    image.sprite = std::move(s);
+                    image.preserveAspect = true;
+                    return o;
+                };
+                picture("ToolPicture", tool, {0.0f, 120.0f}, {220.0f, 220.0f});
+                picture("Coin", coin, {-80.0f, -60.0f}, {70.0f, 70.0f});
+                host::SceneObject& priceObject = root.CreateChild("Price");
+                auto& priceRect = priceObject.AddComponent<host::RectTransform>();
+                priceRect.anchoredPosition = {40.0f, -60.0f};
+                priceRect.sizeDelta = {200.0f, 80.0f};
+                auto& priceText = priceObject.AddComponent<host::Text>();
+                priceText.text = std::to_string(price.coins);
+                priceText.fontSize = 56;
+                priceText.raycastTarget = false;
+                item.coinText = &priceText;
+                // The two faces are alike: colour and caption tell buying from closing.
+                auto labelled = [&picture, &face](const std::string& n, const std::string& caption,
+                                                  host::Vec2 at, const host::Vec4& colour,
+                                                  const host::Vec4& ink) -> host::Button& {
+                    host::SceneObject& o = picture(n, face, at, {300.0f, 110.0f});
+                    o.GetComponent<host::Image>()->color = colour;
+                    UiKit::Label(o, "Caption", caption, {0.0f, 5.0f}, {276.0f, 90.0f}, 48, ink);
+                    return o.AddComponent<host::Button>();
+                };
+                labelled("BuyButton", "购买", {-170.0f, -210.0f}, UiPalette::kGold, UiPalette::kInk)
+                    .onClick.Add(&item, &ShopItem::Buy);
+                labelled("CloseButton", "关闭", {170.0f, -210.0f}, UiPalette::kBlue,
+                         UiPalette::kWhite)
+                    .onClick.Add(&item, &ShopItem::CloseButtonClicked);
+            });
+    }
+}

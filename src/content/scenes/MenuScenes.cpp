@@ -1,0 +1,28 @@
+#include "content/scenes/MenuScenes.h"
+
+#include "content/scenes/AnimationSceneBuilder.h"
+#include "content/scenes/BootSceneBuilder.h"
+#include "content/Content.h"
+#include "content/scenes/LevelSelectionSceneBuilder.h"
+#include "content/scenes/LevelTaskSceneBuilder.h"
+#include "content/scenes/MainMenuSceneBuilder.h"
+#include "content/scenes/ShopSceneBuilder.h"
+#include "content/scenes/TaskCompleteSceneBuilder.h"
+#include "content/scenes/WellDoneSceneBuilder.h"
+#include "core/Utility.h"
+#include "host/World.h"
+
+namespace content {
+
+void RegisterMenuScenes(host::World& world) {
+    world.RegisterScene(kFirstScene, &BootSceneBuilder::Build);
+    world.RegisterScene(Utility::MAIN_MENU, &MainMenuSceneBuilder::Build);
+    world.RegisterScene(Utility::LEVEL_SELECTION, &LevelSelectionSceneBuilder::Build);
+    world.RegisterScene(Utility::SHOP, &ShopSceneBuilder::Build);
+    world.RegisterScene(Utility::LEVEL_TASK, &LevelTaskSceneBuilder::Build);
+    world.RegisterScene(Utility::TASK_COMPLETE, &TaskCompleteSceneBuilder::Build);
+    world.RegisterScene(Utility::ANIMATION, &AnimationSceneBuilder::Build);
+    world.RegisterScene(Utility::WELLDONE_SCENE, &WellDoneSceneBuilder::Build);
+}
+
+}  // namespace content

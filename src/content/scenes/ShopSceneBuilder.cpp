@@ -1,0 +1,117 @@
+#include "content/scenes/ShopSceneBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "content/ui/UiKit.h"
+#include "content/ui/UiPalette.h"
+#include "host/Button.h"
+#include "host/Image.h"
+#include "host/Scene.h"
+#include "host/SceneObject.h"
+#include "host/Text.h"
+#include "host/World.h"
+#include "menus/ShopController.h"
+#include "menus/ShopItem.h"
+
+namespace {
+
+using host::Vec2;
+
+struct ToolOffer {
+    const char* itemName;  // the tool's enumerator name, also its ownership key
+    const char* title;
+    const char* price;
+};
+
+// The seven tools that are not owned from the start.
+constexpr std::array<ToolOffer, 7> kOffers = {{
+    {"RAZOR_2", "金色剃刀", "¥6"},
+    {"RAZOR_3", "钻石剃刀", "¥12"},
+    {"TRIMMER_2", "专业推子", "¥6"},
+    {"TRIMMER_3", "无线推子", "¥12"},
+    {"SCISSOR", "理发剪", "¥6"},
+    {"TOWEL", "热毛巾", "¥3"},
+    {"PERFUME", "古龙香水", "¥3"},
+}};
+
+constexpr int kVideoCoins = 500;
+
+void BuildVideoOffer(UiKit& ui, host::SceneObject& canvas, ShopController& shop) {
+    host::SceneObject& card =
+        ui.Card(canvas, "VideoOffer", {-560.0f, -40.0f}, {560.0f, 720.0f}).object();
+    UiKit::Label(card, "Title", "免费金币", {0.0f, 280.0f}, {480.0f, 80.0f}, 60, UiPalette::kInk);
+    ui.Picture(card, "Play", ui.icons().Play(), {0.0f, 120.0f}, {200.0f, 200.0f});
+    ui.Picture(card, "Coin", ui.icons().Coin(), {-110.0f, -40.0f}, {96.0f, 96.0f});
+    host::Text& amount = UiKit::Label(card, "Amount", "+" + std::to_string(kVideoCoins),
+                                      {50.0f, -40.0f}, {240.0f, 100.0f}, 72, UiPalette::kGold);
+    UiKit::Label(card, "Text", "看完一段视频即可领取", {0.0f, -140.0f}, {480.0f, 60.0f}, 38,
+                 UiPalette::kInkSoft);
+    host::Button& watch = ui.Button(card, "WatchVideoButton", "观看视频", {0.0f, -260.0f},
+                                    {400.0f, 124.0f}, UiPalette::kRed, 56);
+    auto& item = watch.object().AddComponent<ShopItem>();
+    item.itemName = "WatchVideo";
+    item.coinAmount = kVideoCoins;
+    item.buyUsingCoin = false;
+    item.coinText = &amount;
+    // The offer checks the connection; the shop asks for the video itself.
+    watch.onClick.Add(&item, &ShopItem::Buy);
+    watch.onClick.Add(&shop, &ShopController::AddTotalCoin);
+}
+
+void BuildToolOffer(UiKit& ui, host::SceneObject& parent, const ToolOffer& offer, Vec2 position) {
+    host::SceneObject& card =
+        ui.Card(parent, std::string("Offer_") + offer.itemName, position, {270.0f, 340.0f})
+            .object();
+    ui.Picture(card, "Picture", ui.icons().Tool(offer.itemName), {0.0f, 70.0f}, {150.0f, 150.0f});
+    UiKit::Label(card, "Name", offer.title, {0.0f, -36.0f}, {250.0f, 56.0f}, 38, UiPalette::kInk);
+    host::Button& buy = ui.Button(card, std::string("Buy_") + offer.itemName, offer.price,
+                                  {0.0f, -112.0f}, {210.0f, 84.0f}, UiPalette::kGreen, 44);
+    auto& item = buy.object().AddComponent<ShopItem>();
+    item.itemName = offer.itemName;
+    item.buyUsingCoin = false;
+    auto* caption = buy.object().FindChild("Caption");
+    auto* label = caption ? caption->GetComponent<host::Text>() : nullptr;
+    item.coinText = label;
+    item.currencyText = label;
+    buy.onClick.Add(&item, &ShopItem::Buy);
+}
+
+host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
+    UiKit::Dialog dialog =
+        ui.MakeDialog(canvas, "NoInternetPanel", "网络连接失败", {900.0f, 600.0f});
+    ui.Picture(dialog.card, "Signal", ui.icons().NoSignal(), {0.0f, 60.0f}, {170.0f, 170.0f});
+    UiKit::Label(dialog.card, "Text", "请检查网络连接后再试。", {0.0f, -70.0f}, {760.0f, 70.0f}, 44,
+                 UiPalette::kInkSoft);
+    UiKit::ShowOnClick(ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f},
+                                 UiPalette::kBlue),
+                       dialog.root, false);
+    return dialog.root;
+}
+
+}  // namespace
+
+void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
+    UiKit ui(world);
+    host::SceneObject& canvas = UiKit::Canvas(scene, "ShopCanvas");
+    ui.Backdrop(canvas);
+    auto& shop = canvas.AddComponent<ShopController>();
+
+    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
+              48)
+        .onClick.Add(&shop, &ShopController::BackButtonClicked);
+    UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, UiPalette::kInk);
+    shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
+
+    BuildVideoOffer(ui, canvas, shop);
+    UiKit::Label(canvas, "ToolsTitle", "专业工具", {350.0f, 335.0f}, {600.0f, 80.0f}, 56,
+                 UiPalette::kInk);
+    for (size_t i = 0; i < kOffers.size(); ++i) {
+        const int column = static_cast<int>(i % 4);
+        const int row = static_cast<int>(i / 4);
+        const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
+        BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
+    }
+    UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
+    shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
+}

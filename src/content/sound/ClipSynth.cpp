@@ -1,0 +1,220 @@
+#include "content/sound/ClipSynth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Math.h"
+
+namespace content {
+namespace {
+
+constexpr float kDt = 1.0f / ClipSynth::kRate;
+
+// Two-pole band-pass (constant peak gain) whose centre can move between blocks.
+class Resonator {
+public:
+    void Tune(float hz, float bandwidth) {
+        const float w =
+            2.0f * host::kPi * std::clamp(hz, 20.0f, ClipSynth::kRate * 0.45f) / ClipSynth::kRate;
+        const float q = std::max(hz / std::max(bandwidth, 1.0f), 0.5f);
+        const float alpha = std::sin(w) / (2.0f * q);
+        const float a0 = 1.0f + alpha;
+        b0_ = alpha / a0;
+        a1_ = -2.0f * std::cos(w) / a0;
+        a2_ = (1.0f - alpha) / a0;
+    }
+    float Step(float x) {
+        const float y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    float b0_ = 0, a1_ = 0, a2_ = 0;
+    float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+// An envelope laid out in samples, read without divisions (it runs for every sample).
+class EnvelopeCurve {
+public:
+    EnvelopeCurve(const ClipSynth::Envelope& env, float duration)
+        : attack_(Samples(env.attack)),
+          decayEnd_(attack_ + Samples(env.decay)),
+          hold_(Samples(duration)),
+          sustain_(env.sustain),
+          invAttack_(1.0f / static_cast<float>(std::max(attack_, 1L))),
+          invDecay_(1.0f / static_cast<float>(std::max(decayEnd_ - attack_, 1L))),
+          invRelease_(1.0f / static_cast<float>(std::max(Samples(env.release), 1L))) {
+        released_ = Held(hold_);
+    }
+    // Samples from the start to the end of the release.
+    long length(const ClipSynth::Envelope& env) const { return hold_ + Samples(env.release); }
+
+    float At(long i) const {
+        if (i <= hold_) return Held(i);
+        return released_ * std::max(0.0f, 1.0f - static_cast<float>(i - hold_) * invRelease_);
+    }
+
+private:
+    static long Samples(float seconds) {
+        return std::lround(std::max(seconds, 0.0f) * ClipSynth::kRate);
+    }
+    float Held(long i) const {
+        if (i < attack_) return static_cast<float>(i) * invAttack_;
+        if (i < decayEnd_)
+            return 1.0f + (sustain_ - 1.0f) * static_cast<float>(i - attack_) * invDecay_;
+        return sustain_;
+    }
+
+    long attack_, decayEnd_, hold_;
+    float sustain_, invAttack_, invDecay_, invRelease_;
+    float released_ = 0.0f;
+};
+
+// One-pole smoothing coefficient for a corner frequency.
+float OnePole(float hz) {
+    return 1.0f - std::exp(-2.0f * host::kPi * hz * kDt);
+}
+
+}  // namespace
+
+ClipSynth::ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed)
+    : tables_(tables),
+      samples_(static_cast<size_t>(std::max(seconds, kDt) * kRate), 0.0f),
+      noise_(seed ? seed : 1) {}
+
+float ClipSynth::NoteHz(int midiNote) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
+
+void ClipSynth::Add(long index, float value) {
+    const long n = static_cast<long>(samples_.size());
+    samples_[static_cast<size_t>(((index % n) + n) % n)] += value;
+}
+
+float ClipSynth::NextNoise() {
+    // xorshift32: cheap, and the same on every machine.
+    noise_ ^= noise_ << 13;
+    noise_ ^= noise_ >> 17;
+    noise_ ^= noise_ << 5;
+    return static_cast<float>(noise_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
+}
+
+void ClipSynth::Tone(float start, float duration, float f0, float f1, Wave wave,
+                     const Envelope& env, float gain, float vibratoDepth, float vibratoHz) {
+    const long first = std::lround(start * kRate);
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
+    const long glideSamples = std::max(1L, std::lround(duration * kRate));
+    // Glide in pitch, not frequency, so a falling cry sounds even: one ratio per sample.
+    const float glideStep = std::pow(f1 / f0, 1.0f / static_cast<float>(glideSamples));
+    // Vibrato small enough that 2^x is its first-order term.
+    const float vibrato = vibratoDepth * std::log(2.0f) / 12.0f;
+    const long n = static_cast<long>(samples_.size());
+    long at = ((first % n) + n) % n;
+    float hz = f0, phase = 0.0f, vibratoPhase = 0.0f;
+    for (long i = 0; i < count; ++i) {
+        float step = hz * kDt;
+        if (vibrato != 0.0f) {
+            step *= 1.0f + vibrato * tables_.Sample(Wave::Sine, vibratoPhase);
+            vibratoPhase += vibratoHz * kDt;
+            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+        }
+        phase += step;
+        if (phase >= 1.0f) phase -= std::floor(phase);
+        if (i < glideSamples) hz *= glideStep;
+        samples_[static_cast<size_t>(at)] += gain * curve.At(i) * tables_.Sample(wave, phase);
+        if (++at == n) at = 0;
+    }
+}
+
+void ClipSynth::Noise(float start, float duration, const Envelope& env, float gain, float low,
+                      float high) {
+    const long first = std::lround(start * kRate);
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
+    const float lowPass = high > 0.0f ? OnePole(high) : 1.0f;
+    const float highPass = low > 0.0f ? OnePole(low) : 0.0f;
+    float lp1 = 0.0f, lp2 = 0.0f, hp1 = 0.0f, hp2 = 0.0f;
+    for (long i = 0; i < count; ++i) {
+        // Two poles each side for a gentler, less hissy band.
+        lp1 += lowPass * (NextNoise() - lp1);
+        lp2 += lowPass * (lp1 - lp2);
+        hp1 += highPass * (lp2 - hp1);
+        hp2 += highPass * (hp1 - hp2);
+        Add(first + i, gain * curve.At(i) * (lp2 - hp2));
+    }
+}
+
+void ClipSynth::Vowel(float start, float duration, float f0, float f1, float a1, float a2, float b1,
+                      float b2, const Envelope& env, float gain) {
+    const long first = std::lround(start * kRate);
+    const EnvelopeCurve curve(env, duration);
+    const long count = curve.length(env);
+    Resonator first1, second;
+    float phase = 0.0f;
+    for (long i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) * kDt;
+        const float k = duration > 0.0f ? std::min(t / duration, 1.0f) : 1.0f;
+        if (i % 32 == 0) {
+            first1.Tune(a1 + (b1 - a1) * k, 90.0f);
+            second.Tune(a2 + (b2 - a2) * k, 120.0f);
+        }
+        // A slight waver in pitch keeps the voice from sounding like a machine.
+        const float hz =
+            (f0 + (f1 - f0) * k) * (1.0f + 0.012f * std::sin(2.0f * host::kPi * 6.0f * t));
+        phase += hz * kDt;
+        phase -= std::floor(phase);
+        const float source = tables_.Sample(Wave::Saw, phase) + 0.05f * NextNoise();
+        const float voiced = first1.Step(source) + 0.6f * second.Step(source);
+        Add(first + i, gain * curve.At(i) * voiced);
+    }
+}
+
+void ClipSynth::Mix(const ClipSynth& other, float start, float gain) {
+    const long n = static_cast<long>(samples_.size());
+    long at = ((std::lround(start * kRate) % n) + n) % n;
+    for (float v : other.samples_) {
+        samples_[static_cast<size_t>(at)] += gain * v;
+        if (++at == n) at = 0;
+    }
+}
+
+void ClipSynth::Tremolo(float rate, float depth) {
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        const float cycles = rate * static_cast<float>(i) * kDt;
+        const float phase = cycles - std::floor(cycles);
+        samples_[i] *= 1.0f - depth * (0.5f + 0.5f * tables_.Sample(Wave::Sine, phase));
+    }
+}
+
+void ClipSynth::Echo(float delay, float feedback) {
+    const auto d = static_cast<size_t>(std::max(1L, std::lround(delay * kRate)));
+    const size_t n = samples_.size();
+    if (d >= n) return;
+    // Round the buffer once, starting after the first echo, so the end's echoes reach the
+    // start of a loop.
+    size_t to = d, from = 0;
+    for (size_t k = 0; k < n; ++k) {
+        samples_[to] += feedback * samples_[from];
+        if (++to == n) to = 0;
+        if (++from == n) from = 0;
+    }
+}
+
+void ClipSynth::Normalize(float peak) {
+    float loudest = 0.0f;
+    for (float v : samples_) loudest = std::max(loudest, std::fabs(v));
+    if (loudest <= 0.0f) return;
+    const float scale = peak / loudest;
+    for (float& v : samples_) v *= scale;
+}
+
+std::shared_ptr<host::AudioClip> ClipSynth::ToClip(std::string name) const {
+    return std::make_shared<host::AudioClip>(std::move(name), kRate, 1, samples_);
+}
+
+}  // namespace content

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/levels/LevelTable.h"
+#include "host/Log.h"
+#include "host/World.h"
+
+namespace {
+
+TEST(LevelTable, CommittedTableHoldsFortyWellFormedLevels) {
+    host::World world;
+    host::LogCapture log(world.log());
+    const LevelTable::Levels levels = LevelTable::Load(world);
+    ASSERT_EQ(levels.size(), 40u) << (log.lines().empty() ? "" : log.lines().front());
+    for (const auto& level : levels) {
+        std::set<TaskType> types;
+        for (const auto& task : level->allTask) {
+            // The task list shows one panel per type, so a type may appear once per level.
+            EXPECT_TRUE(types.insert(task->taskType).second) << "level " << level->levelNumber;
+            EXPECT_GE(task->totalTime, 60.0f);
+            EXPECT_FALSE(task->taskSpriteName.empty());
+            EXPECT_TRUE(task->status.empty());
+        }
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(LevelTable, ReadsEveryField) {
+    host::Log sink;
+    const auto levels = LevelTable::Parse(R"({"levels": [{"levelNumber": 1, "allTask": [
+        {"taskType": "BeardWash", "totalTime": 95.5, "taskSpriteName": "GoalPictures/a",
+         "taskTextAssetName": "Targets/a", "coinEarnedAmount": 40, "status": "",
+         "percentageDone": 0, "timeTaken": 0, "washtool": [2, 3]},
+        {"taskType": 2, "totalTime": 120}]}]})",
+                                          "test", sink);
+    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(levels[0]->allTask.size(), 2u);
+    const Task& wash = *levels[0]->allTask[0];
+    EXPECT_EQ(wash.taskType, TaskType::BeardWash);
+    EXPECT_FLOAT_EQ(wash.totalTime, 95.5f);
+    EXPECT_EQ(wash.taskSpriteName, "GoalPictures/a");
+    EXPECT_EQ(wash.taskTextAssetName, "Targets/a");
+    EXPECT_EQ(wash.coinEarnedAmount, 40);
+    EXPECT_EQ(wash.washtool, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(levels[0]->allTask[1]->taskType, TaskType::HairCut);
+    EXPECT_TRUE(levels[0]->allTask[1]->washtool.empty());
+}
+
+struct BadTable {
+    const char* name;
+    const char* json;
+    size_t levelsKept;
+    const char* logged;
+};
+
+class LevelTableErrors : public ::testing::TestWithParam<BadTable> {};
+
+// The controller finds level n at entry n - 1, so reading stops at the first bad entry and
+// keeps only the levels before it.
+TEST_P(LevelTableErrors, LogsWhereAndKeepsTheLevelsBefore) {
+    host::Log log;
+    host::LogCapture capture(log);
+    const auto levels = LevelTable::Parse(GetParam().json, "levels.json", log);
+    EXPECT_EQ(levels.size(), GetParam().levelsKept);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].find(GetParam().logged), std::string::npos) << capture.lines()[0];
+    EXPECT_EQ(capture.lines()[0].rfind("levels.json: ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LevelTableErrors,
+    ::testing::Values(
+        BadTable{"NotJson", "{levels: [", 0, "not a level table"},
+        BadTable{"NoLevelList", R"({"level": []})", 0, "not a level table"},
+        BadTable{"ListAtTop", R"([1, 2])", 0, "not a level table"},
+        BadTable{
+            "UnknownTaskType",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "Shave", "totalTime": 90}]}]})",
+            0, "unknown taskType"},
+        BadTable{
+            "TaskTypeOutOfRange",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": 3, "totalTime": 90}]}]})", 0,
+            "unknown taskType"},
+        BadTable{"LevelOutOfOrder",
+                 R"({"levels": [
+                {"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]},
+                {"levelNumber": 3, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]}]})",
+                 1, "level entry 2: levelNumber 3 where 2 belongs"},
+        BadTable{"NoTasks", R"({"levels": [{"levelNumber": 1, "allTask": []}]})", 0, "no tasks"},
+        BadTable{"NoTime",
+                 R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut"}]}]})", 0,
+                 "totalTime"},
+        BadTable{
+            "NegativeTime",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": -5}]}]})",
+            0, "totalTime must be positive"},
+        BadTable{
+            "WashToolsNotNumbers",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardWash", "totalTime": 90, "washtool": ["a"]}]}]})",
+            0, "level entry 1"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Every beard cut of the 40 levels, in the scene the task list sends it to: the customer must
+// wear the beard its target was written on, or the target names pieces that are not there
+// and no cut can match it. (Beard tasks played with the hair tools are scored by phases.)
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/Content.h"
+#include "content/scenes/GameplaySceneTable.h"
+#include "content/levels/LevelTable.h"
+#include "core/GameManager.h"
+#include "host/SceneObject.h"
+#include "host/World.h"
+#include "levels/GameplayScene.h"
+#include "levels/LevelController.h"
+#include "platform/headless/HeadlessDriver.h"
+
+TEST(CustomerBeard, EveryBeardCutTargetNamesPiecesOfTheBeardTheCustomerWears) {
+    host::World world;
+    headless::HeadlessDriver driver(world);
+    content::Install(world);
+    host::SceneObject& services = world.CreateObject("Services");
+    world.KeepAlive(services);
+    auto& levels = services.AddComponent<LevelController>();
+    levels.allLevelObjective = LevelTable::Load(world);
+    ASSERT_EQ(levels.allLevelObjective.size(), 40u);
+
+    int checked = 0;
+    for (const auto& level : levels.allLevelObjective) {
+        for (size_t i = 0; i < level->allTask.size(); ++i) {
+            if (level->allTask[i]->taskType != TaskType::BeardCut) continue;
+            levels.currentLevelObjective = std::make_shared<LevelObjective>(level->DeepCopy());
+            levels.taskCounter = static_cast<int>(i);
+            levels.currentTask = levels.currentLevelObjective->allTask[i];
+            const std::string scene =
+                GameplayScene::For(level->levelNumber, TaskType::BeardCut, TaskType::BeardCut);
+            SCOPED_TRACE("level " + std::to_string(level->levelNumber) + " in " + scene);
+            // A beard task played with the hair tools is scored by its phases, not a target.
+            const GameplaySceneRow* row = GameplaySceneTable::Find(scene);
+            ASSERT_NE(row, nullptr);
+            if (row->kind == GameplaySceneRow::Kind::HairSteps) continue;
+            world.LoadSceneNow(scene);
+            driver.Step();
+            const GameManager* manager = GameManager::instance.get();
+            ASSERT_NE(manager, nullptr);
+            std::set<std::string> worn;
+            for (const auto& piece : *manager->allBeard) worn.insert(piece->name);
+            ASSERT_FALSE(worn.empty());
+            int missing = 0;
+            for (const auto& wanted : *manager->taskBeard) missing += worn.count(wanted->name) == 0;
+            EXPECT_EQ(missing, 0) << "of " << manager->taskBeard->size() << " target pieces";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/look/HeadMesh.h"
+#include "content/look/HeadShape.h"
+#include "content/look/MeshFactory.h"
+#include "content/look/ToolMeshes.h"
+#include "core/Utility.h"
+
+namespace {
+
+using host::Vec3;
+
+const content::MeshFactory::MeshMap& Meshes() {
+    static const content::MeshFactory::MeshMap meshes = content::MeshFactory::MakeAll();
+    return meshes;
+}
+
+TEST(Meshes, EveryMeshCanBeDrawn) {
+    ASSERT_FALSE(Meshes().empty());
+    for (const auto& [path, mesh] : Meshes()) {
+        SCOPED_TRACE(path);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->Problem(), "");
+        EXPECT_FALSE(mesh->indices.empty());
+        EXPECT_EQ(mesh->normals.size(), mesh->positions.size());
+        EXPECT_FALSE(mesh->bounds().empty);
+        for (const Vec3& n : mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
+        // Front faces are the wound ones, and only they are drawn: a triangle wound against
+        // its normals is invisible from the side it should show.
+        int inward = 0;
+        for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+            const auto a = mesh->indices[i], b = mesh->indices[i + 1], c = mesh->indices[i + 2];
+            const Vec3 face = glm::cross(mesh->positions[b] - mesh->positions[a],
+                                         mesh->positions[c] - mesh->positions[a]);
+            if (glm::length(face) < 1e-12f) continue;
+            const Vec3 normal = mesh->normals[a] + mesh->normals[b] + mesh->normals[c];
+            inward += glm::dot(face, normal) < 0.0f;
+        }
+        EXPECT_EQ(inward, 0) << "triangles wound against their normals, of "
+                             << mesh->indices.size() / 3;
+    }
+}
+
+TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
+    int tools = 0;
+    for (int t = 0; t <= static_cast<int>(Utility::Tool::FOAM_BRUSH); ++t) {
+        const auto tool = static_cast<Utility::Tool>(t);
+        if (tool == Utility::Tool::NONE) continue;
+        const std::string name = Utility::ToolName(tool);
+        SCOPED_TRACE(name);
+        ++tools;
+        const auto it = Meshes().find("Mesh/Tool/" + name);
+        ASSERT_NE(it, Meshes().end());
+        const auto& models = content::ToolMeshes::Models();
+        const auto model =
+            std::find_if(models.begin(), models.end(),
+                         [&](const content::ToolModel& m) { return m.name == name; });
+        ASSERT_NE(model, models.end());
+        // The working box touches the model: its centre is within a centimetre of the bounds.
+        const host::Bounds& b = it->second->bounds();
+        const Vec3 nearest = glm::clamp(model->bladeCenter, b.min, b.max);
+        EXPECT_LT(glm::length(nearest - model->bladeCenter), 0.03f);
+    }
+    EXPECT_EQ(tools, 17);
+    EXPECT_EQ(content::ToolMeshes::Models().size(), 17u);
+    EXPECT_TRUE(Meshes().count("Mesh/Tool/COLORTOOL_Tip"));
+}
+
+TEST(Meshes, TuftIsALowPolyTaperedPieceOneUnitLong) {
+    const auto tuft = content::MeshFactory::Tuft();
+    EXPECT_LE(tuft->indices.size() / 3, 100u);
+    EXPECT_NEAR(tuft->bounds().min.y, 0.0f, 0.06f);
+    EXPECT_NEAR(tuft->bounds().max.y, 1.0f, 0.06f);
+    // Wide at the root, narrow at the tip.
+    float rootRadius = 0.0f, tipRadius = 0.0f;
+    for (const Vec3& p : tuft->positions) {
+        const float r = std::hypot(p.x, p.z);
+        if (p.y < 0.1f) rootRadius = std::max(rootRadius, r);
+        if (p.y > 0.9f) tipRadius = std::max(tipRadius, r);
+    }
+    EXPECT_NEAR(rootRadius, 1.0f, 0.01f);
+    EXPECT_LT(tipRadius, 0.4f);
+}
+
+// The expressions move only the parts they are about.
+class HeadShapes : public testing::Test {
+protected:
+    static float MovedOutside(const host::BlendShape& shape, const host::Mesh& mesh,
+                              bool (*near)(const Vec3&)) {
+        float largest = 0.0f;
+        for (size_t i = 0; i < mesh.positions.size(); ++i)
+            if (!near(mesh.positions[i]))
+                largest = std::max(largest, glm::length(shape.deltaPositions[i]));
+        return largest;
+    }
+    static float MovedMost(const host::BlendShape& shape) {
+        float largest = 0.0f;
+        for (const Vec3& d : shape.deltaPositions) largest = std::max(largest, glm::length(d));
+        return largest;
+    }
+    static bool NearEyes(const Vec3& p) {
+        return std::abs(std::abs(p.x) - content::HeadShape::kEyeX) < 0.022f &&
+               std::abs(p.y - content::HeadShape::kEyeY) < 0.022f;
+    }
+    static bool NearBrowsOrMouth(const Vec3& p) {
+        return std::abs(p.y - content::HeadShape::kBrowY) < 0.015f ||
+               (std::abs(p.y - content::HeadShape::kMouthY) < 0.015f && std::abs(p.x) < 0.035f);
+    }
+
+    std::shared_ptr<host::Mesh> head = content::HeadMesh::Head();
+};
+
+TEST_F(HeadShapes, EyesClosedAndPainAreShapesZeroAndOne) {
+    ASSERT_EQ(head->blendShapeCount(), 2);
+    EXPECT_EQ(head->blendShapes()[content::HeadMesh::kEyesClosedShape].name, "EyesClosed");
+    EXPECT_EQ(head->blendShapes()[content::HeadMesh::kPainShape].name, "Pain");
+}
+
+TEST_F(HeadShapes, ClosingTheEyesMovesTheLidsOnly) {
+    const auto& closed = head->blendShapes()[content::HeadMesh::kEyesClosedShape];
+    EXPECT_GT(MovedMost(closed), 0.005f);
+    EXPECT_EQ(MovedOutside(closed, *head, NearEyes), 0.0f);
+}
+
+TEST_F(HeadShapes, PainMovesBrowsAndMouthOnly) {
+    const auto& pain = head->blendShapes()[content::HeadMesh::kPainShape];
+    EXPECT_GT(MovedMost(pain), 0.004f);
+    EXPECT_EQ(MovedOutside(pain, *head, NearBrowsOrMouth), 0.0f);
+}
+
+TEST_F(HeadShapes, ClosedLidsCoverTheEyesFront) {
+    // Looking straight at an eye's centre from the front, the nearest surface of the closed
+    // head is the lid, in front of the eyeball.
+    std::vector<Vec3> positions, normals;
+    head->Blend({100.0f, 0.0f}, positions, normals);
+    const float eyeFront = content::HeadShape::kEyeZ + content::HeadShape::kEyeRadius;
+    int lidVerticesInFront = 0;
+    for (const Vec3& p : positions)
+        if (std::abs(std::abs(p.x) - content::HeadShape::kEyeX) < 0.002f &&
+            std::abs(p.y - content::HeadShape::kEyeY) < 0.003f && p.z > eyeFront)
+            ++lidVerticesInFront;
+    EXPECT_GT(lidVerticesInFront, 0);
+    head->Blend({0.0f, 0.0f}, positions, normals);
+    for (const Vec3& p : positions) {
+        if (std::abs(std::abs(p.x) - content::HeadShape::kEyeX) < 0.002f &&
+            std::abs(p.y - content::HeadShape::kEyeY) < 0.003f) {
+            EXPECT_LE(p.z, eyeFront) << "an open lid hangs in front of the pupil";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "content/pictures/GoalPictureRenderer.h"
+#include "content/pictures/GoalPictures.h"
+#include "content/Look.h"
+#include "content/LookWorld.h"
+#include "content/look/SkinPalette.h"
+#include "content/look/StyleCatalog.h"
+#include "core/TargetShape.h"
+#include "host/Log.h"
+#include "host/Sprite.h"
+#include "host/TempFolder.h"
+
+namespace {
+
+using content::GoalPictureRenderer;
+
+std::shared_ptr<host::Sprite> Picture(const std::string& path) {
+    return LookWorld::Get().resources().Load<host::Sprite>(path);
+}
+
+// Pixels that read as hair: dark and warm, unlike skin, background or cape.
+int HairPixels(const host::Texture& t) {
+    int count = 0;
+    const auto& px = t.pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += static_cast<size_t>(t.channels()))
+        if (px[i] < 120 && px[i + 1] < 95 && px[i + 2] < 80 && px[i] >= px[i + 2]) ++count;
+    return count;
+}
+
+int BluePixels(const host::Texture& t) {
+    int count = 0;
+    const auto& px = t.pixels();
+    for (size_t i = 0; i + 3 < px.size(); i += static_cast<size_t>(t.channels()))
+        if (px[i + 2] > 180 && px[i + 2] > px[i] + 40 && px[i + 1] > 150) ++count;
+    return count;
+}
+
+TEST(GoalPictures, EveryTaskOfTheLevelTableHasItsPicture) {
+    const auto tasks =
+        content::GoalPictures::ReadTasks(TempFolder::Read(LookWorld::AssetDir() / "levels.json"));
+    ASSERT_EQ(tasks.size(), 75u);
+    for (const auto& task : tasks) {
+        auto sprite = Picture(task.spritePath);
+        ASSERT_NE(sprite, nullptr) << task.spritePath;
+        ASSERT_NE(sprite->texture, nullptr);
+        EXPECT_EQ(sprite->texture->width(), GoalPictureRenderer::kSize);
+        EXPECT_EQ(sprite->texture->height(), GoalPictureRenderer::kSize);
+        EXPECT_EQ(sprite->rect.z, GoalPictureRenderer::kSize);
+    }
+}
+
+TEST(GoalPictures, ThePictureShowsTheShape) {
+    // Clean shave shows only brows and eyes dark; a moustache adds some hair; the boxed
+    // beard a lot more.
+    const int bare = HairPixels(*Picture("GoalPictures/L01_BeardCut")->texture);
+    const int moustache = HairPixels(*Picture("GoalPictures/L03_BeardCut")->texture);
+    const int boxed = HairPixels(*Picture("GoalPictures/L11_BeardCut")->texture);
+    EXPECT_GT(moustache, bare + 100);
+    EXPECT_GT(boxed - bare, (moustache - bare) * 3);
+}
+
+TEST(GoalPictures, LongAndShortPiecesLookClearlyDifferent) {
+    // The same style drawn from a file keeping every piece long and one trimming all.
+    const content::Look look;
+    const auto layout = look.LayoutOf("Medium_Beard");
+    const auto& style = *content::StyleCatalog::Find("Medium_Beard");
+    std::string allLong, allShort;
+    for (size_t i = 0; i < layout->size(); ++i) {
+        allLong += std::to_string(i) + "-1\n";
+        allShort += std::to_string(i) + "-0\n";
+    }
+    const auto palette = content::SkinPalette::MakeTexture(1);
+    const GoalPictureRenderer renderer({{look.meshes().at("Mesh/Head").get(), palette.get()},
+                                        {look.meshes().at("Mesh/Eyes").get(), palette.get()}});
+    host::Log log;
+    const auto longPicture = renderer.Draw(
+        content::GoalPictures::Strokes(style, *layout, TargetShape::Read(allLong, "long", log)));
+    const auto shortPicture = renderer.Draw(
+        content::GoalPictures::Strokes(style, *layout, TargetShape::Read(allShort, "short", log)));
+    EXPECT_GT(HairPixels(*longPicture), 2 * HairPixels(*shortPicture));
+    EXPECT_NE(longPicture->pixels(), shortPicture->pixels());
+}
+
+TEST(GoalPictures, WashPicturesShowWaterOnTheCutBeard) {
+    const auto& cut = *Picture("GoalPictures/L03_BeardCut")->texture;
+    const auto& wash = *Picture("GoalPictures/L03_BeardWash")->texture;
+    EXPECT_LT(BluePixels(cut), 10);
+    EXPECT_GT(BluePixels(wash), BluePixels(cut) + 40);
+}
+
+TEST(GoalPictures, SameLookSharesOnePictureAndOtherLooksDoNot) {
+    // Hair-tool tasks on the same hair model look alike.
+    EXPECT_EQ(Picture("GoalPictures/L08_HairCut"), Picture("GoalPictures/L09_HairCut"));
+    EXPECT_NE(Picture("GoalPictures/L07_HairCut"), Picture("GoalPictures/L08_HairCut"));
+    EXPECT_NE(Picture("GoalPictures/L03_BeardCut")->texture->pixels(),
+              Picture("GoalPictures/L06_BeardCut")->texture->pixels());
+}
+
+TEST(GoalPictures, AMissingTargetShowsTheBareFaceAndSaysSo) {
+    TempFolder assets;
+    TempFolder::Write(assets / "levels.json",
+                      R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut",
+                          "taskSpriteName": "GoalPictures/L01_BeardCut",
+                          "taskTextAssetName": "Targets/L01_BeardCut"}]}]})");
+    TempFolder::Write(assets / "recipes.json",
+                      TempFolder::Read(LookWorld::AssetDir() / "recipes.json"));
+    host::World world;
+    world.resources().SetAssetRoot(assets.path());
+    const content::Look look;
+    look.RegisterModels(world.resources());
+    host::LogCapture log(world.log());
+    look.RegisterGoalPictures(world.resources(), world.log());
+    EXPECT_TRUE(log.Contains("GoalPictures: no target shape for L01_BeardCut"));
+    auto sprite = world.resources().Load<host::Sprite>("GoalPictures/L01_BeardCut");
+    ASSERT_NE(sprite, nullptr);
+    // The committed clean shave is the bare face too.
+    EXPECT_EQ(sprite->texture->pixels(), Picture("GoalPictures/L01_BeardCut")->texture->pixels());
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// The gameplay scenes as the player meets them: every scene of the table builds and runs
+// without complaint, and a beard cut is played through the tool bar, a drag and Done.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "content/FingerPath.h"
+#include "content/Assets.h"
+#include "content/scenes/GameplaySceneBuilder.h"
+#include "content/scenes/GameplaySceneTable.h"
+#include "content/scenes/GameplayScenes.h"
+#include "core/Beard.h"
+#include "core/BeardDetails.h"
+#include "core/GameManager.h"
+#include "core/Tags.h"
+#include "core/Utility.h"
+#include "host/Button.h"
+#include "host/Camera.h"
+#include "host/Interface.h"
+#include "host/Log.h"
+#include "host/RectTransform.h"
+#include "host/Resources.h"
+#include "host/SceneObject.h"
+#include "host/SettingsStore.h"
+#include "host/World.h"
+#include "levels/LevelController.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "presentation/MirrorReflection1.h"
+#include "tools/HairToolController.h"
+#include "tools/ToolController.h"
+#include "tools/Tools.h"
+
+namespace {
+
+// Log lines that mean something the scene needs is missing or broken.
+const char* const kComplaints[] = {"not found", "No ", "no current", "missing", "rror"};
+
+class GameplayScenes : public ::testing::Test {
+protected:
+    GameplayScenes() {
+        assets_ =
+            std::filesystem::temp_directory_path() / ("qv_gameplay_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(assets_ / "Targets");
+        // Keep every piece long: the cut that removes nothing scores the untouched beard.
+        std::ofstream(assets_ / "Targets" / "play.txt") << "";
+        world.resources().SetAssetRoot(assets_);
+        content::RegisterGameplayScenes(world);
+        world.Get<host::Interface>();
+        host::SceneObject& services = world.CreateObject("Services");
+        world.KeepAlive(services);
+        levels = &services.AddComponent<LevelController>();
+    }
+    ~GameplayScenes() override {
+        std::error_code ec;
+        std::filesystem::remove_all(assets_, ec);
+    }
+
+    void Play(const std::string& scene, TaskType type, int level = 3,
+              const std::vector<int>& washtool = {}) {
+        auto objective = std::make_shared<LevelObjective>();
+        objective->levelNumber = level;
+        auto task = std::make_shared<Task>();
+        task->taskType = type;
+        task->totalTime = 90.0f;
+        task->taskTextAssetName = "Targets/play";
+        task->washtool = washtool;
+        objective->allTask.push_back(task);
+        levels->currentLevelObjective = objective;
+        levels->currentTask = task;
+        world.LoadSceneNow(scene);
+    }
+
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines())
+            for (const char* c : kComplaints)
+                if (line.find(c) != std::string::npos) found.push_back(line);
+        return found;
+    }
+
+    // Inactive objects too: tools rest inactive and the play panel opens after the approach.
+    host::SceneObject* Find(const std::string& name) const {
+        host::SceneObject* found = nullptr;
+        world.ForEachObject([&](host::SceneObject& o) {
+            if (!found && o.name() == name) found = &o;
+        });
+        return found;
+    }
+
+    GameManager& Manager() const { return *GameManager::instance.get(); }
+
+    void WaitForApproach() {
+        driver.Step();
+        ASSERT_TRUE(driver.RunUntil([this] { return !Manager().isDollyCameraMoving; }, 60 * 20));
+        driver.Step();
+    }
+
+    host::Vec2 CentreOf(const std::string& name) const {
+        host::SceneObject* object = Find(name);
+        if (!object) throw std::runtime_error("no object " + name);
+        return object->GetComponent<host::RectTransform>()->screenRect().center();
+    }
+
+    host::Vec2 ScreenOf(const host::Vec3& point) const {
+        const host::Camera& camera = *Find("Main Camera")->GetComponent<host::Camera>();
+        const host::Vec3 s = camera.WorldToScreenPoint(point);
+        return {s.x, s.y};
+    }
+
+    int CountActiveChildren(const host::SceneObject& parent) const {
+        int n = 0;
+        for (const auto& child : parent.children())
+            if (child->activeSelf()) ++n;
+        return n;
+    }
+
+    // Picks the tool up where it rests and drags it down the face at depth 0, column x, from
+    // height top to bottom.
+    void StrokeDown(const std::string& toolName, float x, float top = 0.03f,
+                    float bottom = -0.14f) {
+        host::SceneObject& tool = *Find(toolName);
+        DragFingerThrough(driver, ScreenOf(tool.FindDescendant("Pick")->position()),
+                          {ScreenOf({x, top, 0.0f}), ScreenOf({x, bottom, 0.0f})});
+        const Tools* base = tool.GetComponent<Tools>();
+        driver.RunUntil([base] { return !base->canLerp; }, 600);
+    }
+
+    host::World world;
+    headless::HeadlessDriver driver{world};
+    host::LogCapture log{world.log()};
+    LevelController* levels = nullptr;
+
+private:
+    std::filesystem::path assets_;
+};
+
+TEST_F(GameplayScenes, EverySceneBuildsAndRunsWithoutComplaint) {
+    for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
+        SCOPED_TRACE(row.name);
+        log.Clear();
+        const TaskType type = row.kind == GameplaySceneRow::Kind::BeardWash ? TaskType::BeardWash
+                              : row.kind == GameplaySceneRow::Kind::HairSteps ||
+                                      row.kind == GameplaySceneRow::Kind::HairShape
+                                  ? TaskType::HairCut
+                                  : TaskType::BeardCut;
+        Play(row.name, type);
+        driver.RunSeconds(3.0f);
+        EXPECT_EQ(world.activeSceneName(), row.name);
+        ASSERT_NE(GameManager::instance.get(), nullptr);
+        EXPECT_TRUE(Manager().cameraPosition);
+        for (Utility::Tool tool : row.toolBar) {
+            const std::string name = Utility::ToolName(tool);
+            EXPECT_NE(Find(name), nullptr) << name;
+            EXPECT_NE(Find(name == "TOWEL" ? name : name + "_Button"), nullptr) << name;
+        }
+        EXPECT_EQ(Complaints(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(GameplayScenes, ABeardCutPlayedThroughTheToolBarCutsAndDoneScoresIt) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    host::SceneObject& beard = *Manager().beardParent.get();
+    const int before = CountActiveChildren(beard);
+    ASSERT_GT(before, 50);
+
+    driver.Tap(CentreOf("RAZOR_1_Button"));
+    driver.Step(3);
+    host::SceneObject& razor = *Find("RAZOR_1");
+    ASSERT_TRUE(razor.activeInHierarchy());
+    EXPECT_FALSE(Manager().doneButton->interactable);
+
+    // Press on the razor, carry it above the beard's middle and drag it down across it: from
+    // just above the beard's highest piece to below its lowest.
+    float high = -1.0f, low = 1.0f;
+    for (const auto& piece : beard.children()) {
+        high = std::max(high, piece->position().y);
+        low = std::min(low, piece->position().y);
+    }
+    DragFingerThrough(driver, ScreenOf(razor.FindDescendant("Pick")->position()),
+                      {ScreenOf({0.0f, high + 0.03f, 0.0f}), ScreenOf({0.0f, low - 0.03f, 0.0f})});
+    const int after = CountActiveChildren(beard);
+    EXPECT_LT(after, before);
+    EXPECT_TRUE(Manager().doneButton->interactable);
+
+    driver.Tap(CentreOf("DoneButton"));
+    driver.Step(3);
+    EXPECT_EQ(levels->currentTask->status, Utility::FAILED);
+    EXPECT_LT(levels->currentTask->percentageDone, 100.0f);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouches) {
+    Play("UpdateHairCut2", TaskType::HairCut, 31);
+    WaitForApproach();
+    host::SceneObject& panel = *Find("ColorChoosePanel");
+    EXPECT_FALSE(panel.activeSelf());
+    // The brush is the bar's sixth tool: one slide brings it into view.
+    driver.Tap(CentreOf("RightArrow"));
+    driver.Step(30);
+    driver.Tap(CentreOf("COLORTOOL_Button"));
+    driver.Step(3);
+    ASSERT_TRUE(panel.activeSelf()) << "picking the brush opens the dyes";
+    driver.Tap(CentreOf("Color3"));
+    driver.RunSeconds(1.5f);
+    EXPECT_FALSE(panel.activeSelf()) << "a chosen dye closes them";
+
+    StrokeDown("COLORTOOL", 0.0f, 0.16f, 0.04f);
+    int dyed = 0;
+    std::vector<Beard*> pieces;
+    Manager().beardParent->GetComponentsInChildren(pieces);
+    for (const Beard* piece : pieces) dyed += piece->color == static_cast<BeardColor>(3);
+    EXPECT_GT(dyed, 5) << "of " << pieces.size() << " hair pieces";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, TheMirrorBehindTheHeadLeavesOutTheBeardButShowsTheHair) {
+    for (const auto& [scene, type, reflected] :
+         {std::tuple{"BeardCut", TaskType::BeardCut, false},
+          std::tuple{"UpdateHairCut2", TaskType::HairCut, true}}) {
+        SCOPED_TRACE(scene);
+        Play(scene, type, 31);
+        driver.Step();
+        const auto* mirror = Find("Mirror")->GetComponent<MirrorReflection1>();
+        ASSERT_NE(mirror, nullptr);
+        std::vector<Beard*> pieces;
+        Manager().beardParent->GetComponentsInChildren(pieces, true);
+        ASSERT_FALSE(pieces.empty());
+        for (const Beard* piece : pieces)
+            ASSERT_EQ((mirror->m_ReflectLayers >> piece->object().layer() & 1) != 0, reflected);
+    }
+}
+
+TEST_F(GameplayScenes, AWashShowsOneStepAtATimeAndAdvancesAfterCoveringTheFace) {
+    // Past level 25 the wash keeps the authored beard.
+    Play("BeardWash", TaskType::BeardWash, 30);
+    WaitForApproach();
+    ToolController& wash = *ToolController::instance.get();
+    EXPECT_EQ(wash.ActiveToolIndex(), 0);
+    EXPECT_TRUE(Find("SHOWER_Button")->activeSelf());
+    // The towel's button shares its name with the towel itself.
+    host::SceneObject& towelButton = *wash.uiTools.at(1).get();
+    EXPECT_FALSE(towelButton.activeSelf());
+
+    driver.Tap(CentreOf("SHOWER_Button"));
+    driver.Step(3);
+    for (float x = -0.08f; x <= 0.081f; x += 0.032f) StrokeDown("SHOWER", x);
+    EXPECT_EQ(wash.ActiveToolIndex(), 1);
+    EXPECT_FALSE(Find("SHOWER_Button")->activeSelf());
+    EXPECT_TRUE(towelButton.activeSelf());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AWashWithoutSomeToolsNeverShowsTheirButtons) {
+    // Level 3 washes without the lotion and the perfume: a shower and a towel.
+    Play("BeardWash", TaskType::BeardWash, 3, {2, 3});
+    const char* const excluded[] = {"SHAVING_LOTION_Button", "PERFUME_Button"};
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    WaitForApproach();
+    EXPECT_TRUE(Find("SHOWER_Button")->activeInHierarchy());
+    for (const char* name : excluded) EXPECT_FALSE(Find(name)->activeInHierarchy()) << name;
+    EXPECT_EQ(ToolController::instance->uiTools.size(), 2u);
+}
+
+TEST_F(GameplayScenes, AWashAfterACutShowsOnlyTheBeardTheCutLeftWhereItStood) {
+    // The styles as the game registers them, with their copies for the wash.
+    content::RegisterLook(world);
+    log.Clear();
+    // Where the cut scene's customer wears two of his pieces.
+    Play("BeardCut", TaskType::BeardCut);
+    driver.Step();
+    host::SceneObject& cutBeard = *Manager().beardParent.get();
+    const std::string style = cutBeard.name();
+    const host::Vec3 kept[] = {Find("5")->position(), Find("7")->position()};
+
+    // The cut left only those two; the wash of the same level follows.
+    world.settings().SetString(Utility::LAST_BEARD_STYLE, style);
+    auto left = std::make_shared<BeardList>();
+    for (const char* name : {"5", "7"})
+        left->push_back(std::make_shared<BeardDetails>(name, BeardType::Large));
+    levels->currentBeardForBeardWash = left;
+    Play("BeardWash", TaskType::BeardWash, 3);
+    WaitForApproach();
+
+    std::vector<std::string> showing;
+    world.ForEachObject([&](host::SceneObject& o) {
+        if (o.CompareTag(Tags::Beard) && o.activeInHierarchy()) showing.push_back(o.name());
+    });
+    EXPECT_EQ(showing, (std::vector<std::string>{"5", "7"})) << "no other beard on the face";
+    const host::SceneObject& washBeard = *Manager().beardParent.get();
+    ASSERT_EQ(washBeard.name(), style);
+    EXPECT_LT(glm::distance(washBeard.child(5).position(), kept[0]), 1e-4f);
+    EXPECT_LT(glm::distance(washBeard.child(7).position(), kept[1]), 1e-4f);
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
+    Play("HairCut", TaskType::HairCut, 8);
+    WaitForApproach();
+    HairToolController& hair = *HairToolController::instance.get();
+    EXPECT_GT(hair.GetShortHairChildCount(), 50);
+    EXPECT_EQ(hair.GetCounter(), 0);
+    driver.Tap(CentreOf("COMB_1_Button"));
+    driver.Step(3);
+    StrokeDown("COMB_1", 0.0f, 0.17f, 0.04f);
+    EXPECT_GT(hair.GetCounter(), 0);
+    EXPECT_LT(hair.GetCounter(), hair.GetShortHairChildCount());
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+}  // namespace

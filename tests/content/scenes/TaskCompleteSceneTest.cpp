@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/ui/CanvasFollowsWorld.h"
+#include "content/MenuScenesFixture.h"
+#include "core/Utility.h"
+#include "host/Button.h"
+#include "host/Image.h"
+#include "host/RectTransform.h"
+#include "host/Text.h"
+#include "levels/LevelController.h"
+#include "levels/TaskComplete.h"
+
+namespace {
+
+class ResultsScreen : public MenuScenesFixture {
+protected:
+    // Level 2 (one task) played to the given result, then the results screen opened.
+    void Open(const std::string& status, int coins) {
+        Boot();
+        world.settings().SetInt(Utility::COIN, coins);
+        LevelController& levels = Live(LevelController::instance.get());
+        levels.currentLevelObjective =
+            std::make_shared<LevelObjective>(levels.allLevelObjective.at(1)->DeepCopy());
+        levels.taskCounter = 0;
+        levels.currentTask = levels.currentLevelObjective->allTask.front();
+        levels.currentTask->status = status;
+        levels.currentTask->percentageDone = 0.85f;
+        levels.currentTask->timeTaken = 30.0f;
+        Loader().LoadScene(Utility::TASK_COMPLETE);
+        ASSERT_TRUE(driver.RunUntil([&] { return Shown("TaskCompleteCanvas"); }, 60));
+        driver.Step();  // the screen's first frame
+    }
+    bool ButtonsUsable() {
+        for (const char* name : {"MenuButton", "ReplayButton", "ShopButton"})
+            if (!Get<host::Button>(name).interactable) return false;
+        return true;
+    }
+    host::Vec2 CanvasPosition(std::string_view name) {
+        return Get<host::RectTransform>(name).canvasPosition();
+    }
+};
+
+TEST_F(ResultsScreen, CoinFliesFromTheWinningsToTheBalanceBeforeThePayout) {
+    Open(Utility::COMPLETE, 100);
+    EXPECT_EQ(Get<host::Text>("StatusText").text, "任务完成");
+    EXPECT_FALSE(ButtonsUsable());
+    const host::Vec2 size = Get<host::RectTransform>("Snapshot").canvasRect().size;
+    EXPECT_FLOAT_EQ(size.x, 852.0f);
+    EXPECT_FLOAT_EQ(size.y, 1080.0f * 852.0f / 1920.0f);
+
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown("FlyingCoin"); }, 300));
+    const host::Vec2 start = CanvasPosition("CoinsIcon");
+    const host::Vec2 end = CanvasPosition("Coin");  // the balance's own coin, first by name
+    EXPECT_LT(glm::distance(CanvasPosition("FlyingCoin"), start), 60.0f);
+    float last = glm::distance(CanvasPosition("FlyingCoin"), end);
+    int frames = 0;
+    while (Shown("FlyingCoin") && frames++ < 300) {
+        EXPECT_EQ(world.settings().GetInt(Utility::COIN, 0), 100) << "paid only on arrival";
+        driver.Step();
+        if (!Shown("FlyingCoin")) break;
+        const float now = glm::distance(CanvasPosition("FlyingCoin"), end);
+        EXPECT_LE(now, last + 0.01f) << "the coin heads for the balance every frame";
+        last = now;
+    }
+    EXPECT_LT(last, 30.0f) << "it arrived on the balance";
+    EXPECT_GT(frames, 30) << "the flight lasts long enough to be seen";
+
+    const int earned = Get<TaskComplete>("TaskCompleteCanvas").EarnedCoin();
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(world.settings().GetInt(Utility::COIN, 0), 100 + earned);
+    EXPECT_EQ(Get<host::Text>("Total").text, std::to_string(100 + earned));
+    EXPECT_TRUE(ButtonsUsable());
+    EXPECT_EQ(world.settings().GetInt(Utility::LEVEL_NUMBER + "3", 0), 1);
+
+    Tap("NextButton");
+    EXPECT_TRUE(RunUntilSettled("LevelSelection")) << "level 2 has no task left";
+}
+
+TEST_F(ResultsScreen, NoButtonLeavesBeforeThePayoutEvenInTheFirstFrame) {
+    Boot();
+    world.settings().SetInt(Utility::COIN, 100);
+    LevelController& levels = Live(LevelController::instance.get());
+    levels.currentLevelObjective =
+        std::make_shared<LevelObjective>(levels.allLevelObjective.at(1)->DeepCopy());
+    levels.currentTask = levels.currentLevelObjective->allTask.front();
+    levels.currentTask->status = Utility::COMPLETE;
+    levels.currentTask->percentageDone = 0.85f;
+    levels.currentTask->timeTaken = 30.0f;
+    Loader().LoadScene(Utility::TASK_COMPLETE);
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown("TaskCompleteCanvas"); }, 60));
+    Tap("MenuButton");
+    driver.RunSeconds(0.5f);
+    EXPECT_EQ(world.activeSceneName(), Utility::TASK_COMPLETE);
+    ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 600));
+    EXPECT_GT(world.settings().GetInt(Utility::COIN, 0), 100);
+    Tap("MenuButton");
+    EXPECT_TRUE(RunUntilSettled("MainMenu"));
+}
+
+TEST_F(ResultsScreen, AFailureShowsTheLossAndNeverGoesBelowNothing) {
+    Open(Utility::FAILED, 10);
+    EXPECT_EQ(Get<host::Text>("StatusText").text, "任务失败");
+    EXPECT_EQ(Get<host::Text>("CoinsLabel").text, "失去金币");
+    EXPECT_FALSE(Shown("NextButton"));
+    ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 600));
+    EXPECT_TRUE(Shown("CoinsLost"));
+    EXPECT_FALSE(Shown("CoinsWon"));
+    EXPECT_EQ(Get<host::Text>("CoinsEarned").text, "15");
+    EXPECT_EQ(world.settings().GetInt(Utility::COIN, -1), 0);
+
+    // Replay goes back to the task's own gameplay scene, whatever the task list chose.
+    world.RegisterScene("PlayedScene", [](host::Scene&, host::World&) {});
+    Utility::GAME_PLAY = "PlayedScene";
+    Tap("ReplayButton");
+    EXPECT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "PlayedScene"; }, 120));
+}
+
+TEST_F(ResultsScreen, CongratulatesOnceAfterTheLastLevel) {
+    Boot();
+    LevelController& levels = Live(LevelController::instance.get());
+    levels.currentLevelObjective =
+        std::make_shared<LevelObjective>(levels.allLevelObjective.at(39)->DeepCopy());
+    levels.taskCounter = static_cast<int>(levels.currentLevelObjective->allTask.size()) - 1;
+    levels.currentTask = levels.currentLevelObjective->allTask.back();
+    levels.currentTask->status = Utility::COMPLETE;
+    levels.currentTask->percentageDone = 1.0f;
+    levels.currentTask->timeTaken = 50.0f;
+    Loader().LoadScene(Utility::TASK_COMPLETE);
+    ASSERT_TRUE(driver.RunUntil([&] { return Shown("CongratulationPanel"); }, 600));
+    EXPECT_EQ(world.settings().GetInt(Utility::GAMECOMPLETE, 0), 2);
+    Tap("OkButton");
+    EXPECT_FALSE(Shown("CongratulationPanel"));
+}
+
+}  // namespace

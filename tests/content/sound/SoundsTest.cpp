@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "content/sound/SoundLibrary.h"
+
+namespace {
+
+using Clips = std::map<std::string, std::shared_ptr<host::AudioClip>>;
+
+const Clips& All() {
+    static const Clips clips = [] {
+        Clips out;
+        for (auto& [path, clip] : content::SoundLibrary::MakeAll()) out[path] = clip;
+        return out;
+    }();
+    return clips;
+}
+
+float Rms(const std::vector<float>& s, size_t from, size_t to) {
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) sum += double(s[i]) * s[i];
+    return to > from ? static_cast<float>(std::sqrt(sum / double(to - from))) : 0.0f;
+}
+
+// A pulsed loop (the scissors' snips) may be quiet at its seam; a steady one may not.
+enum class Kind { OneShot, Loop, PulsedLoop };
+
+struct Expectation {
+    const char* path;
+    float minSeconds;
+    float maxSeconds;
+    Kind kind;
+};
+
+const Expectation kClips[] = {
+    {"Sound/Click", 0.02f, 0.2f, Kind::OneShot},
+    {"Sound/Razor", 0.1f, 0.5f, Kind::OneShot},
+    {"Sound/Trimmer", 0.5f, 3.0f, Kind::Loop},
+    {"Sound/Scissor", 0.3f, 2.0f, Kind::PulsedLoop},
+    {"Sound/Towel", 0.2f, 1.0f, Kind::OneShot},
+    {"Sound/Comb", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/Perfume", 0.5f, 3.0f, Kind::Loop},
+    {"Sound/Lotion", 0.5f, 3.0f, Kind::Loop},
+    {"Sound/Shower", 0.5f, 4.0f, Kind::Loop},
+    {"Sound/TimerTick", 0.2f, 1.5f, Kind::OneShot},
+    {"Sound/Cry", 0.3f, 1.5f, Kind::OneShot},
+    {"Sound/Win", 0.8f, 3.0f, Kind::OneShot},
+    {"Sound/Lose", 0.8f, 3.0f, Kind::OneShot},
+    {"Sound/CoinAdd", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/CoinRemove", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/Music 1", 20.0f, 40.0f, Kind::Loop},
+    {"Sound/Music 2", 20.0f, 40.0f, Kind::Loop},
+    {"Sound/Music 3", 20.0f, 40.0f, Kind::Loop},
+};
+
+TEST(Sounds, EveryClipIsAudibleInRangeAndOfSaneLength) {
+    EXPECT_EQ(All().size(), std::size(kClips));
+    for (const Expectation& e : kClips) {
+        SCOPED_TRACE(e.path);
+        auto it = All().find(e.path);
+        ASSERT_NE(it, All().end());
+        const host::AudioClip& clip = *it->second;
+        EXPECT_EQ(clip.channels(), 1);
+        EXPECT_GE(clip.length(), e.minSeconds);
+        EXPECT_LE(clip.length(), e.maxSeconds);
+        float peak = 0.0f;
+        for (float v : clip.samples()) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::abs(v));
+        }
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_GT(peak, 0.3f);
+        EXPECT_GT(Rms(clip.samples(), 0, clip.samples().size()), 0.01f);
+    }
+}
+
+// A loop must not click where its end meets its start, and must not fade out before it.
+TEST(Sounds, LoopsRunOnThroughTheirSeam) {
+    for (const Expectation& e : kClips) {
+        if (e.kind == Kind::OneShot) continue;
+        SCOPED_TRACE(e.path);
+        const auto& s = All().at(e.path)->samples();
+        const size_t n = s.size(),
+                     window = static_cast<size_t>(0.05f * All().at(e.path)->sampleRate());
+        const float overall = Rms(s, 0, n);
+        if (e.kind == Kind::Loop) {
+            EXPECT_GT(Rms(s, n - window, n), overall * 0.2f) << "silent before the seam";
+            EXPECT_GT(Rms(s, 0, window), overall * 0.2f) << "silent after the seam";
+        }
+        // The step across the seam is no bigger than the clip's usual sample-to-sample step.
+        float usual = 0.0f;
+        for (size_t i = 1; i < n; ++i) usual = std::max(usual, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s[0] - s[n - 1]), usual);
+    }
+}
+
+TEST(Sounds, TheToolListHasNineClipsInTheControllersOrder) {
+    ASSERT_EQ(content::SoundLibrary::kToolSoundOrder.size(), 9u);
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[1], "Sound/Razor");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[2], "Sound/Trimmer");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[3], "Sound/Scissor");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[4], "Sound/Towel");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[5], "Sound/Perfume");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[6], "Sound/Comb");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[7], "Sound/Lotion");
+    EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[8], "Sound/Shower");
+    for (const char* path : content::SoundLibrary::kToolSoundOrder)
+        EXPECT_TRUE(All().count(path)) << path;
+}
+
+TEST(Sounds, TheThreeTracksAreDifferentTunes) {
+    const auto& a = All().at("Sound/Music 1")->samples();
+    const auto& b = All().at("Sound/Music 2")->samples();
+    const auto& c = All().at("Sound/Music 3")->samples();
+    EXPECT_NE(a.size(), b.size());
+    EXPECT_NE(b.size(), c.size());
+    // The same run makes the same tune.
+    EXPECT_EQ(content::SoundLibrary::MakeAll().back().second->samples(), c);
+}
+
+}  // namespace
