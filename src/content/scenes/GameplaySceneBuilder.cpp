@@ -8,6 +8,7 @@
 #include "content/look/HeadShape.h"
 #include "content/look/PieceTemplates.h"
 #include "content/look/PrimitiveMeshes.h"
+#include "content/look/ShopRoom.h"
 #include "content/levels/TargetRecipes.h"
 #include "core/Beard.h"
 #include "core/GameManager.h"
@@ -216,47 +217,11 @@ host::SceneObject& GameplaySceneBuilder::Shape(host::SceneObject& parent, const 
 }
 
 void GameplaySceneBuilder::BuildRoom() {
-    host::SceneObject& room = scene_.CreateRoot("Room");
-    Shape(room, "Floor", "Mesh/Box", {0.0f, -0.9f, 0.6f}, {4.0f, 0.02f, 4.0f},
-          Look("Material/Floor", {0.48f, 0.30f, 0.19f, 1.0f}));
-    // Striped wallpaper: alternating vertical bands behind the customer.
-    host::SceneObject& wall = room.CreateChild("Wall");
-    for (int i = 0; i < 16; ++i) {
-        const bool light = i % 2 == 0;
-        Shape(wall, "Stripe" + std::to_string(i), "Mesh/Box",
-              {-1.5f + 0.2f * static_cast<float>(i), 0.3f, 1.4f}, {0.2f, 2.6f, 0.02f},
-              light ? Look("Material/WallLight", {0.98f, 0.92f, 0.82f, 1.0f})
-                    : Look("Material/WallStripe", {0.94f, 0.84f, 0.75f, 1.0f}));
-    }
-    // The mirror on the wall reflects the customer's back and the room.
-    host::SceneObject& mirrorFrame =
-        Shape(room, "MirrorFrame", "Mesh/Box", {0.0f, 0.35f, 1.37f}, {0.9f, 0.7f, 0.02f},
-              Look("Material/MirrorFrame", {0.55f, 0.36f, 0.18f, 1.0f}));
-    host::SceneObject& mirror =
-        Shape(mirrorFrame, "Mirror", "Mesh/Box", {0.0f, 0.0f, -0.6f}, {0.9f, 0.88f, 0.2f},
-              Look("Material/Mirror", {0.85f, 0.9f, 0.95f, 1.0f}, "Mirror"));
-    // It faces the back of the customer's head, where no beard shows.
-    mirror.AddComponent<MirrorReflection1>().m_ReflectLayers =
-        ~(1 << content::PieceTemplates::kBeardLayer);
-    // The barber chair: seat, back and arms under the customer.
-    host::SceneObject& chair = room.CreateChild("Chair");
-    const auto leather = Look("Material/Leather", {0.55f, 0.12f, 0.12f, 1.0f});
-    Shape(chair, "Back", "Mesh/Box", {0.0f, -0.35f, 0.32f}, {0.42f, 0.5f, 0.08f}, leather);
-    Shape(chair, "Seat", "Mesh/Box", {0.0f, -0.62f, 0.18f}, {0.42f, 0.08f, 0.36f}, leather);
-    Shape(chair, "ArmLeft", "Mesh/Box", {-0.24f, -0.5f, 0.15f}, {0.06f, 0.06f, 0.34f}, leather);
-    Shape(chair, "ArmRight", "Mesh/Box", {0.24f, -0.5f, 0.15f}, {0.06f, 0.06f, 0.34f}, leather);
-
-    // Soft key light from the front-left, a warm ambient, and a rim behind the head.
-    world_.Get<host::Lighting>().ambientColor = host::Vec3(0.42f, 0.36f, 0.3f);
-    host::SceneObject& key = room.CreateChild("KeyLight");
-    key.SetLocalEulerAngles({30.0f, 35.0f, 0.0f});
-    key.AddComponent<host::Light>(host::Light::Type::Directional, host::Vec3(1.0f, 0.96f, 0.9f),
-                                  1.0f);
-    host::SceneObject& rim = room.CreateChild("RimLight");
-    rim.SetLocalPosition({0.2f, 0.35f, 0.45f});
-    auto& rimLight = rim.AddComponent<host::Light>(host::Light::Type::Point,
-                                                   host::Vec3(1.0f, 0.85f, 0.65f), 1.4f);
-    rimLight.range = 1.2f;
+    host::SceneObject& room = content::ShopRoom::Build(scene_, world_);
+    // The mirror faces the back of the customer's head, where no beard shows.
+    if (host::SceneObject* mirror = content::ShopRoom::Mirror(room))
+        mirror->AddComponent<MirrorReflection1>().m_ReflectLayers =
+            ~(1 << content::PieceTemplates::kBeardLayer);
 }
 
 void GameplaySceneBuilder::BuildCustomer() {
