@@ -11,8 +11,8 @@
 #include "host/Texture.h"
 #include "host/World.h"
 #include "platform/desktop/FontLocator.h"
-#include "platform/desktop/FrameRenderer.h"
-#include "platform/desktop/InputFeed.h"
+#include "platform/shared/FrameRenderer.h"
+#include "platform/shared/InputFeed.h"
 
 namespace desktop {
 
