@@ -15,10 +15,11 @@
 #include "app/GameState.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
-#include "host/AppServices.h"
 #include "host/DataDir.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/posix/PosixAppServices.h"
+#include "platform/posix/PosixFileStore.h"
 
 #ifdef QV_HAS_DESKTOP
 #include "platform/desktop/DesktopBackend.h"
@@ -86,7 +87,7 @@ int RunWindowed(host::World& world, const CommandLine& o) {
                   << "). Start it on a virtual display with: xvfb-run -a bash scripts/run.sh\n";
         return ExitStatus::kNoWindow;
     }
-    world.InstallAppServices(std::make_unique<host::DesktopAppServices>());
+    world.InstallAppServices(std::make_unique<posix::PosixAppServices>());
     if (!o.script.empty()) {
         const int status = RunScriptInWindow(world, backend, o.script);
         backend.Close();
@@ -97,7 +98,7 @@ int RunWindowed(host::World& world, const CommandLine& o) {
         std::cerr << "quenvale: cannot write " << o.record << "\n";
         return ExitStatus::kCannotRead;
     }
-    auto& app = static_cast<host::DesktopAppServices&>(world.app());
+    auto& app = static_cast<posix::PosixAppServices&>(world.app());
     backend.RunFrameLoop(world, [&] { return !app.quitRequested(); });
     backend.Close();
     return ExitStatus::kOk;
@@ -120,11 +121,13 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Version() << "\n";
         return ExitStatus::kOk;
     }
+    // Declared before the world, whose settings store writes through it until the end.
+    posix::PosixFileStore files;
     host::World world;
     if (const char* assets = std::getenv("QV_ASSET_DIR"); !assets || !*assets)
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
-    app::StartGame(world, dataDir.empty() ? dataDir : dataDir / "settings.txt");
+    app::StartGame(world, files, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = ExitStatus::kOk;
 #ifdef QV_HAS_DESKTOP
