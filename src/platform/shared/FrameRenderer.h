@@ -30,7 +30,8 @@ namespace desktop {
 
 class FrameRenderer {
 public:
-    explicit FrameRenderer(std::string fontFile);
+    // `font` offers the interface font, read on first use.
+    explicit FrameRenderer(std::unique_ptr<host::FontSource> font);
 
     // Compiles the shaders; false with the reason when the GL cannot run them.
     bool Build(std::string& error);

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace desktop {
 namespace {
@@ -21,34 +19,21 @@ GlyphAtlas::GlyphAtlas(int size)
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-bool GlyphAtlas::Load(const std::vector<std::string>& files, std::string& error) {
-    for (const auto& file : files)
-        if (LoadFile(file)) return true;
-    error = files.empty()
-                ? "no font file found (install fonts-wqy-microhei)"
-                : "no font with Chinese characters among " + std::to_string(files.size()) +
-                      " candidates (first: " + files.front() + ")";
-    return false;
-}
-
-bool GlyphAtlas::LoadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (data.empty()) return false;
+bool GlyphAtlas::Load(host::FontSource& source, std::string& error) {
     // A collection (.ttc) holds several faces; the first is the regular one.
-    const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
-    if (offset < 0) return false;
+    const auto usable = [](const host::FontSource::Bytes& data) {
+        const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+        stbtt_fontinfo info{};
+        return offset >= 0 && stbtt_InitFont(&info, data.data(), offset) &&
+               stbtt_FindGlyphIndex(&info, static_cast<int>(kCjkProbe)) != 0;
+    };
+    host::FontSource::Bytes data = source.Load(usable, error);
+    if (data.empty()) return false;
     auto info = std::make_unique<stbtt_fontinfo>();
-    if (!stbtt_InitFont(info.get(), data.data(), offset)) return false;
-    if (stbtt_FindGlyphIndex(info.get(), static_cast<int>(kCjkProbe)) == 0) return false;
-
     fontData_ = std::move(data);
-    // The font info points into the data; re-initialise it at the data's final home.
-    stbtt_InitFont(info.get(), fontData_.data(), offset);
+    // The font info points into the data, so it is made at the data's final home.
+    stbtt_InitFont(info.get(), fontData_.data(), stbtt_GetFontOffsetForIndex(fontData_.data(), 0));
     font_ = std::move(info);
-    file_ = file;
     scale_ = stbtt_ScaleForPixelHeight(font_.get(), kBakeSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(font_.get(), &ascent, &descent, &gap);

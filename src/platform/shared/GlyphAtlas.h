@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/FontSource.h"
 #include "host/Math.h"
 
 struct stbtt_fontinfo;
@@ -40,8 +41,8 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    // The first file that holds a font with CJK characters; false with the reason otherwise.
-    bool Load(const std::vector<std::string>& files, std::string& error);
+    // The first font `source` offers that has CJK characters; false with the reason otherwise.
+    bool Load(host::FontSource& source, std::string& error);
     bool loaded() const { return font_ != nullptr; }
     // A font without the character gives its missing-glyph box.
     const Glyph& Get(char32_t codepoint);
@@ -61,7 +62,6 @@ public:
     void TakeDirtyRows(int& first, int& end);
 
 private:
-    bool LoadFile(const std::string& file);
     Glyph Bake(char32_t codepoint);
     bool Place(int width, int height, int& x, int& y);
     void StartOver();
@@ -70,7 +70,6 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::vector<unsigned char> fontData_;
     std::unique_ptr<stbtt_fontinfo> font_;
-    std::string file_;
     float scale_ = 1.0f;
     float ascent_ = 0.0f, descent_ = 0.0f, lineHeight_ = 0.0f;
     std::unordered_map<char32_t, Glyph> glyphs_;

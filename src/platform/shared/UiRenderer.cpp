@@ -7,7 +7,6 @@
 #include "host/Log.h"
 #include "host/Text.h"
 #include "host/World.h"
-#include "platform/desktop/FontLocator.h"
 #include "platform/shared/GlProgram.h"
 #include "platform/shared/TextureCache.h"
 
@@ -38,14 +37,15 @@ float RadialStart(host::Image::FillOrigin origin) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlProgram& program, TextureCache& textures, std::string fontFile)
-    : program_(program), textures_(textures), fontFile_(std::move(fontFile)) {}
+UiRenderer::UiRenderer(GlProgram& program, TextureCache& textures,
+                       std::unique_ptr<host::FontSource> font)
+    : program_(program), textures_(textures), font_(std::move(font)) {}
 
 void UiRenderer::EnsureFont(host::Log& log) {
     if (fontTried_) return;
     fontTried_ = true;
     std::string error;
-    if (!atlas_.Load(FontLocator::Candidates(fontFile_), error))
+    if (!atlas_.Load(*font_, error))
         log.Write("Interface texts are not drawn: " + error);
 }
 

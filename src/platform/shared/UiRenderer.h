@@ -4,6 +4,7 @@
 // radial fills are cut here; texts are laid out in the interface font, whose glyphs are baked
 // the first time they are shown. One draw per run of items sharing a texture and clip.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +30,8 @@ class TextureCache;
 
 class UiRenderer {
 public:
-    // `fontFile` may name the font to use; empty looks for the CJK font on the system.
-    UiRenderer(GlProgram& program, TextureCache& textures, std::string fontFile);
+    // `font` offers the interface font, read on first use.
+    UiRenderer(GlProgram& program, TextureCache& textures, std::unique_ptr<host::FontSource> font);
 
     void Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats);
     // The font, loaded on first use; empty until then or when none was found.
@@ -55,7 +56,7 @@ private:
 
     GlProgram& program_;
     TextureCache& textures_;
-    std::string fontFile_;
+    std::unique_ptr<host::FontSource> font_;
     bool fontTried_ = false;
     GlyphAtlas atlas_;
     GlTexture atlasTexture_;

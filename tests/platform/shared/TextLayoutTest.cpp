@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "platform/desktop/FontLocator.h"
 #include "platform/shared/TextLayout.h"
@@ -15,7 +17,7 @@ class TextLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(atlas.Load(desktop::FontLocator::Candidates(""), error)) << error;
+        ASSERT_TRUE(atlas.Load(font, error)) << error;
     }
 
     static host::Rect Extent(const std::vector<TextLayout::Quad>& quads) {
@@ -27,6 +29,7 @@ protected:
         return host::Rect::FromCorners(lo, hi);
     }
 
+    desktop::FontLocator font;
     GlyphAtlas atlas;
 };
 
@@ -96,8 +99,9 @@ TEST_F(TextLayoutTest, GlyphsAreBakedOnDemand) {
 // A full atlas starts over rather than failing, and says so by its generation.
 TEST(GlyphAtlasTest, StartsOverWhenFull) {
     GlyphAtlas small(128);
+    desktop::FontLocator font;
     std::string error;
-    ASSERT_TRUE(small.Load(desktop::FontLocator::Candidates(""), error)) << error;
+    ASSERT_TRUE(small.Load(font, error)) << error;
     const unsigned generation = small.generation();
     for (char32_t c = U'一'; c < U'一' + 40; ++c) small.Get(c);
     EXPECT_GT(small.generation(), generation);
@@ -106,11 +110,26 @@ TEST(GlyphAtlasTest, StartsOverWhenFull) {
     EXPECT_LE(g.uvMax.y, 1.0f);
 }
 
+// Offers one font that has no Chinese characters, and then nothing.
+class LatinOnlyFont final : public host::FontSource {
+public:
+    Bytes Load(const std::function<bool(const Bytes&)>& usable, std::string& error) override {
+        std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        offered = !bytes.empty();
+        if (offered && usable(bytes)) return bytes;
+        error = "refused";
+        return {};
+    }
+    bool offered = false;
+};
+
 TEST(GlyphAtlasTest, RefusesFontsWithoutChineseCharacters) {
     GlyphAtlas atlas;
+    LatinOnlyFont latin;
     std::string error;
-    EXPECT_FALSE(
-        atlas.Load({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/no/such.ttf"}, error));
+    EXPECT_FALSE(atlas.Load(latin, error));
+    EXPECT_TRUE(latin.offered) << "the Latin font is installed with the build tools";
     EXPECT_FALSE(atlas.loaded());
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(TextLayout::Lay(atlas, "abc", 20, {{0, 0}, {100, 100}}, {0, 1}).empty());

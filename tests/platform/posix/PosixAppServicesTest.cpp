@@ -8,14 +8,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "host/AppServices.h"
+#include "platform/posix/PosixAppServices.h"
 #include "host/ScopedEnv.h"
 #include "host/TempFolder.h"
 
@@ -49,7 +51,7 @@ protected:
     TempFolder folder;
     fs::path out = folder / "received";
     ScopedEnv path{"PATH", (folder / "bin").c_str()};
-    DesktopAppServices services;
+    posix::PosixAppServices services;
 };
 
 }  // namespace
@@ -195,6 +197,38 @@ TEST(NetworkReachability, NeedsARoutableAddressOnAnUpInterfaceOtherThanLoopback)
     for (const Case& c : cases) {
         InterfaceList list;
         c.fill(list);
-        EXPECT_EQ(DesktopAppServices::HasReachableInterface(list.head()), c.reachable) << c.what;
+        EXPECT_EQ(posix::PosixAppServices::HasReachableInterface(list.head()), c.reachable) << c.what;
     }
+}
+
+namespace {
+
+DateTime FromLocalTm(std::time_t t) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                               tm.tm_sec);
+}
+
+}  // namespace
+
+// Checked in zones east and west of Greenwich, so a missing offset cannot pass unnoticed.
+TEST(PosixAppServicesClock, NowMatchesTheLocalCalendarClock) {
+    for (const char* zone : {"QVT-05:30", "QVT+07", "UTC0"}) {
+        SCOPED_TRACE(zone);
+        ScopedEnv tz("TZ", zone);
+        tzset();
+        // The same clock the game reads: time() comes from a coarser clock that can lag a
+        // few milliseconds behind it across a second's boundary.
+        const auto wholeSeconds = [] {
+            return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        };
+        const std::time_t before = wholeSeconds();
+        const DateTime now = posix::PosixAppServices().Now();
+        const std::time_t after = wholeSeconds();
+        EXPECT_EQ(now.kind, DateTime::Kind::Local);
+        EXPECT_GE(now.ticks, FromLocalTm(before).ticks);
+        EXPECT_LT(now.ticks, FromLocalTm(after).ticks + DateTime::kTicksPerSecond);
+    }
+    tzset();
 }

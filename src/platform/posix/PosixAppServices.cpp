@@ -1,4 +1,4 @@
-#include "host/AppServices.h"
+#include "platform/posix/PosixAppServices.h"
 
 #include <fcntl.h>
 #include <ifaddrs.h>
@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 
 extern char** environ;
 
-namespace host {
+namespace posix {
 
 namespace {
 
@@ -31,11 +33,11 @@ bool IsLinkLocal(const sockaddr* address) {
 
 }  // namespace
 
-DesktopAppServices::~DesktopAppServices() {
+PosixAppServices::~PosixAppServices() {
     ReapFinishedOpeners();
 }
 
-void DesktopAppServices::OpenLink(const std::string& url) {
+void PosixAppServices::OpenLink(const std::string& url) {
     ReapFinishedOpeners();
     if (url.empty() || url.front() == '-' || url.find('\0') != std::string::npos) return;
 
@@ -52,7 +54,7 @@ void DesktopAppServices::OpenLink(const std::string& url) {
     posix_spawn_file_actions_destroy(&actions);
 }
 
-void DesktopAppServices::ReapFinishedOpeners() {
+void PosixAppServices::ReapFinishedOpeners() {
     std::erase_if(openers_, [](pid_t pid) {
         int status = 0;
         pid_t r;
@@ -64,7 +66,7 @@ void DesktopAppServices::ReapFinishedOpeners() {
     });
 }
 
-bool DesktopAppServices::HasReachableInterface(const ifaddrs* list) {
+bool PosixAppServices::HasReachableInterface(const ifaddrs* list) {
     for (const ifaddrs* i = list; i != nullptr; i = i->ifa_next) {
         if (i->ifa_addr == nullptr) continue;
         if ((i->ifa_flags & IFF_UP) == 0 || (i->ifa_flags & IFF_RUNNING) == 0) continue;
@@ -75,7 +77,7 @@ bool DesktopAppServices::HasReachableInterface(const ifaddrs* list) {
     return false;
 }
 
-bool DesktopAppServices::IsNetworkReachable() const {
+bool PosixAppServices::IsNetworkReachable() const {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     const bool reachable = HasReachableInterface(list);
@@ -83,8 +85,14 @@ bool DesktopAppServices::IsNetworkReachable() const {
     return reachable;
 }
 
-DateTime DesktopAppServices::Now() const {
-    return DateTime::NowLocal();
+host::DateTime PosixAppServices::Now() const {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, host::DateTime::kTicksPerSecond>>;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return host::DateTime::LocalFromUnix(
+        std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count(), local.tm_gmtoff);
 }
 
-}  // namespace host
+}  // namespace posix
