@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "content/scenes/GameplayScreenBuilder.h"
+#include "content/scenes/HairFallEffect.h"
+#include "content/sound/CutSounds.h"
+#include "content/sound/SoundBank.h"
+#include "content/sound/SoundLibrary.h"
 #include "content/look/HeadShape.h"
 #include "content/look/PieceTemplates.h"
 #include "content/look/PrimitiveMeshes.h"
@@ -23,7 +27,6 @@
 #include "host/Material.h"
 #include "host/Mesh.h"
 #include "host/MeshRenderer.h"
-#include "host/ParticleEffect.h"
 #include "host/Resources.h"
 #include "host/Scene.h"
 #include "host/SceneObject.h"
@@ -46,7 +49,6 @@
 #include "tools/CollisionDetection.h"
 #include "tools/ColorBrush.h"
 #include "tools/Comb.h"
-#include "tools/DisableObject.h"
 #include "tools/HairToolController.h"
 #include "tools/HemostaticPencil.h"
 #include "tools/Perfume.h"
@@ -584,20 +586,14 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
 }
 
 void GameplaySceneBuilder::BuildEffects() {
-    const auto hairLook = Look("Material/FallingHair", kBeardBrown, "Particle");
-    auto make = [hairLook](const std::string& name, int burst, float size) {
-        return host::Template::Make(name, [hairLook, burst, size](host::SceneObject& root) {
-            auto& effect = root.AddComponent<host::ParticleEffect>();
-            effect.burst = burst;
-            effect.emissionRate = 0.0f;
-            effect.lifetime = 1.0f;
-            effect.duration = 0.1f;
-            (void)size;
-            root.AddComponent<DisableObject>().timeToDisable = kFallSeconds;
-        });
-    };
-    manager_->beardFallEffect = make("BeardFallEffect", 6, 0.01f);
-    manager_->smallBeardFallEffect = make("SmallBeardFallEffect", 3, 0.006f);
+    auto& sounds = scene_.CreateRoot("CutSounds").AddComponent<CutSounds>();
+    for (int i = 0; i < content::SoundLibrary::kSnipCount; ++i)
+        sounds.snips.push_back(SoundBank::Clip(world_, content::SoundLibrary::SnipPath(i)));
+    const auto look = HairFallEffect::Look(world_, kBeardBrown);
+    manager_->beardFallEffect =
+        HairFallEffect::Make("BeardFallEffect", 6, 0.016f, kFallSeconds, look, &sounds);
+    manager_->smallBeardFallEffect =
+        HairFallEffect::Make("SmallBeardFallEffect", 4, 0.01f, kFallSeconds, look, &sounds);
 }
 
 void GameplaySceneBuilder::BuildWashSpots() {
