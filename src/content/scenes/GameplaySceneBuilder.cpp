@@ -6,6 +6,7 @@
 
 #include "content/scenes/GameplayScreenBuilder.h"
 #include "content/look/HeadShape.h"
+#include "content/look/MaterialLibrary.h"
 #include "content/look/PieceTemplates.h"
 #include "content/look/PrimitiveMeshes.h"
 #include "content/levels/TargetRecipes.h"
@@ -151,22 +152,29 @@ void GameplaySceneBuilder::ConnectColorPanel(ColorBrush& brush,
     host::SceneObject* panel = ui.colorPanel;
     brush.colorChoosePanel = panel;
     if (!panel) return;
-    // Picking the brush from the bar opens the dyes; a dye chosen closes them again.
+    // Picking the brush from the bar opens the dyes; a dye chosen closes them again. The
+    // brush's button stays pressable while the brush is out, so a second press opens them
+    // again.
     for (host::SceneObject* button : ui.toolButtons) {
         const auto* details = button->GetComponent<ToolDetails>();
         auto* press = button->GetComponent<host::Button>();
         if (!details || !press || details->toolName != Tool::COLORTOOL) continue;
         GameManager* manager = manager_;
-        press->onClick.Add(&brush, [manager, panel] {
-            if (manager->currentActivatedTools == static_cast<int>(Tool::COLORTOOL))
-                panel->SetActive(true);
+        press->onClick.Add(&brush, [manager, panel, press] {
+            if (manager->currentActivatedTools != static_cast<int>(Tool::COLORTOOL)) return;
+            panel->SetActive(true);
+            press->interactable = true;
         });
     }
     GamePlay* screen = gamePlay_;
+    std::vector<host::Ref<host::SceneObject>> ticks(ui.colorTicks.begin(), ui.colorTicks.end());
     for (size_t i = 0; i < ui.colorButtons.size(); ++i) {
         const int colour = static_cast<int>(i) + 1;
-        ui.colorButtons[i]->onClick.Add(&brush, [&brush, screen, colour] {
+        ui.colorButtons[i]->onClick.Add(&brush, [&brush, screen, colour, ticks] {
             brush.ChooseColor(colour);
+            for (size_t t = 0; t < ticks.size(); ++t)
+                if (host::SceneObject* tick = ticks[t].get())
+                    tick->SetActive(static_cast<int>(t) + 1 == colour);
             screen->CloseColorPanel();
         });
     }
@@ -511,11 +519,9 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
         case Tool::TRIMMER_3:
             if (row_.kind == Kind::FreeMode) {
                 auto& trimmer = root.AddComponent<TrimmerFreeMode>();
-                for (int i = 0; i < 5; ++i)
-                    trimmer.lMat.push_back(
-                        i == 0 ? shortBeard
-                               : Look("Material/Dye/ShortBeard " + std::to_string(i),
-                                      {0.2f * static_cast<float>(i), 0.3f, 0.8f, 1.0f}));
+                trimmer.lMat.push_back(shortBeard);
+                for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n)
+                    trimmer.lMat.push_back(DyeLook("ShortBeard", n));
                 base = &trimmer;
             } else {
                 auto& trimmer = root.AddComponent<Trimmer>();
@@ -551,25 +557,9 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
         case Tool::PERFUME:
             base = &root.AddComponent<Perfume>();
             break;
-        case Tool::COLORTOOL: {
-            auto& brush = root.AddComponent<ColorBrush>();
-            brush.hLongMat = Look("Material/Hair", {0.2f, 0.13f, 0.08f, 1.0f});
-            brush.bLongMat = Look("Material/Beard", kBeardBrown);
-            brush.hShortMat = Look("Material/HairShort", {0.2f, 0.13f, 0.08f, 1.0f});
-            brush.bShortMat = shortBeard;
-            for (int i = 0; i <= 4; ++i) {
-                const host::Vec4 dye(0.25f * static_cast<float>(i), 0.2f,
-                                     0.9f - 0.2f * static_cast<float>(i), 1.0f);
-                const std::string n = std::to_string(i);
-                brush.lLongHMat.push_back(Look("Material/Dye/LongHair " + n, dye));
-                brush.lLongbMat.push_back(Look("Material/Dye/LongBeard " + n, dye));
-                brush.lShortbMat.push_back(Look("Material/Dye/ShortBeard " + n, dye * 0.8f));
-                if (i > 0) brush.colorbrush.push_back(Look("Material/DyeTip " + n, dye));
-            }
-            brush.colorportionOfTool = model.FindDescendant("Head");
-            base = &brush;
+        case Tool::COLORTOOL:
+            base = &BuildColorBrush(root, model, shortBeard);
             break;
-        }
         case Tool::HEMOSTATIC_PENCIL:
             base = &root.AddComponent<HemostaticPencil>();
             break;
@@ -581,6 +571,37 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
     }
     if (base) base->defaultPos = kRestPosition;
     return root;
+}
+
+std::shared_ptr<host::Material> GameplaySceneBuilder::DyeLook(const std::string& kind, int n) {
+    // One name, one colour: the brush and the free-mode trimmer share these.
+    return Look("Material/Dye/" + kind + " " + std::to_string(n), content::MaterialLibrary::Dye(n));
+}
+
+ColorBrush& GameplaySceneBuilder::BuildColorBrush(host::SceneObject& root, host::SceneObject& model,
+                                                  const std::shared_ptr<host::Material>& shortBeard) {
+    auto& brush = root.AddComponent<ColorBrush>();
+    // Entry 0 of each list is the natural colour, which the brush never chooses.
+    brush.lLongHMat.push_back(Look("Material/Hair", {0.2f, 0.13f, 0.08f, 1.0f}));
+    brush.lLongbMat.push_back(Look("Material/Beard", kBeardBrown));
+    brush.lShortbMat.push_back(shortBeard);
+    for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n) {
+        brush.lLongHMat.push_back(DyeLook("LongHair", n));
+        brush.lLongbMat.push_back(DyeLook("LongBeard", n));
+        brush.lShortbMat.push_back(DyeLook("ShortBeard", n));
+        brush.colorbrush.push_back(
+            Look("Material/DyeTip " + std::to_string(n), content::MaterialLibrary::Dye(n)));
+    }
+    // The look's brush has its bristles as a mesh of their own, at the working point.
+    host::SceneObject* tip = model.FindDescendant("Head");
+    if (const auto bristles = world_.resources().Load<host::Mesh>("Mesh/Tool/COLORTOOL_Tip")) {
+        tip = &model.CreateChild("Tip");
+        tip->AddComponent<host::MeshRenderer>(bristles, brush.colorbrush.front());
+    }
+    brush.colorportionOfTool = tip;
+    // The first dye is chosen until the player picks another, so tip and strokes agree at once.
+    brush.ChooseColor(1);
+    return brush;
 }
 
 void GameplaySceneBuilder::BuildEffects() {

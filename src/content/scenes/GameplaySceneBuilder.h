@@ -49,6 +49,9 @@ private:
     void BuildCameraRig();
     void BuildTools();
     host::SceneObject& BuildTool(Utility::Tool tool);
+    ColorBrush& BuildColorBrush(host::SceneObject& root, host::SceneObject& model,
+                                const std::shared_ptr<host::Material>& shortBeard);
+    std::shared_ptr<host::Material> DyeLook(const std::string& kind, int n);
     void BuildEffects();
     void BuildWashSpots();
     void BuildFreeModePatches();
