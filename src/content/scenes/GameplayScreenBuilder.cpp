@@ -345,6 +345,9 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
 void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     host::SceneObject& parent = UiKit::Stretch(canvas, "PopUpParent");
     parent.SetActive(false);
+    // A pop-up stops the clock; its shade takes every touch around it, so nothing under it
+    // (Done, free mode's exits, the tool bar) can leave the paused scene.
+    parent.AddComponent<host::Image>().color = UiPalette::kShade;
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
