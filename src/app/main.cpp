@@ -10,10 +10,11 @@
 #include "app/GameState.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
-#include "host/AppServices.h"
 #include "host/DataDir.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/posix/PosixAppServices.h"
+#include "platform/posix/PosixFileStore.h"
 
 #ifdef QV_HAS_DESKTOP
 #include "platform/desktop/DesktopBackend.h"
@@ -122,8 +123,8 @@ int RunWindowed(host::World& world, const Options& o) {
         std::cerr << "quenvale: cannot write " << o.record << "\n";
         return 2;
     }
-    world.InstallAppServices(std::make_unique<host::DesktopAppServices>());
-    auto& app = static_cast<host::DesktopAppServices&>(world.app());
+    world.InstallAppServices(std::make_unique<posix::PosixAppServices>());
+    auto& app = static_cast<posix::PosixAppServices&>(world.app());
     backend.RunFrameLoop(world, [&] { return !app.quitRequested(); });
     backend.Close();
     return 0;
@@ -139,11 +140,13 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return o.help ? 0 : 2;
     }
+    // Declared before the world, whose settings store writes through it until the end.
+    posix::PosixFileStore files;
     host::World world;
     if (const char* assets = std::getenv("QV_ASSET_DIR"); !assets || !*assets)
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
-    app::StartGame(world, dataDir.empty() ? dataDir : dataDir / "settings.txt");
+    app::StartGame(world, files, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = 0;
 #ifdef QV_HAS_DESKTOP

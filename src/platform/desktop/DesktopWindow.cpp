@@ -5,7 +5,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
-#include "platform/desktop/Utf8.h"
+#include "platform/shared/Utf8.h"
 
 namespace desktop {
 namespace {
