@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/look/MaterialLibrary.h"
+#include "content/scenes/ToolTable.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
 #include "core/GameManager.h"
@@ -35,7 +36,6 @@ constexpr float kButtonSize = 150.0f;
 constexpr float kButtonGap = 170.0f;
 // Buttons the strip shows at once.
 constexpr int kVisibleButtons = 5;
-constexpr int kToolSlots = 18;
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
         const Tool tool = row_.toolBar[i];
         const std::string name = Utility::ToolName(tool);
         host::Button& button = kit.PictureButton(
-            strip, name == "TOWEL" ? name : name + "_Button", kit.icons().Tool(name),
+            strip, name == "TOWEL" ? name : name + "_Button", ToolTable::Icon(kit.icons(), tool),
             {first + kButtonGap * static_cast<float>(i), 0.0f}, {kButtonSize, kButtonSize});
         host::Image& badge = kit.Picture(button.object(), "Lock", kit.icons().Padlock(),
                                          {45.0f, -45.0f}, {60.0f, 60.0f});
@@ -271,7 +271,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     tutorial.gamePalyButtons.assign(6, {});
     tutorial.gamePalyButtons[0] = taskCard_;
     host::Button& razorButton =
-        kit.PictureButton(overlay, "TutorialRazorButton", kit.icons().Tool("RAZOR_1"),
+        kit.PictureButton(overlay, "TutorialRazorButton", ToolTable::Icon(kit.icons(), Tool::RAZOR_1),
                           {-0.5f * kButtonGap * kVisibleButtons + 0.5f * kButtonGap, -430.0f},
                           {kButtonSize, kButtonSize});
     if (!result.toolButtons.empty()) {
@@ -294,7 +294,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     if (kFoundToolSlot < row_.toolBar.size() && kFoundToolSlot < result.toolButtons.size()) {
         const std::string found = Utility::ToolName(row_.toolBar[kFoundToolSlot]);
         host::Button& foundButton = kit.PictureButton(
-            overlay, "TutorialFoundToolButton", kit.icons().Tool(found),
+            overlay, "TutorialFoundToolButton", ToolTable::Icon(kit.icons(), row_.toolBar[kFoundToolSlot]),
             {-0.5f * width + 0.5f * kButtonGap, -430.0f}, {kButtonSize, kButtonSize});
         if (auto* details = result.toolButtons[kFoundToolSlot]->GetComponent<ToolDetails>())
             foundButton.onClick.Add(details, &ToolDetails::OnClick);
@@ -361,10 +361,10 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                        poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
 
-    manager_.allPopUp.assign(kToolSlots, nullptr);
+    manager_.allPopUp.assign(Utility::TOOL_COUNT, nullptr);
     for (const Price& price : Prices()) {
         const std::string name = Utility::ToolName(price.tool);
-        auto tool = kit.icons().Tool(name);
+        auto tool = ToolTable::Icon(kit.icons(), price.tool);
         auto coin = kit.icons().Coin();
         auto face = kit.sprites().ButtonFace({400.0f, 120.0f}, 36.0f);
         auto card = kit.sprites().Rounded({760.0f, 600.0f}, 40.0f);
