@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
 #include "content/ui/TaskMeter.h"
 #include "content/ui/UiKit.h"
@@ -355,14 +356,16 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
     anim.AddState("Open");
     anim.AddState("Close", 0.3f);
     anim.AddTransition("Open", "Close", {{"ColorPanelClose", Test::IsTrue, 0}});
-    const host::Vec4 dyes[4] = {{0.25f, 0.2f, 0.7f, 1.0f},
-                                {0.5f, 0.2f, 0.5f, 1.0f},
-                                {0.75f, 0.2f, 0.3f, 1.0f},
-                                {1.0f, 0.2f, 0.1f, 1.0f}};
-    for (int i = 0; i < 4; ++i) {
-        result.colorButtons.push_back(
-            &kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
-                             {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]));
+    // Each swatch wears its dye's own colour; only the chosen one shows the tick.
+    for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n) {
+        host::Button& swatch =
+            kit.RoundButton(chooser.card, "Color" + std::to_string(n), kit.icons().Tick(),
+                            {-400.0f + 160.0f * static_cast<float>(n), -20.0f}, 120.0f,
+                            content::MaterialLibrary::Dye(n));
+        host::SceneObject* tick = swatch.object().FindChild("Icon");
+        if (tick) tick->SetActive(n == 1);
+        result.colorButtons.push_back(&swatch);
+        result.colorTicks.push_back(tick);
     }
     kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
                UiPalette::kGrey)
@@ -373,6 +376,9 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
 void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     host::SceneObject& parent = UiKit::Stretch(canvas, "PopUpParent");
     parent.SetActive(false);
+    // A pop-up stops the clock; its shade takes every touch around it, so nothing under it
+    // (Done, free mode's exits, the tool bar) can leave the paused scene.
+    parent.AddComponent<host::Image>().color = UiPalette::kShade;
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
