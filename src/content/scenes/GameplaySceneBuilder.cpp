@@ -8,6 +8,8 @@
 #include "content/look/HeadShape.h"
 #include "content/look/PieceTemplates.h"
 #include "content/look/PrimitiveMeshes.h"
+#include "content/look/StyleCatalog.h"
+#include "content/ui/FirstFrameCall.h"
 #include "content/levels/TargetRecipes.h"
 #include "core/Beard.h"
 #include "core/GameManager.h"
@@ -78,6 +80,8 @@ constexpr float kNearClip = 0.1f;
 // Seconds a falling-hair effect stays out before it goes back to its pool.
 constexpr float kFallSeconds = 1.5f;
 constexpr int kToolSlots = 18;
+// Degrees a held swipe turns the head per second in the hair scenes.
+constexpr float kHairTurnSpeed = 60.0f;
 
 const host::Vec4 kSkin{0.96f, 0.78f, 0.64f, 1.0f};
 const host::Vec4 kBeardBrown{0.29f, 0.19f, 0.12f, 1.0f};
@@ -100,12 +104,12 @@ void GameplaySceneBuilder::Build() {
     customer_ = &scene_.CreateRoot("Customer");
     customer_->SetLocalPosition(kHeadSpacePosition);
     customer_->SetLocalEulerAngles(kHeadSpaceAngles);
-    const bool hairShape = row_.kind == Kind::HairShape;
-    const std::string hairPath = "Hair/" + row_.style;
-    if (hairShape && world_.resources().Load<host::Template>(hairPath)) {
+    if (IsHairScene() && HairModelsRegistered()) {
+        // The targets of levels 7, 19, 20 and 23 were written on the long hair, every other
+        // level's on the classic cut.
         auto& loader = customer_->AddComponent<LoadHair>();
-        loader.pathForTask2 = hairPath;
-        loader.pathForOtherTask = hairPath;
+        loader.pathForTask2 = HairModelPath(content::StyleCatalog::kLongHair);
+        loader.pathForOtherTask = HairModelPath(content::StyleCatalog::kClassicHair);
     }
     manager_ = &scene_.CreateRoot("GameManager").AddComponent<GameManager>();
     controllerObject_ = &scene_.CreateRoot("Controller");
@@ -144,6 +148,20 @@ void GameplaySceneBuilder::Build() {
     }
     for (host::SceneObject* tool : tools_)
         if (auto* brush = tool->GetComponent<ColorBrush>()) ConnectColorPanel(*brush, ui);
+}
+
+bool GameplaySceneBuilder::IsHairScene() const {
+    return row_.kind == Kind::HairSteps || row_.kind == Kind::HairShape;
+}
+
+std::string GameplaySceneBuilder::HairModelPath(const char* model) {
+    return content::StyleCatalog::TemplatePath(*content::StyleCatalog::Find(model));
+}
+
+bool GameplaySceneBuilder::HairModelsRegistered() const {
+    for (const char* model : {content::StyleCatalog::kLongHair, content::StyleCatalog::kClassicHair})
+        if (!world_.resources().Load<host::Template>(HairModelPath(model))) return false;
+    return true;
 }
 
 void GameplaySceneBuilder::ConnectColorPanel(ColorBrush& brush,
@@ -381,14 +399,23 @@ host::SceneObject& GameplaySceneBuilder::BuildPieces(const std::string& parentNa
 }
 
 void GameplaySceneBuilder::BuildBeard() {
-    if (row_.kind == Kind::HairSteps || row_.kind == Kind::HairShape) {
-        if (controllerObject_->GetComponent<HairToolController>() ||
-            !world_.resources().Load<host::Template>("Hair/" + row_.style)) {
-            hairParent_ = &BuildPieces(row_.style, true);
-            if (auto* steps = controllerObject_->GetComponent<HairToolController>())
-                steps->allShortHairParent = hairParent_;
-            if (row_.kind == Kind::HairShape) manager_->beardParent = hairParent_;
+    if (IsHairScene()) {
+        auto* steps = controllerObject_->GetComponent<HairToolController>();
+        if (customer_->GetComponent<LoadHair>()) {
+            // The hair-tool controller counts the pieces of the model LoadHair puts on, once
+            // it is there: LoadHair's first frame runs before this one.
+            if (steps) {
+                GameManager* manager = manager_;
+                controllerObject_->AddComponent<FirstFrameCall>([steps, manager] {
+                    steps->allShortHairParent = manager->beardParent;
+                    steps->Countinghair();
+                });
+            }
+            return;
         }
+        hairParent_ = &BuildPieces(row_.style, true);
+        if (steps) steps->allShortHairParent = hairParent_;
+        if (row_.kind == Kind::HairShape) manager_->beardParent = hairParent_;
         return;
     }
     // A wash scene's controller rebuilds the beard the cut left; the authored one is kept
@@ -427,7 +454,9 @@ std::string GameplaySceneBuilder::BeardStyleForTask() const {
 
 void GameplaySceneBuilder::BuildCameraRig() {
     pivot_ = &scene_.CreateRoot("CameraPosition");
-    pivot_->AddComponent<RotateFace>();
+    auto& turn = pivot_->AddComponent<RotateFace>();
+    // Half of a head of hair grows at the back: a hair cut turns the head round in seconds.
+    if (IsHairScene()) turn.speed = kHairTurnSpeed;
     manager_->cameraPosition = pivot_;
     host::SceneObject& cameraObject = pivot_->CreateChild("Main Camera");
     cameraObject.SetTag("MainCamera");
@@ -496,6 +525,9 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
     blade.AddComponent<CollisionDetection>();
 
     const auto shortBeard = Look("Material/BeardShort", kBeardBrown * 0.8f);
+    // What a trimmed piece wears: short hair on a head of hair, short beard on a face.
+    const auto trimmed =
+        IsHairScene() ? Look("Material/HairShort", {0.34f, 0.25f, 0.19f, 1.0f}) : shortBeard;
     Tools* base = nullptr;
     switch (tool) {
         case Tool::RAZOR_1:
@@ -519,7 +551,7 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
                 base = &trimmer;
             } else {
                 auto& trimmer = root.AddComponent<Trimmer>();
-                trimmer.mat = shortBeard;
+                trimmer.mat = trimmed;
                 base = &trimmer;
             }
             break;
@@ -531,7 +563,7 @@ host::SceneObject& GameplaySceneBuilder::BuildTool(Tool tool) {
             break;
         case Tool::SCISSORFORBEARD: {
             auto& scissor = root.AddComponent<ScissorForBeardCut>();
-            scissor.mat = shortBeard;
+            scissor.mat = trimmed;
             base = &scissor;
             break;
         }

@@ -45,6 +45,9 @@ private:
     // reaches there.
     static std::optional<host::Vec3> SkinFacing(float x, float y);
     void BuildBeard();
+    bool IsHairScene() const;
+    static std::string HairModelPath(const char* model);
+    bool HairModelsRegistered() const;
     std::string BeardStyleForTask() const;
     void BuildCameraRig();
     void BuildTools();
