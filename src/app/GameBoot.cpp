@@ -6,8 +6,9 @@
 
 namespace app {
 
-void StartGame(host::World& world, const std::filesystem::path& settingsFile) {
-    if (!settingsFile.empty()) world.settings().Open(settingsFile);
+void StartGame(host::World& world, host::FileStore& files,
+               const std::filesystem::path& settingsFile) {
+    if (!settingsFile.empty()) world.settings().Open(files, settingsFile);
     content::Install(world);
     world.LoadSceneNow(content::kFirstScene);
 }

@@ -5,12 +5,15 @@
 #include <filesystem>
 
 namespace host {
+class FileStore;
 class World;
 }
 
 namespace app {
 
-// `settingsFile` empty: progress is kept in memory only (no data folder could be found).
-void StartGame(host::World& world, const std::filesystem::path& settingsFile);
+// Progress is kept in `settingsFile` through `files`, which must outlive the world's last
+// save. `settingsFile` empty: progress is kept in memory only (no data folder was found).
+void StartGame(host::World& world, host::FileStore& files,
+               const std::filesystem::path& settingsFile);
 
 }  // namespace app

@@ -2,9 +2,7 @@
 
 #include <cassert>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace host {
 
@@ -82,16 +80,8 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return {days * kTicksPerDay + seconds * kTicksPerSecond, kind};
 }
 
-DateTime DateTime::NowLocal() {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const std::int64_t sinceEpoch =
-        std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count();
-    return {kDaysBeforeUnixEpoch * kTicksPerDay + sinceEpoch +
-                static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond,
+DateTime DateTime::LocalFromUnix(std::int64_t unixTicks, std::int64_t utcOffsetSeconds) {
+    return {kDaysBeforeUnixEpoch * kTicksPerDay + unixTicks + utcOffsetSeconds * kTicksPerSecond,
             Kind::Local};
 }
 

@@ -20,8 +20,9 @@ struct DateTime {
     // Fields must name a real date from year 1 to 9999 and a time up to 23:59:59.
     static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second,
                               Kind kind = Kind::Local);
-    // The system clock in the local time zone (its offset at this moment, summer time included).
-    static DateTime NowLocal();
+    // A local moment from a clock reading, in ticks since 1970-01-01 00:00 UTC, and the zone's
+    // offset from UTC at that moment; backends build their local clock from it.
+    static DateTime LocalFromUnix(std::int64_t unixTicks, std::int64_t utcOffsetSeconds);
     // One 64-bit number for storing: the kind in the top two bits, the ticks below.
     std::int64_t ToBinary() const;
     static DateTime FromBinary(std::int64_t packed);

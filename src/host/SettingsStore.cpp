@@ -1,16 +1,11 @@
 #include "host/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "host/FileStore.h"
 #include "host/Log.h"
 
 namespace host {
@@ -25,8 +20,6 @@ namespace host {
 // they are. Anything short of the whole file, final newline included, fails to parse, so a
 // truncated write is never mistaken for a smaller store.
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "quenvale-settings 1\n";
 constexpr std::string_view kEnd = "end\t";
@@ -194,63 +187,6 @@ bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
     return a == b;
 }
 
-// True only when nothing (not even a dangling link) has the name; an unreadable folder is not
-// proof of absence.
-bool IsAbsent(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
-}
-
-bool ReadWholeFile(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = std::move(buffer).str();
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// Replaces `file` with `bytes` so that a crash at any moment leaves either the old or the new
-// file whole: the bytes reach the disk under a temporary name in the same folder, the rename
-// swaps them in, and the folder is synced so the rename itself survives a power cut.
-// Returns an empty text on success, else what failed.
-std::string ReplaceFileAtomically(const fs::path& file, std::string_view bytes) {
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::string temp = (dir / (file.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return std::string("create temporary file: ") + std::strerror(errno);
-    std::string failure;
-    if (!WriteAll(fd, bytes)) failure = std::string("write: ") + std::strerror(errno);
-    if (failure.empty() && ::fsync(fd) != 0)
-        failure = std::string("fsync: ") + std::strerror(errno);
-    if (::close(fd) != 0 && failure.empty())
-        failure = std::string("close: ") + std::strerror(errno);
-    if (failure.empty() && std::rename(temp.c_str(), file.c_str()) != 0)
-        failure = std::string("rename: ") + std::strerror(errno);
-    if (!failure.empty()) {
-        ::unlink(temp.c_str());
-        return failure;
-    }
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return std::string("open folder: ") + std::strerror(errno);
-    if (::fsync(dirFd) != 0) failure = std::string("fsync folder: ") + std::strerror(errno);
-    ::close(dirFd);
-    return failure;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(Log& log) : log_(log) {}
@@ -317,14 +253,15 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
-void SettingsStore::Open(const std::filesystem::path& file) {
+void SettingsStore::Open(FileStore& files, const std::filesystem::path& file) {
+    files_ = &files;
     file_ = file;
     entries_.clear();
     dirty_ = false;
     writeFailed_ = false;
-    if (IsAbsent(file)) return;
-    std::string text;
-    if (ReadWholeFile(file, text) && Parse(text, entries_)) return;
+    const FileStore::ReadResult read = files.Read(file, kMaxFileBytes);
+    if (read.status == FileStore::ReadStatus::Missing) return;
+    if (read.status == FileStore::ReadStatus::Read && Parse(read.bytes, entries_)) return;
     entries_.clear();
     if (!MoveAside()) file_.clear();
 }
@@ -332,17 +269,18 @@ void SettingsStore::Open(const std::filesystem::path& file) {
 bool SettingsStore::MoveAside() {
     constexpr int kMaxAttempts = 1000;
     for (int n = 1; n <= kMaxAttempts; ++n) {
-        fs::path aside = file_;
+        std::filesystem::path aside = file_;
         aside += ".corrupt-" + std::to_string(n);
-        if (!IsAbsent(aside)) continue;
-        if (std::rename(file_.c_str(), aside.c_str()) == 0) {
+        if (files_->Exists(aside)) continue;
+        const std::string failure = files_->Rename(file_, aside);
+        if (failure.empty()) {
             log_.Write("Settings file \"" + file_.string() + "\" is damaged; moved it to \"" +
                        aside.string() + "\" and started with empty settings");
             return true;
         }
         log_.Write("Settings file \"" + file_.string() +
                    "\" is damaged and could not be moved to \"" + aside.string() + "\" (" +
-                   std::strerror(errno) + "); started with empty settings that will not be saved");
+                   failure + "); started with empty settings that will not be saved");
         return false;
     }
     log_.Write("Settings file \"" + file_.string() +
@@ -353,7 +291,7 @@ bool SettingsStore::MoveAside() {
 
 void SettingsStore::Flush() {
     if (!dirty_ || file_.empty()) return;
-    const std::string failure = ReplaceFileAtomically(file_, Serialize(entries_));
+    const std::string failure = files_->Replace(file_, Serialize(entries_));
     if (failure.empty()) {
         dirty_ = false;
         writeFailed_ = false;

@@ -3,6 +3,7 @@
 // a key stored with another type reads as that default. Writes are visible at once; the file
 // follows at most once per frame (Flush) and on exit (Save).
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace host {
 
+class FileStore;
 class Log;
 
 class SettingsStore {
@@ -30,13 +32,16 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Binds the store to a file and loads it, replacing what the store held. A missing file is
-    // an empty store; a corrupt or truncated one is moved aside to "<file>.corrupt-<n>" (logged)
-    // and the store starts empty. When it cannot be moved, the store stays unbound so the
-    // damaged bytes are never overwritten.
-    void Open(const std::filesystem::path& file);
-    // Writes the file atomically (temporary file, fsync, rename) if anything changed since the
-    // last write. A failed write is logged once and retried on the next Flush.
+    // A settings file is small; anything bigger is not ours to load into memory.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+    // Binds the store to a file kept by `files` (which must outlive the binding) and loads it,
+    // replacing what the store held. A missing file is an empty store; a corrupt or truncated
+    // one is moved aside to "<file>.corrupt-<n>" (logged) and the store starts empty. When it
+    // cannot be moved, the store stays unbound so the damaged bytes are never overwritten.
+    void Open(FileStore& files, const std::filesystem::path& file);
+    // Replaces the file in one piece if anything changed since the last write. A failed write
+    // is logged once and retried on the next Flush.
     void Flush();
     // Writes on exit; same as Flush.
     void Save() { Flush(); }
@@ -56,6 +61,7 @@ private:
 
     Log& log_;
     Entries entries_;
+    FileStore* files_ = nullptr;  // set with file_ by Open
     std::filesystem::path file_;
     bool dirty_ = false;
     bool writeFailed_ = false;  // the last Flush failed; its log line was written already

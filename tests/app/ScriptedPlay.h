@@ -1,10 +1,9 @@
 #pragma once
-// The real game started as the player starts it (fresh progress in a folder of its own), played
+// The real game started as the player starts it (fresh progress, kept in memory), played
 // by a script in the game's automation language; the JSON lines it prints are parsed for the
 // test to check.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,17 +18,12 @@
 #include "host/SettingsStore.h"
 #include "host/World.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/MemoryFileStore.h"
 
 class ScriptedPlay : public ::testing::Test {
 protected:
-    ScriptedPlay() {
-        std::filesystem::create_directories(dataDir_);
-        app::StartGame(world, dataDir_ / "settings.txt");
-    }
-    ~ScriptedPlay() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+    // Progress is kept in memory, in the file the game would write.
+    ScriptedPlay() { app::StartGame(world, files, "settings.txt"); }
 
     // Plays tests/app/playthroughs/<name>.txt; returns the runner's exit status.
     int Play(const std::string& name) {
@@ -79,6 +73,7 @@ protected:
 
     host::SettingsStore& store() { return world.settings(); }
 
+    headless::MemoryFileStore files;
     host::World world;
     headless::HeadlessDriver driver{world};
 
@@ -94,10 +89,6 @@ private:
         return status;
     }
 
-    std::filesystem::path dataDir_ =
-        std::filesystem::temp_directory_path() /
-        ("quenvale-play-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::vector<nlohmann::json> printed_;
     std::string raw_;
 };

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "host/DateTime.h"
-#include "host/ScopedEnv.h"
 
 using namespace host;
 
@@ -18,13 +15,6 @@ std::string Format(int y, int mo, int d, int h, int mi, int s) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
     return text;
-}
-
-DateTime FromLocalTm(std::time_t t) {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return DateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                               tm.tm_sec);
 }
 
 }  // namespace
@@ -112,25 +102,25 @@ TEST(DateTime, BinaryFormKeepsTicksAndKind) {
               (std::int64_t{1} << 62) + 630'822'816'000'000'000);
 }
 
-// Checked in zones east and west of Greenwich, so a missing offset cannot pass unnoticed.
-TEST(DateTime, NowLocalMatchesTheLocalCalendarClock) {
-    for (const char* zone : {"QVT-05:30", "QVT+07", "UTC0"}) {
-        SCOPED_TRACE(zone);
-        ScopedEnv tz("TZ", zone);
-        tzset();
-        // The same clock the game reads: time() comes from a coarser clock that can lag a
-        // few milliseconds behind it across a second's boundary.
-        const auto wholeSeconds = [] {
-            return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-        };
-        const std::time_t before = wholeSeconds();
-        const DateTime now = DateTime::NowLocal();
-        const std::time_t after = wholeSeconds();
-        EXPECT_EQ(now.kind, DateTime::Kind::Local);
-        EXPECT_GE(now.ticks, FromLocalTm(before).ticks);
-        EXPECT_LT(now.ticks, FromLocalTm(after).ticks + DateTime::kTicksPerSecond);
+// A backend's clock reading and zone offset make the local calendar time.
+TEST(DateTime, LocalFromUnixAppliesTheZoneOffset) {
+    const std::int64_t second = DateTime::kTicksPerSecond;
+    const struct {
+        std::int64_t unixTicks, offsetSeconds;
+        const char* local;
+    } cases[] = {
+        {0, 0, "1970-01-01 00:00:00"},
+        {0, 5 * 3600 + 1800, "1970-01-01 05:30:00"},
+        {0, -7 * 3600, "1969-12-31 17:00:00"},
+        {1'718'737'200 * second, 0, "2024-06-18 19:00:00"},
+        {1'718'737'200 * second + second - 1, 2 * 3600, "2024-06-18 21:00:00"},
+        {-second, 0, "1969-12-31 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        const DateTime t = DateTime::LocalFromUnix(c.unixTicks, c.offsetSeconds);
+        EXPECT_EQ(t.ToString(), c.local) << c.unixTicks << " " << c.offsetSeconds;
+        EXPECT_EQ(t.kind, DateTime::Kind::Local);
     }
-    tzset();
 }
 
 // The main menu stores the packed form as decimal text; a local time reads as negative.

@@ -10,6 +10,7 @@
 #include "host/Log.h"
 #include "host/SettingsStore.h"
 #include "host/TempFolder.h"
+#include "platform/posix/PosixFileStore.h"
 
 using namespace host;
 namespace fs = std::filesystem;
@@ -61,6 +62,7 @@ class SettingsStoreTest : public ::testing::Test {
 protected:
     Log log;
     LogCapture capture{log};
+    posix::PosixFileStore files;
     TempFolder folder;
     fs::path file = folder / "settings.txt";
 
@@ -162,7 +164,7 @@ TEST_F(SettingsStoreTest, ParseRejectsEveryTruncationAndChangedBytes) {
 
 TEST_F(SettingsStoreTest, MissingFileIsAnEmptyStoreAndCreatesNothingUntilChanged) {
     SettingsStore store(log);
-    store.Open(file);
+    store.Open(files, file);
     EXPECT_FALSE(store.HasKey("COIN"));
     EXPECT_FALSE(store.dirty());
     store.Flush();
@@ -173,7 +175,7 @@ TEST_F(SettingsStoreTest, MissingFileIsAnEmptyStoreAndCreatesNothingUntilChanged
 TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
     {
         SettingsStore store(log);
-        store.Open(file);
+        store.Open(files, file);
         for (const std::string& key : kTrickyTexts) store.SetString(key, key + "\n值");
         store.SetInt("RAZOR_1", -42);
         store.SetFloat("volume", 0.1f);
@@ -182,7 +184,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
         EXPECT_FALSE(store.dirty());
     }
     SettingsStore again(log);
-    again.Open(file);
+    again.Open(files, file);
     for (const std::string& key : kTrickyTexts) EXPECT_EQ(again.GetString(key, "?"), key + "\n值");
     EXPECT_EQ(again.GetInt("RAZOR_1", 0), -42);
     EXPECT_TRUE(SameBits(again.GetFloat("volume", 0.0f), 0.1f));
@@ -193,7 +195,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
 
 TEST_F(SettingsStoreTest, FlushWritesOnlyWhenSomethingChanged) {
     SettingsStore store(log);
-    store.Open(file);
+    store.Open(files, file);
     store.SetInt("Sound", 1);
     store.Flush();
     // A marker the store would overwrite if it wrote.
@@ -215,7 +217,7 @@ TEST_F(SettingsStoreTest, FlushWritesOnlyWhenSomethingChanged) {
 TEST_F(SettingsStoreTest, FailedWriteIsLoggedOnceAndRetried) {
     const fs::path nested = folder / "not-yet" / "settings.txt";
     SettingsStore store(log);
-    store.Open(nested);
+    store.Open(files, nested);
     store.SetInt("COIN", 5);
     store.Flush();
     store.Flush();
@@ -227,7 +229,7 @@ TEST_F(SettingsStoreTest, FailedWriteIsLoggedOnceAndRetried) {
     store.Flush();
     EXPECT_FALSE(store.dirty());
     SettingsStore again(log);
-    again.Open(nested);
+    again.Open(files, nested);
     EXPECT_EQ(again.GetInt("COIN", 0), 5);
 }
 
@@ -244,7 +246,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideKeptAndTheStoreStartsEmpty) {
         TempFolder::Write(file, bytes);
         capture.Clear();
         SettingsStore store(log);
-        store.Open(file);
+        store.Open(files, file);
         EXPECT_FALSE(store.HasKey("COIN"));
         EXPECT_FALSE(store.HasKey("LAST_STATE"));
         // Earlier damaged files keep their names; each new one gets the next number.
@@ -259,7 +261,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideKeptAndTheStoreStartsEmpty) {
         store.SetInt("COIN", 3);
         store.Flush();
         SettingsStore again(log);
-        again.Open(file);
+        again.Open(files, file);
         EXPECT_EQ(again.GetInt("COIN", 0), 3);
         EXPECT_EQ(TempFolder::Read(aside), bytes);
         fs::remove(file);

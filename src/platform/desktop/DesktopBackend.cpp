@@ -10,8 +10,9 @@
 #include "host/ScreenCapture.h"
 #include "host/Texture.h"
 #include "host/World.h"
-#include "platform/desktop/FrameRenderer.h"
-#include "platform/desktop/InputFeed.h"
+#include "platform/desktop/FontLocator.h"
+#include "platform/shared/FrameRenderer.h"
+#include "platform/shared/InputFeed.h"
 
 namespace desktop {
 
@@ -26,7 +27,7 @@ bool DesktopBackend::Open(std::string_view title, int width, int height, Options
     error_.clear();
     if (!window_.Open(title, width, height, error_)) return false;
     context_ = FrameRenderer::ContextDescription();
-    renderer_ = std::make_unique<FrameRenderer>(std::move(options.fontFile));
+    renderer_ = std::make_unique<FrameRenderer>(std::make_unique<FontLocator>(options.fontFile));
     std::string error;
     if (!renderer_->Build(error)) {
         error_ = "the OpenGL driver cannot run the game's shaders: " + error;

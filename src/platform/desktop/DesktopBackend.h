@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/DrawStats.h"
-#include "platform/desktop/ResolutionGovernor.h"
-#include "platform/desktop/SoundPlayer.h"
+#include "platform/shared/DrawStats.h"
+#include "platform/shared/ResolutionGovernor.h"
+#include "platform/shared/SoundPlayer.h"
 
 namespace host {
 class World;

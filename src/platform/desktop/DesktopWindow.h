@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop/WindowEvent.h"
+#include "platform/shared/WindowEvent.h"
 
 struct GLFWwindow;
 

@@ -4,8 +4,26 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace desktop {
+
+host::FontSource::Bytes FontLocator::Load(const std::function<bool(const Bytes&)>& usable,
+                                          std::string& error) {
+    const std::vector<std::string> files = Candidates(preferredFile_);
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!bytes.empty() && usable(bytes)) return bytes;
+    }
+    error = files.empty() ? "no font file found (install fonts-wqy-microhei)"
+                          : "no font with Chinese characters among " +
+                                std::to_string(files.size()) + " candidates (first: " +
+                                files.front() + ")";
+    return {};
+}
 
 std::vector<std::string> FontLocator::Candidates(const std::string& preferredFile) {
     const std::vector<std::string> wanted = {

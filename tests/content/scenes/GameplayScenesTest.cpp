@@ -19,7 +19,10 @@
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Camera.h"
+#include "host/Image.h"
 #include "host/Interface.h"
+#include "host/Material.h"
+#include "host/Renderer.h"
 #include "host/Log.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
@@ -214,6 +217,52 @@ TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouch
     Manager().beardParent->GetComponentsInChildren(pieces);
     for (const Beard* piece : pieces) dyed += piece->color == static_cast<BeardColor>(3);
     EXPECT_GT(dyed, 5) << "of " << pieces.size() << " hair pieces";
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// With the game's own look: the swatch the player presses, the brush's tip and the hair it
+// strokes all wear one colour, only that swatch carries the tick, and the brush's button
+// opens the dyes again while the brush is out.
+TEST_F(GameplayScenes, EachDyeShowsOneColourOnItsSwatchTheBrushTipAndTheHair) {
+    content::RegisterLook(world);
+    log.Clear();
+    Play("UpdateHairCut2", TaskType::HairCut, 31);
+    WaitForApproach();
+    host::SceneObject& panel = *Find("ColorChoosePanel");
+    driver.Tap(CentreOf("RightArrow"));
+    driver.Step(30);
+    const host::SceneObject* tipObject = Find("COLORTOOL")->FindDescendant("Tip");
+    const host::Renderer* tip = tipObject ? tipObject->GetComponent<host::Renderer>() : nullptr;
+    ASSERT_TRUE(tip) << "the brush has a tip that shows the dye";
+    const float columns[] = {-0.04f, -0.013f, 0.013f, 0.04f};
+    for (int dye = 1; dye <= 4; ++dye) {
+        SCOPED_TRACE("dye " + std::to_string(dye));
+        driver.Tap(CentreOf("COLORTOOL_Button"));
+        driver.Step(3);
+        ASSERT_TRUE(panel.activeSelf()) << "the brush's button opens the dyes, every time";
+        const std::string swatchName = "Color" + std::to_string(dye);
+        driver.Tap(CentreOf(swatchName));
+        driver.RunSeconds(1.5f);
+        ASSERT_FALSE(panel.activeSelf());
+        const host::Vec4 swatch = Find(swatchName)->GetComponent<host::Image>()->color;
+        for (int other = 1; other <= 4; ++other)
+            EXPECT_EQ(Find("Color" + std::to_string(other))->FindChild("Icon")->activeSelf(),
+                      other == dye)
+                << "tick on swatch " << other;
+        EXPECT_EQ(tip->material()->color(), swatch) << "the tip";
+
+        StrokeDown("COLORTOOL", columns[dye - 1], 0.16f, 0.04f);
+        std::vector<Beard*> pieces;
+        Manager().beardParent->GetComponentsInChildren(pieces);
+        int dyed = 0;
+        for (const Beard* piece : pieces) {
+            if (piece->color != static_cast<BeardColor>(dye)) continue;
+            ++dyed;
+            const auto look = piece->object().GetComponent<host::Renderer>()->material();
+            EXPECT_EQ(look->color(), swatch) << "piece " << piece->object().name();
+        }
+        EXPECT_GT(dyed, 3) << "of " << pieces.size() << " hair pieces";
+    }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 

@@ -7,7 +7,7 @@
 #include "host/Input.h"
 #include "host/Screen.h"
 #include "platform/desktop/DrawingFixture.h"
-#include "platform/desktop/InputFeed.h"
+#include "platform/shared/InputFeed.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace desktop_test {

@@ -1,0 +1,107 @@
+#include "platform/shared/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/RenderTexture.h"
+#include "host/Texture.h"
+
+namespace desktop {
+
+FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
+    : scene_(shaders_, textures_, targets_, meshes_, placed_),
+      ui_(shaders_.ui, textures_, std::move(font)) {}
+
+bool FrameRenderer::Build(std::string& error) {
+    return shaders_.Build(error);
+}
+
+std::string FrameRenderer::ContextDescription() {
+    auto text = [](GLenum name) {
+        const GLubyte* s = glGetString(name);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return "OpenGL " + text(GL_VERSION) + ", " + text(GL_RENDERER);
+}
+
+void FrameRenderer::SetSceneScale(float scale) {
+    sceneScale_ = std::clamp(scale, kMinSceneScale, 1.0f);
+}
+
+bool FrameRenderer::DrawsInSoftware() {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    if (!name) return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos) return true;
+    return false;
+}
+
+void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
+    stats_.Clear();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    auto scaled = [&](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * sceneScale_)));
+    };
+    stats_.sceneWidth = scaled(width);
+    stats_.sceneHeight = scaled(height);
+    if (stats_.sceneWidth == width && stats_.sceneHeight == height) {
+        scenePicture_.reset();
+        scene_.SetScreen({0, width, height});
+        scene_.DrawCameras(world, stats_);
+    } else {
+        if (!scenePicture_ || scenePicture_->width() != stats_.sceneWidth ||
+            scenePicture_->height() != stats_.sceneHeight)
+            scenePicture_ =
+                std::make_shared<host::RenderTexture>(stats_.sceneWidth, stats_.sceneHeight, 24);
+        const GLuint picture = targets_.Get(scenePicture_).framebuffer.id();
+        scene_.SetScreen({picture, stats_.sceneWidth, stats_.sceneHeight});
+        scene_.DrawCameras(world, stats_);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, stats_.sceneWidth, stats_.sceneHeight, 0, 0, width, height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        // Cameras drawn outside a frame draw straight onto the window.
+        scene_.SetScreen({0, width, height});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ui_.Draw(world, width, height, stats_);
+}
+
+void FrameRenderer::DrawCamera(host::World& world, host::Camera& camera) {
+    scene_.DrawCamera(world, camera, stats_);
+}
+
+void FrameRenderer::ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const {
+    const int w = std::min(into.width(), screenWidth);
+    const int h = std::min(into.height(), screenHeight);
+    if (w <= 0 || h <= 0 || !TextureCache::Whole(into)) return;
+    // OpenGL ES reads only RGBA bytes, so read those and keep the channels the picture has.
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    const auto channels = static_cast<size_t>(into.channels());
+    auto& px = into.pixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t from =
+                (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+            const size_t to = (static_cast<size_t>(y) * static_cast<size_t>(into.width()) +
+                               static_cast<size_t>(x)) *
+                              channels;
+            std::copy_n(&rgba[from], channels, &px[to]);
+        }
+}
+
+void FrameRenderer::Sweep() {
+    textures_.Sweep();
+    targets_.Sweep();
+    meshes_.Sweep();
+    placed_.Sweep();
+}
+
+}  // namespace desktop

@@ -1,0 +1,76 @@
+#pragma once
+// Everything drawn in a frame, on the context the window made current: the cameras' 3D
+// pictures, then the interface over them; and reading the drawn screen back for captures.
+// Owns every GL object of the backend, so destroying it frees them while the context lives.
+//
+// The 3D scene may be drawn at a fraction of the screen's resolution and stretched over it,
+// the interface still drawn at full resolution on top: a software renderer spends most of a
+// frame on pixels.
+
+#include <memory>
+#include <string>
+
+#include "platform/shared/DrawStats.h"
+#include "platform/shared/MeshCache.h"
+#include "platform/shared/PlacedCopies.h"
+#include "platform/shared/RenderTargetCache.h"
+#include "platform/shared/SceneRenderer.h"
+#include "platform/shared/ShaderLibrary.h"
+#include "platform/shared/TextureCache.h"
+#include "platform/shared/UiRenderer.h"
+
+namespace host {
+class Camera;
+class RenderTexture;
+class Texture;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class FrameRenderer {
+public:
+    // `font` offers the interface font, read on first use.
+    explicit FrameRenderer(std::unique_ptr<host::FontSource> font);
+
+    // Compiles the shaders; false with the reason when the GL cannot run them.
+    bool Build(std::string& error);
+    // "OpenGL <version>, <renderer>" of the current context.
+    static std::string ContextDescription();
+
+    // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
+    static constexpr float kMinSceneScale = 0.25f;
+    void SetSceneScale(float scale);
+    float sceneScale() const { return sceneScale_; }
+    // Whether the current context draws in software (llvmpipe and its kin).
+    static bool DrawsInSoftware();
+    // Waits for the current context to finish drawing.
+    static void Finish() { glFinish(); }
+
+    void DrawFrame(host::World& world, int width, int height);
+    void DrawCamera(host::World& world, host::Camera& camera);
+    // The last drawn screen into the picture, from its bottom-left corner; the part of the
+    // picture beyond the screen keeps its pixels.
+    void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
+    // Frees GPU copies of meshes, pictures and targets that are gone, and placed copies no
+    // camera drew this frame.
+    void Sweep();
+
+    const DrawStats& stats() const { return stats_; }
+    GlyphAtlas& font() { return ui_.atlas(); }
+
+private:
+    ShaderLibrary shaders_;
+    TextureCache textures_;
+    RenderTargetCache targets_;
+    MeshCache meshes_;
+    PlacedCopies placed_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    DrawStats stats_;
+    float sceneScale_ = 1.0f;
+    // The smaller picture the scene is drawn into, when it is.
+    std::shared_ptr<host::RenderTexture> scenePicture_;
+};
+
+}  // namespace desktop

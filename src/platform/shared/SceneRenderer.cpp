@@ -1,0 +1,317 @@
+#include "platform/shared/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "host/Camera.h"
+#include "host/Cameras.h"
+#include "host/Lighting.h"
+#include "host/Material.h"
+#include "host/MeshRenderer.h"
+#include "host/RenderTexture.h"
+#include "host/SceneObject.h"
+#include "host/SkinnedMeshRenderer.h"
+#include "host/World.h"
+#include "platform/shared/MaterialValues.h"
+#include "platform/shared/MeshCache.h"
+#include "platform/shared/PlacedCopies.h"
+#include "platform/shared/RenderTargetCache.h"
+#include "platform/shared/ShaderLibrary.h"
+#include "platform/shared/TextureCache.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxLights = LightSet::kMaxLights;
+// A mirror seen in a mirror seen in a mirror...: renders nest no deeper than this.
+constexpr int kMaxNesting = 4;
+// The warm light the rim term adds along silhouettes.
+const host::Vec3 kRimColor(0.30f, 0.27f, 0.24f);
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures,
+                             RenderTargetCache& targets, MeshCache& meshes, PlacedCopies& placed)
+    : shaders_(shaders),
+      textures_(textures),
+      targets_(targets),
+      meshes_(meshes),
+      placed_(placed),
+      fallback_(host::Material::Make("Default", "Lit")),
+      scratch_(kMaxNesting) {
+    fallback_->SetColor(host::Vec4(0.7f, 0.7f, 0.7f, 1.0f));
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::SetScreen(const Screen& screen) {
+    screen_ = {screen.framebuffer, std::max(screen.width, 1), std::max(screen.height, 1)};
+}
+
+void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
+    frame_.Gather(world);
+    inFrame_ = true;
+    // The screen starts black, so parts no camera covers never show an old frame.
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    glViewport(0, 0, screen_.width, screen_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    host::Cameras& cameras = world.Get<host::Cameras>();
+    std::vector<host::Camera*> order = cameras.all();
+    std::stable_sort(order.begin(), order.end(), [](const host::Camera* a, const host::Camera* b) {
+        return a->depth < b->depth;
+    });
+    std::vector<host::Ref<host::Camera>> refs(order.begin(), order.end());
+    for (const auto& ref : refs) {
+        host::Camera* camera = ref.get();
+        // A pre-draw hook of an earlier camera may have switched this one off.
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        cameras.SetCurrent(camera);
+        DrawCamera(world, *camera, stats);
+    }
+    cameras.SetCurrent(nullptr);
+    inFrame_ = false;
+}
+
+void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats) {
+    if (depth_ >= kMaxNesting) return;
+    DrawList own;
+    if (!inFrame_) own.Gather(world);
+    const DrawList& scene = inFrame_ ? frame_ : own;
+    Scratch& s = scratch_[static_cast<size_t>(depth_)];
+    ++depth_;
+
+    int width = screen_.width, height = screen_.height;
+    if (camera.targetTexture) {
+        width = camera.targetTexture->width();
+        height = camera.targetTexture->height();
+    }
+    CameraView view = SceneView::Of(camera, width, height);
+    SceneView::Narrow(view, focus_, camera.targetTexture && camera.targetTexture->readBack);
+    s.visible.clear();
+    for (host::Renderer* r : scene.renderers) {
+        const int layer = r->object().layer();
+        float distance = 0.0f;
+        if (((view.mask >> layer) & 1) == 0 || !SceneView::InView(view, *r, distance)) continue;
+        s.visible.push_back({r, distance});
+    }
+    // Hooks first: what they render (reflections) must be finished before this camera binds
+    // its own target and starts drawing.
+    host::Ref<host::Camera> keep(&camera);
+    const MirrorFocus outer = focus_;
+    for (const VisibleRenderer& v : s.visible) {
+        if (!v.renderer->isActiveAndEnabled()) continue;
+        focus_ = SceneView::FocusOf(view, *v.renderer);
+        world.DispatchWillDraw(v.renderer->object(), camera);
+    }
+    focus_ = outer;
+    if (!keep) {
+        --depth_;
+        return;
+    }
+
+    Batches::Build(s.visible, *fallback_, s.batches);
+    ResolveMeshes(s.batches);
+    BindTarget(camera, view);
+    DrawBatches(world, view, s, scene, stats);
+    particles_.Draw(
+        view, scene.effects, shaders_.particle,
+        [this, &view](const host::Material* m) {
+            return m ? TextureOf(*m, "_MainTex", view) : textures_.white();
+        },
+        stats);
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.targetTexture) targets_.ReadBack(camera.targetTexture);
+    ++stats.cameras;
+    --depth_;
+}
+
+void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
+    for (Batch& b : batches) {
+        if (const auto* mr = dynamic_cast<const host::MeshRenderer*>(b.source))
+            b.mesh = meshes_.Get(mr->mesh());
+        else if (const auto* sk = dynamic_cast<const host::SkinnedMeshRenderer*>(b.source))
+            b.mesh = meshes_.Get(*sk);
+    }
+    std::erase_if(batches, [](const Batch& b) { return b.mesh == nullptr; });
+}
+
+void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
+    if (camera.targetTexture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(camera.targetTexture).framebuffer.id());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    }
+    glViewport(0, 0, static_cast<GLsizei>(view.viewport.z), static_cast<GLsizei>(view.viewport.w));
+    // The scissor bounds the clear too, so the rest of a narrowed view's picture keeps what
+    // it had: nothing looks it up.
+    if (view.scissored) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(view.scissor.x), static_cast<GLint>(view.scissor.y),
+                  static_cast<GLsizei>(view.scissor.z), static_cast<GLsizei>(view.scissor.w));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDepthMask(GL_TRUE);
+    const host::Vec4& bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case host::Camera::ClearFlags::Skybox:
+        case host::Camera::ClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case host::Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case host::Camera::ClearFlags::Nothing:
+            break;
+    }
+}
+
+GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
+    switch (batch.program) {
+        case SurfaceProgram::Lit:
+            return shaders_.Lit(lights.pixel, lights.count - lights.pixel,
+                                {batch.textured, lights.directional});
+        case SurfaceProgram::Hair:
+            return shaders_.Hair(lights.count, {batch.textured, lights.directional});
+        case SurfaceProgram::Mirror:
+            return shaders_.mirror;
+        case SurfaceProgram::Unlit:
+            break;
+    }
+    return shaders_.unlit;
+}
+
+GLuint SceneRenderer::TextureOf(const host::Material& material, const char* property,
+                                const CameraView& view) {
+    auto it = material.textures().find(property);
+    if (it == material.textures().end()) return textures_.white();
+    const auto& value = it->second;
+    if (value.renderTexture) {
+        // A target cannot be read while it is being drawn into.
+        if (value.renderTexture.get() == view.target) return textures_.white();
+        return targets_.Get(value.renderTexture).color.id();
+    }
+    return textures_.Get(value.texture);
+}
+
+void SceneRenderer::SetFrameUniforms(GlProgram& program, SurfaceProgram kind,
+                                     const CameraView& view, const LightSet& lights) {
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniform3fv(program.Uniform("uCameraPosition"), 1, &view.position[0]);
+    if (kind == SurfaceProgram::Mirror)
+        glUniform4fv(program.Uniform("uViewport"), 1, &view.viewport[0]);
+    if (kind == SurfaceProgram::Unlit || kind == SurfaceProgram::Mirror) return;
+    glUniform4fv(program.Uniform("uLightVector"), kMaxLights, &lights.vectors[0][0]);
+    glUniform4fv(program.Uniform("uLightColor"), kMaxLights, &lights.colors[0][0]);
+    glUniform3fv(program.Uniform("uAmbient"), 1, &lights.ambient[0]);
+    glUniform3fv(program.Uniform("uRimColor"), 1, &kRimColor[0]);
+}
+
+void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
+                                        const CameraView& view, const LightSet& lights) {
+    const host::Material& m = *batch.material;
+    host::Vec4 color = ColorOr(m, "_Color", kWhite);
+    glUniform1f(program.Uniform("uLength"), batch.length);
+    glActiveTexture(GL_TEXTURE0);
+    if (batch.program == SurfaceProgram::Mirror) {
+        glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
+        glBindTexture(GL_TEXTURE_2D, TextureOf(m, "_ReflectionTex", view));
+        glUniform1i(program.Uniform("uReflection"), 0);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, TextureOf(m, "_MainTex", view));
+    glUniform1i(program.Uniform("uMainTex"), 0);
+    if (batch.program != SurfaceProgram::Unlit) {
+        // Recolouring sets the diffuse tint alongside the main colour; both tint the surface.
+        color *= ColorOr(m, "_Diffusecolor", kWhite);
+        const float gloss = std::clamp(FloatOr(m, "_Glossiness", 0.0f), 0.0f, 1.0f);
+        glUniform1f(program.Uniform("uShininess"), 8.0f + 72.0f * gloss);
+        const host::Vec3 specular = lights.keyColor * gloss;
+        glUniform3fv(program.Uniform("uSpecular"), 1, &specular[0]);
+    }
+    glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
+}
+
+void SceneRenderer::PackInstances(const CameraView& view, Scratch& s) {
+    s.instanceData.clear();
+    // Placed copies draw as the one copy at the origin.
+    s.instanceData.emplace_back();
+    for (Batch& b : s.batches) {
+        if (PlacedCopies::Suits(*b.mesh, b.instances.size())) {
+            b.mesh = &placed_.Get(view.camera, *b.mesh, b.material, b.instances, b.length);
+            b.length = 1.0f;
+            b.placed = true;
+            b.offset = 0;
+            continue;
+        }
+        b.offset = s.instanceData.size() * sizeof(GpuMesh::Instance);
+        s.instanceData.insert(s.instanceData.end(), b.instances.begin(), b.instances.end());
+    }
+    if (!instanceBuffer_) instanceBuffer_ = GlBuffer::Make();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
+    const size_t bytes = s.instanceData.size() * sizeof(GpuMesh::Instance);
+    // A fresh store each time, so the GL need not wait for draws still reading the old one.
+    instanceCapacity_ = std::max(instanceCapacity_, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), s.instanceData.data());
+}
+
+void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scratch& s,
+                                const DrawList& scene, DrawStats& stats) {
+    if (s.batches.empty()) return;
+    PackInstances(view, s);
+    const std::vector<const Batch*> order = Batches::DrawOrder(s.batches);
+    const host::Lighting& lighting = world.Get<host::Lighting>();
+    const LightSet lights =
+        LightChoice::For(scene.lights, lighting.ambientColor, lighting.pixelLightCount(),
+                         view.right, view.up, view.forward);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    // Front faces wind clockwise on screen: the host's normals point out of triangles whose
+    // corners turn counter-clockwise seen from outside, and the view flips z.
+    glFrontFace(GL_CW);
+    glCullFace(world.Get<host::Lighting>().invertCulling ? GL_FRONT : GL_BACK);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const GlProgram* current = nullptr;
+    for (const Batch* b : order) {
+        GlProgram& program = ProgramOf(*b, lights);
+        if (!program.valid()) {
+            if (!shaderFailureLogged_)
+                world.log().Write("Drawing skips a shader: " + shaders_.failure());
+            shaderFailureLogged_ = true;
+            continue;
+        }
+        if (current != &program) {
+            program.Use();
+            SetFrameUniforms(program, b->program, view, lights);
+            current = &program;
+        }
+        if (b->blended) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        SetMaterialUniforms(program, *b, view, lights);
+        const auto count = static_cast<GLsizei>(b->instances.size());
+        b->mesh->DrawInstanced(instanceBuffer_.id(), static_cast<GLintptr>(b->offset),
+                               b->placed ? 1 : count);
+        ++stats.drawCalls;
+        stats.instances += count;
+        // Hands what is drawn so far to the GL at once: a software renderer shades it on its
+        // other threads while this one prepares the next batch, instead of after the last.
+        glFlush();
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+}
+
+}  // namespace desktop

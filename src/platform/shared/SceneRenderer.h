@@ -1,0 +1,99 @@
+#pragma once
+// Draws the 3D world for each camera: the renderers on the layers in its culling mask that lie
+// in its view (SceneView), batched (Batches) and lit per pixel (LightChoice), then particles
+// (ParticlePass). Before a camera draws an object the object's pre-draw hooks run (the mirror
+// renders its reflection there), so those nested renders are done before this camera binds
+// its target; a reflection rendered from a mirror's hook draws only the part of the picture
+// the mirror covers on screen. A batch of copies of a small mesh is placed into one mesh, the
+// others are instanced.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Math.h"
+#include "platform/shared/Batches.h"
+#include "platform/shared/DrawList.h"
+#include "platform/shared/DrawStats.h"
+#include "platform/shared/GlObject.h"
+#include "platform/shared/GpuMesh.h"
+#include "platform/shared/LightChoice.h"
+#include "platform/shared/ParticlePass.h"
+#include "platform/shared/SceneView.h"
+
+namespace host {
+class Camera;
+class Material;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class GlProgram;
+class MeshCache;
+class PlacedCopies;
+class RenderTargetCache;
+class ShaderLibrary;
+class TextureCache;
+
+class SceneRenderer {
+public:
+    SceneRenderer(ShaderLibrary& shaders, TextureCache& textures, RenderTargetCache& targets,
+                  MeshCache& meshes, PlacedCopies& placed);
+    ~SceneRenderer();
+
+    // What cameras without a target texture draw into: the window's framebuffer (0), or a
+    // smaller picture that is stretched over it afterwards.
+    struct Screen {
+        GLuint framebuffer = 0;
+        int width = 1;
+        int height = 1;
+    };
+    void SetScreen(const Screen& screen);
+
+    // Draws every running camera in increasing depth.
+    void DrawCameras(host::World& world, DrawStats& stats);
+    // Draws one camera now, into its target texture or the screen.
+    void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
+
+private:
+    // Kept per nesting level, so a nested render does not clobber its caller's.
+    struct Scratch {
+        std::vector<VisibleRenderer> visible;
+        std::vector<Batch> batches;
+        std::vector<GpuMesh::Instance> instanceData;
+    };
+
+    // Finds each batch's GPU mesh and drops the batches that have none.
+    void ResolveMeshes(std::vector<Batch>& batches);
+    // Puts the copies of small meshes in place and the rest into the instance buffer.
+    void PackInstances(const CameraView& view, Scratch& s);
+    void BindTarget(host::Camera& camera, const CameraView& view);
+    void SetFrameUniforms(GlProgram& program, SurfaceProgram kind, const CameraView& view,
+                          const LightSet& lights);
+    void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
+                             const LightSet& lights);
+    GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
+    GlProgram& ProgramOf(const Batch& batch, const LightSet& lights);
+    void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const DrawList& scene,
+                     DrawStats& stats);
+
+    ShaderLibrary& shaders_;
+    TextureCache& textures_;
+    RenderTargetCache& targets_;
+    MeshCache& meshes_;
+    PlacedCopies& placed_;
+    std::shared_ptr<host::Material> fallback_;
+    Screen screen_;
+    DrawList frame_;
+    bool inFrame_ = false;
+    bool shaderFailureLogged_ = false;
+    int depth_ = 0;
+    MirrorFocus focus_;
+    std::vector<Scratch> scratch_;
+    GlBuffer instanceBuffer_;
+    size_t instanceCapacity_ = 0;
+    ParticlePass particles_;
+};
+
+}  // namespace desktop

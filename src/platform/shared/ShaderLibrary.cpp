@@ -1,0 +1,319 @@
+#include "platform/shared/ShaderLibrary.h"
+
+namespace desktop {
+namespace {
+
+// Shared by the surface programs: one placement per instance, and "_Length" stretching the
+// local y axis, which is the axis a tuft stands along.
+constexpr const char* kSurfaceInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec3 aNormal0;
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
+uniform mat4 uViewProjection;
+uniform float uLength;
+vec4 WorldPosition() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    return model * vec4(aPosition.x, aPosition.y * uLength, aPosition.z, 1.0);
+}
+vec3 WorldNormal() { return mat3(aNormal0, aNormal1, aNormal2) * aNormal; }
+)";
+
+constexpr const char* kSurfaceVertex = R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = WorldPosition();
+    vWorld = world.xyz;
+    vNormal = WorldNormal();
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Wrapped diffuse for a soft terminator, a warm hemisphere ambient a little brighter from
+// above, a highlight from the brightest light and a rim that lifts silhouettes off the
+// background. The first PIXEL_LIGHTS lights are lit per pixel, the next VERTEX_LIGHTS at the
+// corners (the mirror's reflection asks for no pixel lights). Each count has its own
+// program, so the loops unroll and read the light values directly: a software renderer pays
+// dearly for indexing them. A directional light has w = 0 (xyz toward it, unit length) and
+// never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
+// The first DIRECTIONAL_LIGHTS lights are known to be directional, so their distance, fade
+// and normalising work is left out: per pixel it is a good part of the cost. The highlight uses
+// Schlick's cheap stand-in for pow.
+constexpr const char* kShading = R"(
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec4 uLightVector[4];
+uniform vec4 uLightColor[4];
+uniform float uShininess;
+uniform vec3 uSpecular;
+uniform vec3 uRimColor;
+vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
+    vec3 light = vec3(0.0);
+    for (int i = first; i < first + count; ++i) {
+        if (i < DIRECTIONAL_LIGHTS) {
+            light += uLightColor[i].rgb * max(dot(n, uLightVector[i].xyz) * 0.74 + 0.26, 0.0);
+        } else {
+            vec4 lv = uLightVector[i];
+            vec3 d = lv.xyz - world * lv.w;
+            float squared = dot(d, d);
+            float inv = inversesqrt(squared);
+            float fade = clamp(1.0 - lv.w * uLightColor[i].w * squared * inv, 0.0, 1.0);
+            light += uLightColor[i].rgb * (max(dot(n, d * inv) * 0.74 + 0.26, 0.0) * fade * fade);
+        }
+    }
+    return light;
+}
+#if DIRECTIONAL_LIGHTS > 0
+vec3 KeyDirection(vec3 world) { return uLightVector[0].xyz; }
+#else
+vec3 KeyDirection(vec3 world) { return normalize(uLightVector[0].xyz - world * uLightVector[0].w); }
+#endif
+vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
+    vec3 v = normalize(uCameraPosition - world);
+    light += uAmbient * (0.8 + 0.2 * n.y) + Diffuse(n, world, 0, PIXEL_LIGHTS);
+    vec3 key = KeyDirection(world);
+    float ndh = max(dot(n, normalize(key + v + 1e-4)), 0.0);
+    float highlight = ndh / (uShininess - uShininess * ndh + ndh) * step(0.0, dot(n, key));
+    float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    return albedo * (light + uRimColor * (rim * rim * rim)) + uSpecular * highlight;
+}
+)";
+
+// The surface stage of lit programs: the placement, and the lights lit at the corners.
+constexpr const char* kLitVertex = R"(
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vVertexLight;
+void main() {
+    vec4 world = WorldPosition();
+    vWorld = world.xyz;
+    vNormal = WorldNormal();
+    vVertexLight = Diffuse(normalize(vNormal), vWorld, PIXEL_LIGHTS, VERTEX_LIGHTS);
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vVertexLight;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    fragColor = vec4(Shade(n, vWorld, base.rgb, vVertexLight), base.a);
+}
+)";
+
+// Tufts are a few pixels wide, so they are lit wholly at their corners: a software renderer
+// shades every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
+constexpr const char* kHairVertex = R"(
+uniform vec4 uColor;
+out vec2 vUv;
+out vec4 vShade;
+void main() {
+    vec4 world = WorldPosition();
+    vec4 base = uColor * aColor;
+    vShade = vec4(Shade(normalize(WorldNormal()), world.xyz, base.rgb, vec3(0.0)), base.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kHairFragment = R"(
+in vec2 vUv;
+in vec4 vShade;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    fragColor = vShade * texture(uMainTex, vUv);
+#else
+    fragColor = vShade;
+#endif
+}
+)";
+
+constexpr const char* kUnlitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor * texture(uMainTex, vUv) * vColor;
+}
+)";
+
+// The reflection was drawn from the mirrored camera into a picture the size of the view, so
+// each fragment looks it up where it lies on the screen.
+constexpr const char* kMirrorFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uReflection;
+uniform vec4 uViewport;
+out vec4 fragColor;
+void main() {
+    vec2 uv = (gl_FragCoord.xy - uViewport.xy) / uViewport.zw;
+    fragColor = vec4(texture(uReflection, uv).rgb * uColor.rgb, uColor.a);
+}
+)";
+
+// Camera-facing squares, one instance per particle.
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCenterSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vec3 world = aCenterSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aCenterSize.w;
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+// Without a texture a particle is a soft round dot.
+constexpr const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform float uTextured;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * uColor;
+    if (uTextured > 0.5) {
+        c *= texture(uMainTex, vCorner + 0.5);
+    } else {
+        float r = length(vCorner) * 2.0;
+        c.a *= 1.0 - smoothstep(0.35, 1.0, r);
+    }
+    if (c.a <= 0.003) discard;
+    fragColor = c;
+}
+)";
+
+// Pixels in, y up from the bottom-left. aKind is 0 for pictures and 1 for text, whose atlas
+// holds distance fields: 0.5 is the outline, smoothed over about one screen pixel.
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aKind;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vKind;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vKind = aKind;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vKind;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (vKind > 0.5) {
+        float d = t.r;
+        float w = max(fwidth(d) * 0.75, 1e-3);
+        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+    } else {
+        fragColor = vColor * t;
+    }
+}
+)";
+
+}  // namespace
+
+std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, const Variant& variant) {
+    return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define VERTEX_LIGHTS " +
+           std::to_string(vertexLights) + "\n" + (variant.textured ? "#define TEXTURED\n" : "") +
+           "#define DIRECTIONAL_LIGHTS " + std::to_string(variant.directional) + "\n";
+}
+
+bool ShaderLibrary::Build(std::string& error) {
+    struct Recipe {
+        GlProgram* program;
+        const char* name;
+        std::string_view vertex;
+        std::string_view fragment;
+    };
+    const std::string surface = std::string(kSurfaceInputs) + kSurfaceVertex;
+    const Recipe recipes[] = {
+        {&unlit, "unlit", surface, kUnlitFragment},
+        {&mirror, "mirror", surface, kMirrorFragment},
+        {&particle, "particle", kParticleVertex, kParticleFragment},
+        {&ui, "ui", kUiVertex, kUiFragment},
+    };
+    for (const Recipe& r : recipes) {
+        *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);
+        if (!r.program->valid()) return false;
+    }
+    // The commonest lit program, made now so that a driver that cannot build it fails here.
+    if (!Lit(kMaxLights, 0, Variant{}).valid()) {
+        error = failure_;
+        return false;
+    }
+    return true;
+}
+
+GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant) {
+    GlProgram& p =
+        lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][variant.index()];
+    if (p.valid() || !failure_.empty()) return p;
+    p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
+                         std::string(kShading) + kLitFragment, failure_,
+                         Defines(pixelLights, vertexLights, variant));
+    return p;
+}
+
+GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant) {
+    GlProgram& p = hair_[static_cast<size_t>(lights)][variant.index()];
+    if (p.valid() || !failure_.empty()) return p;
+    p = GlProgram::Build("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
+                         kHairFragment, failure_, Defines(lights, 0, variant));
+    return p;
+}
+
+}  // namespace desktop

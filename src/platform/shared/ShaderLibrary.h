@@ -1,0 +1,53 @@
+#pragma once
+// The backend's GLSL programs, one per kind of drawing: lit surfaces ("Lit"), tufts ("Hair",
+// stretched along their own axis by "_Length" and lit at their corners), unlit surfaces, the
+// mirror (its reflection picture projected by screen position), particles and the interface.
+
+#include <array>
+#include <string>
+
+#include "platform/shared/GlProgram.h"
+#include "platform/shared/LightChoice.h"
+
+namespace desktop {
+
+class ShaderLibrary {
+public:
+    static constexpr int kMaxLights = LightSet::kMaxLights;
+
+    // False with the compiler's message when a program does not build.
+    bool Build(std::string& error);
+
+    // What else a lit program is specialised for: with or without a picture (sampling costs
+    // a software renderer dearly too), and how many of the first lights are directional.
+    struct Variant {
+        bool textured = false;
+        int directional = 0;
+        size_t index() const {
+            return (textured ? 1u : 0u) + 2u * static_cast<size_t>(directional);
+        }
+    };
+
+    // Lit surfaces by how many lights are lit per pixel and how many more at the corners
+    // (together at most kMaxLights), and tufts by their number of lights, each in every
+    // variant. Made the first time they are asked for; after a program failed to build,
+    // those not yet made stay empty and failure() says why.
+    GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant);
+    GlProgram& Hair(int lights, const Variant& variant);
+    const std::string& failure() const { return failure_; }
+
+    GlProgram unlit;
+    GlProgram mirror;
+    GlProgram particle;
+    GlProgram ui;
+
+private:
+    static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);
+
+    using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
+    std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
+    std::array<Variants, kMaxLights + 1> hair_;
+    std::string failure_;
+};
+
+}  // namespace desktop

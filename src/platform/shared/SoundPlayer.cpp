@@ -1,0 +1,125 @@
+#include "platform/shared/SoundPlayer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "host/Audio.h"
+#include "host/AudioClip.h"
+#include "host/AudioSource.h"
+#include "host/Log.h"
+#include "host/World.h"
+
+namespace desktop {
+
+SoundPlayer::~SoundPlayer() {
+    Close();
+}
+
+void SoundPlayer::Open(host::Log& log) {
+    std::string error;
+    if (!device_.Open(error)) log.Write("Sound is off: " + error);
+}
+
+void SoundPlayer::Close() {
+    voices_.clear();
+    buffers_.clear();
+    device_.Close();
+}
+
+ALuint SoundPlayer::BufferFor(const std::shared_ptr<host::AudioClip>& clip) {
+    auto it = buffers_.find(clip.get());
+    if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer.id();
+    ClipBuffer entry{clip, AlBuffer::Make()};
+    std::vector<std::int16_t> pcm(clip->samples().size());
+    std::transform(clip->samples().begin(), clip->samples().end(), pcm.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+    });
+    const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(entry.buffer.id(), format, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate());
+    const ALuint id = entry.buffer.id();
+    buffers_[clip.get()] = std::move(entry);
+    return id;
+}
+
+void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
+    const ALuint id = voice.source.id();
+    if (source.isPlaying() && source.clip()) {
+        const bool restart = !voice.started || voice.playCount != source.playCount() ||
+                             voice.clip != source.clip().get();
+        if (restart) {
+            alSourceStop(id);
+            alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip())));
+            alSourcePlay(id);
+            voice.started = true;
+            voice.playCount = source.playCount();
+            voice.clip = source.clip().get();
+        }
+        alSourcei(id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
+        alSourcef(id, AL_GAIN, source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f));
+    } else if (voice.started) {
+        alSourceStop(id);
+        alSourcei(id, AL_BUFFER, 0);
+        voice.started = false;
+        voice.clip = nullptr;
+    }
+}
+
+void SoundPlayer::Sync(host::World& world) {
+    if (silent()) return;
+    const auto& sources = world.Get<host::Audio>().sources();
+    std::unordered_set<const host::AudioSource*> running(sources.begin(), sources.end());
+    // Sources that stopped running (or were destroyed) fall silent first, so their buffers
+    // are free to go.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (!running.count(it->first) || it->second.owner.get() != it->first)
+            it = voices_.erase(it);
+        else
+            ++it;
+    }
+    for (host::AudioSource* source : sources) {
+        auto it = voices_.find(source);
+        if (it == voices_.end()) {
+            Voice voice;
+            voice.owner = host::Ref<host::AudioSource>(source);
+            voice.source = AlSource::Make();
+            // Sounds are heard as they are, not placed in the room.
+            alSourcei(voice.source.id(), AL_SOURCE_RELATIVE, AL_TRUE);
+            alSource3f(voice.source.id(), AL_POSITION, 0.0f, 0.0f, 0.0f);
+            it = voices_.emplace(source, std::move(voice)).first;
+        }
+        Update(*source, it->second);
+    }
+    ForgetGoneClips();
+}
+
+void SoundPlayer::ForgetGoneClips() {
+    for (auto it = buffers_.begin(); it != buffers_.end();) {
+        if (it->second.clip.expired())
+            it = buffers_.erase(it);
+        else
+            ++it;
+    }
+}
+
+int SoundPlayer::playingVoices() const {
+    int n = 0;
+    for (const auto& [source, voice] : voices_) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(voice.source.id(), AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) ++n;
+    }
+    return n;
+}
+
+float SoundPlayer::VoiceTime(const host::AudioSource& source) const {
+    auto it = voices_.find(&source);
+    if (it == voices_.end() || !it->second.started) return -1.0f;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(it->second.source.id(), AL_SEC_OFFSET, &seconds);
+    return seconds;
+}
+
+}  // namespace desktop

@@ -1,0 +1,64 @@
+#pragma once
+// Makes the world's audio sources heard through OpenAL: one voice per running source, started
+// again whenever the source's play count moves on (so Play restarts its clip), stopped when the
+// source stops or goes away, with its loop, mute and volume kept in step every frame. Clips
+// become OpenAL buffers the first time they are played. Without a device every call is a no-op.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "host/Object.h"
+#include "platform/shared/AlObject.h"
+#include "platform/shared/AudioDevice.h"
+
+namespace host {
+class AudioClip;
+class AudioSource;
+class Log;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class SoundPlayer {
+public:
+    SoundPlayer() = default;
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Opens the default device; without one, writes one line and stays silent.
+    void Open(host::Log& log);
+    void Close();
+    bool silent() const { return !device_.isOpen(); }
+
+    void Sync(host::World& world);
+    // Voices sounding now, and how far into its clip a source's voice is (-1 without one).
+    int playingVoices() const;
+    float VoiceTime(const host::AudioSource& source) const;
+
+private:
+    struct Voice {
+        host::Ref<host::AudioSource> owner;
+        AlSource source;
+        unsigned playCount = 0;
+        const host::AudioClip* clip = nullptr;
+        bool started = false;
+    };
+    struct ClipBuffer {
+        std::weak_ptr<host::AudioClip> clip;
+        AlBuffer buffer;
+    };
+
+    ALuint BufferFor(const std::shared_ptr<host::AudioClip>& clip);
+    void Update(host::AudioSource& source, Voice& voice);
+    void ForgetGoneClips();
+
+    // Declared first so that it closes after every buffer and source is freed.
+    AudioDevice device_;
+    std::unordered_map<const host::AudioClip*, ClipBuffer> buffers_;
+    std::unordered_map<const host::AudioSource*, Voice> voices_;
+};
+
+}  // namespace desktop

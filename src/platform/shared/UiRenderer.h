@@ -1,0 +1,70 @@
+#pragma once
+// Draws the interface over the 3D picture: every active canvas from the interface's draw
+// list, bottom to top. Images show their sprite (or plain colour) times colour and state tint;
+// radial fills are cut here; texts are laid out in the interface font, whose glyphs are baked
+// the first time they are shown. One draw per run of items sharing a texture and clip.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/Interface.h"
+#include "platform/shared/DrawStats.h"
+#include "platform/shared/GlObject.h"
+#include "platform/shared/GlyphAtlas.h"
+#include "platform/shared/TextLayout.h"
+#include "platform/shared/UiMesh.h"
+
+namespace host {
+class Image;
+class Log;
+class Text;
+class World;
+}  // namespace host
+
+namespace desktop {
+
+class GlProgram;
+class TextureCache;
+
+class UiRenderer {
+public:
+    // `font` offers the interface font, read on first use.
+    UiRenderer(GlProgram& program, TextureCache& textures, std::unique_ptr<host::FontSource> font);
+
+    void Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats);
+    // The font, loaded on first use; empty until then or when none was found.
+    GlyphAtlas& atlas() { return atlas_; }
+
+private:
+    struct LaidText {
+        std::string text;
+        float pixelSize = 0.0f;
+        host::Rect box;
+        host::Vec2 align{0.0f};
+        unsigned generation = 0;
+        std::vector<TextLayout::Quad> quads;
+        bool seen = false;
+    };
+
+    void EnsureFont(host::Log& log);
+    void Build(const std::vector<host::Interface::CanvasLayer>& layers);
+    void AddImage(const host::Image& image, const host::Interface::DrawItem& item);
+    void AddText(const host::Text& text, const host::Interface::DrawItem& item, float scale);
+    void UploadAtlas();
+
+    GlProgram& program_;
+    TextureCache& textures_;
+    std::unique_ptr<host::FontSource> font_;
+    bool fontTried_ = false;
+    GlyphAtlas atlas_;
+    GlTexture atlasTexture_;
+    UiMesh mesh_;
+    GlVertexArray vao_;
+    GlBuffer vertices_;
+    size_t vertexCapacity_ = 0;
+    std::unordered_map<const host::Text*, LaidText> laid_;
+};
+
+}  // namespace desktop

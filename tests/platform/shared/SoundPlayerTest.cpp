@@ -1,0 +1,215 @@
+// OpenAL Soft's wave-file backend writes what the mixer would have played, so these checks
+// hear the real output path: sources through voices, buffers, gain and the mixer.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "host/AudioClip.h"
+#include "host/AudioSource.h"
+#include "host/SceneObject.h"
+#include "host/World.h"
+#include "platform/shared/SoundPlayer.h"
+#include "platform/desktop/WaveFile.h"
+
+namespace {
+
+using desktop_test::WaveFile;
+
+constexpr int kRate = 44100;
+constexpr float kAmplitude = 0.5f;
+
+std::shared_ptr<host::AudioClip> Sine(float seconds, float hz = 440.0f) {
+    std::vector<float> samples(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = kAmplitude * std::sin(2.0f * host::kPi * hz * static_cast<float>(i) / kRate);
+    return std::make_shared<host::AudioClip>("sine", kRate, 1, std::move(samples));
+}
+
+void Wait(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Points OpenAL at a wave file in a folder of this process's own. OpenAL reads its settings
+// once, before the first device opens, so every test of the process shares the one file;
+// each opening of the device starts it afresh.
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    static std::filesystem::path Folder() {
+        return std::filesystem::temp_directory_path() /
+               ("qv-sound-" + std::to_string(static_cast<long>(getpid())));
+    }
+    static std::string WavePath() { return (Folder() / "out.wav").string(); }
+
+    static void PointOpenAlAtFile() {
+        std::filesystem::create_directories(Folder());
+        const auto conf = Folder() / "alsoft.conf";
+        std::ofstream(conf) << "drivers=wave\n[wave]\nfile=" << WavePath() << "\n";
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+    }
+
+    void SetUp() override { PointOpenAlAtFile(); }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    }
+
+    // Opens the device, lets `run` drive it, closes it and reads what was written.
+    WaveFile Record(const std::function<void(desktop::SoundPlayer&)>& run) {
+        desktop::SoundPlayer player;
+        host::LogCapture log(world.log());
+        player.Open(world.log());
+        EXPECT_FALSE(player.silent()) << (log.lines().empty() ? "" : log.lines().front());
+        run(player);
+        player.Close();
+        WaveFile wave;
+        std::string error;
+        EXPECT_TRUE(WaveFile::Read(WavePath(), wave, error)) << error;
+        return wave;
+    }
+
+    host::AudioSource& MakeSource(std::shared_ptr<host::AudioClip> clip) {
+        return world.CreateObject("speaker").AddComponent<host::AudioSource>(std::move(clip));
+    }
+
+    host::World world;
+};
+
+TEST_F(SoundPlayerTest, PlayedClipIsHeardAndMutedOneIsNot) {
+    struct Case {
+        bool mute;
+        bool heard;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.mute ? "muted" : "not muted");
+        host::AudioSource& source = MakeSource(Sine(1.0f));
+        source.mute = c.mute;
+        const WaveFile wave = Record([&](desktop::SoundPlayer& player) {
+            source.Play();
+            player.Sync(world);
+            EXPECT_EQ(player.playingVoices(), 1);
+            Wait(0.3);
+        });
+        ASSERT_GT(wave.frames(), static_cast<size_t>(kRate / 10));
+        if (c.heard)
+            EXPECT_GT(wave.Peak(), 0.2f);
+        else
+            EXPECT_LT(wave.Peak(), 1e-4f);
+        source.Stop();
+    }
+}
+
+TEST_F(SoundPlayerTest, VolumeScalesTheOutput) {
+    float peaks[2] = {};
+    const float volumes[2] = {1.0f, 0.25f};
+    for (int i = 0; i < 2; ++i) {
+        host::AudioSource& source = MakeSource(Sine(1.0f));
+        source.volume = volumes[i];
+        peaks[i] = Record([&](desktop::SoundPlayer& player) {
+                       source.Play();
+                       player.Sync(world);
+                       Wait(0.25);
+                   }).Peak();
+        source.Stop();
+    }
+    ASSERT_GT(peaks[0], 0.2f);
+    EXPECT_NEAR(peaks[1] / peaks[0], 0.25f, 0.05f);
+}
+
+// A clip that does not loop sounds once; a looping one is still going long after its end.
+TEST_F(SoundPlayerTest, OnlyLoopingClipsGoRound) {
+    const float clipSeconds = 0.05f;
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "one-shot");
+        host::AudioSource& source = MakeSource(Sine(clipSeconds));
+        source.loop = loop;
+        const WaveFile wave = Record([&](desktop::SoundPlayer& player) {
+            source.Play();
+            player.Sync(world);
+            Wait(0.4);
+        });
+        const size_t start = wave.FirstLoudFrame(0.05f);
+        ASSERT_LT(start, wave.frames()) << "nothing was heard";
+        // Well past the clip's end, with room for the mixer's update step.
+        const size_t late = start + static_cast<size_t>(0.15 * wave.sampleRate);
+        const size_t lateEnd = start + static_cast<size_t>(0.25 * wave.sampleRate);
+        ASSERT_GT(wave.frames(), lateEnd);
+        if (loop)
+            EXPECT_GT(wave.Peak(late, lateEnd), 0.2f);
+        else
+            EXPECT_LT(wave.Peak(late, lateEnd), 1e-4f);
+        source.Stop();
+    }
+}
+
+TEST_F(SoundPlayerTest, StoppingOrDisablingTheSourceSilencesItsVoice) {
+    for (const bool disable : {false, true}) {
+        SCOPED_TRACE(disable ? "disabled" : "stopped");
+        host::AudioSource& source = MakeSource(Sine(1.0f));
+        source.loop = true;
+        const WaveFile wave = Record([&](desktop::SoundPlayer& player) {
+            source.Play();
+            player.Sync(world);
+            Wait(0.15);
+            if (disable)
+                source.SetEnabled(false);
+            else
+                source.Stop();
+            player.Sync(world);
+            EXPECT_EQ(player.playingVoices(), 0);
+            Wait(0.3);
+        });
+        const size_t tail = static_cast<size_t>(0.15 * wave.sampleRate);
+        ASSERT_GT(wave.frames(), tail);
+        EXPECT_GT(wave.Peak(), 0.2f);
+        EXPECT_LT(wave.Peak(wave.frames() - tail), 1e-4f);
+    }
+}
+
+TEST_F(SoundPlayerTest, PlayRestartsTheClip) {
+    host::AudioSource& source = MakeSource(Sine(2.0f));
+    Record([&](desktop::SoundPlayer& player) {
+        source.Play();
+        player.Sync(world);
+        Wait(0.3);
+        ASSERT_GT(player.VoiceTime(source), 0.15f);
+        source.Play();
+        player.Sync(world);
+        EXPECT_LT(player.VoiceTime(source), 0.1f);
+        EXPECT_EQ(player.playingVoices(), 1);
+    });
+}
+
+// Without any usable output the game runs silent and says so once. OpenAL reads its settings
+// once per process, so this runs in a fresh one.
+TEST(SoundPlayerWithoutDevice, RunsSilentWithOneLogLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto conf = std::filesystem::temp_directory_path() /
+                              ("qv-nosound-" + std::to_string(static_cast<long>(getpid())));
+            std::ofstream(conf) << "drivers=no-such-backend\n";
+            setenv("ALSOFT_CONF", conf.c_str(), 1);
+            host::World world;
+            host::LogCapture log(world.log());
+            desktop::SoundPlayer player;
+            player.Open(world.log());
+            host::AudioSource& source =
+                world.CreateObject("speaker").AddComponent<host::AudioSource>(Sine(0.1f));
+            source.Play();
+            player.Sync(world);
+            std::filesystem::remove(conf);
+            const bool ok = player.silent() && log.lines().size() == 1 &&
+                            log.lines()[0] == "Sound is off: no audio device";
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "host/Button.h"
+#include "host/Canvas.h"
+#include "host/Image.h"
+#include "host/RectMask.h"
+#include "host/RectTransform.h"
+#include "host/Sprite.h"
+#include "host/Text.h"
+#include "platform/desktop/DrawingFixture.h"
+#include "platform/shared/GlyphAtlas.h"
+
+namespace desktop_test {
+namespace {
+
+const Rgb kWhitePx{255, 255, 255};
+const Rgb kBlackPx{0, 0, 0};
+
+// A canvas whose units are the test window's pixels, over a black view.
+class UiRendererTest : public DrawingFixture {
+protected:
+    void SetUp() override {
+        DrawingFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        MakeCamera({0, 0, -5}, host::Vec4(0, 0, 0, 1));
+        host::SceneObject& root = world.CreateObject("canvas");
+        auto& canvas = root.AddComponent<host::Canvas>();
+        canvas.referenceResolution = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        canvas_ = &root;
+    }
+
+    // An element centred at `centre` (pixels) of `size`.
+    host::SceneObject& Element(host::Vec2 centre, host::Vec2 size) {
+        host::SceneObject& o = canvas_->CreateChild("element");
+        auto& rt = o.AddComponent<host::RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = centre;
+        rt.sizeDelta = size;
+        return o;
+    }
+
+    host::Text& MakeText(const std::string& text, host::Vec2 centre, host::Vec2 size,
+                         int fontSize) {
+        auto& t = Element(centre, size).AddComponent<host::Text>();
+        t.text = text;
+        t.fontSize = fontSize;
+        t.color = host::Vec4(1.0f);
+        t.alignment = host::Text::Alignment::MiddleCenter;
+        return t;
+    }
+
+    // Which pixels of the rectangle are lit, as a mask.
+    static std::vector<bool> Mask(const host::Texture& picture, int x0, int y0, int x1, int y1) {
+        std::vector<bool> out;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) out.push_back(Pixel(picture, x, y)[0] > 128);
+        return out;
+    }
+
+    host::SceneObject* canvas_ = nullptr;
+};
+
+// The system's own texts draw glyphs inside their rectangle and nothing outside it.
+TEST_F(UiRendererTest, TextsDrawGlyphPixelsInTheirRectangle) {
+    for (const std::string text : {"关卡 : 1", "任务完成"}) {
+        SCOPED_TRACE(text);
+        host::Text& t = MakeText(text, {160, 120}, {240, 60}, 40);
+        const auto picture = DrawFrame();
+        const int lit = CountNear(*picture, 40, 90, 280, 150, kWhitePx, 100);
+        EXPECT_GT(lit, 300);
+        EXPECT_EQ(CountNear(*picture, 0, 0, kWidth, kHeight, kWhitePx, 100), lit);
+        t.object().SetActive(false);
+    }
+}
+
+// Real glyphs, not the font's missing-glyph box: two different characters draw different
+// shapes, and the font found holds the characters the interface uses.
+TEST_F(UiRendererTest, ChineseCharactersHaveTheirOwnShapes) {
+    host::Text& t = MakeText("关", {160, 120}, {100, 100}, 64);
+    const auto first = DrawFrame();
+    t.text = "卡";
+    const auto second = DrawFrame();
+    const auto a = Mask(*first, 110, 70, 210, 170);
+    const auto b = Mask(*second, 110, 70, 210, 170);
+    int differ = 0, litA = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        differ += a[i] != b[i] ? 1 : 0;
+        litA += a[i] ? 1 : 0;
+    }
+    EXPECT_GT(litA, 200);
+    EXPECT_GT(differ, litA / 3);
+    for (const char32_t c : {U'关', U'卡', U'任', U'务', U'完', U'成'})
+        EXPECT_TRUE(backend.font().HasCharacter(c)) << "U+" << std::hex << static_cast<int>(c);
+}
+
+// Each fill at 0.5 covers the half of its rectangle its method and origin name.
+TEST_F(UiRendererTest, FilledImageAtHalfCoversHalfItsRectangle) {
+    using Fill = host::Image::FillMethod;
+    using Origin = host::Image::FillOrigin;
+    struct Case {
+        const char* name;
+        Fill method;
+        Origin origin;
+        bool clockwise;
+        // The half that is covered: x0, y0, x1, y1 within the 100 x 100 rectangle.
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"horizontal from left", Fill::Horizontal, Origin::Left, true, 0, 0, 50, 100},
+        {"horizontal from right", Fill::Horizontal, Origin::Right, true, 50, 0, 100, 100},
+        {"vertical from bottom", Fill::Vertical, Origin::Bottom, true, 0, 0, 100, 50},
+        {"vertical from top", Fill::Vertical, Origin::Top, true, 0, 50, 100, 100},
+        {"radial from bottom, clockwise", Fill::Radial360, Origin::Bottom, true, 0, 0, 50, 100},
+        {"radial from bottom, counter-clockwise", Fill::Radial360, Origin::Bottom, false, 50, 0,
+         100, 100},
+        {"radial from top, clockwise", Fill::Radial360, Origin::Top, true, 50, 0, 100, 100},
+    };
+    const int left = 110, bottom = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& image = Element({160, 120}, {100, 100}).AddComponent<host::Image>();
+        image.type = host::Image::Type::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.SetFillAmount(0.5f);
+        const auto picture = DrawFrame();
+        const int whole = CountNear(*picture, left, bottom, left + 100, bottom + 100, kWhitePx, 10);
+        EXPECT_NEAR(whole, 5000, 150);
+        const int inHalf = CountNear(*picture, left + c.x0, bottom + c.y0, left + c.x1,
+                                     bottom + c.y1, kWhitePx, 10);
+        EXPECT_NEAR(inHalf, 5000, 150);
+        image.object().SetActive(false);
+    }
+}
+
+// A sprite's picture is drawn times the image's colour.
+TEST_F(UiRendererTest, ImageShowsItsSpriteTinted) {
+    auto texture = std::make_shared<host::Texture>(2, 1, host::Texture::Format::RGBA32);
+    texture->pixels() = {255, 255, 255, 255, 0, 255, 0, 255};  // white, then green
+    auto& image = Element({160, 120}, {100, 50}).AddComponent<host::Image>();
+    image.sprite = host::Sprite::FromTexture(texture);
+    image.color = host::Vec4(1.0f, 0.0f, 1.0f, 1.0f);  // magenta
+    const auto picture = DrawFrame();
+    EXPECT_EQ(Pixel(*picture, 115, 120), (Rgb{255, 0, 255}));  // white times magenta
+    EXPECT_EQ(Pixel(*picture, 205, 120), kBlackPx);            // green times magenta
+}
+
+// A rectangle mask cuts what lies below it to its rectangle.
+TEST_F(UiRendererTest, MaskCutsChildrenToItsRectangle) {
+    host::SceneObject& window = Element({160, 120}, {100, 100});
+    window.AddComponent<host::RectMask>();
+    host::SceneObject& strip = window.CreateChild("strip");
+    auto& rt = strip.AddComponent<host::RectTransform>();
+    rt.sizeDelta = {300, 40};  // three times as wide as the window
+    strip.AddComponent<host::Image>();
+    const auto picture = DrawFrame();
+    EXPECT_EQ(CountNear(*picture, 0, 0, kWidth, kHeight, kWhitePx, 10), 100 * 40);
+    EXPECT_EQ(Pixel(*picture, 150, 120), kWhitePx);
+    EXPECT_EQ(Pixel(*picture, 105, 120), kBlackPx);
+}
+
+// A picture whose pixels do not fill its size is drawn as its plain colour, not read past.
+TEST_F(UiRendererTest, PictureWithTooFewPixelsDrawsPlainColour) {
+    auto texture = std::make_shared<host::Texture>(64, 64, host::Texture::Format::RGBA32);
+    texture->pixels().resize(3);
+    auto& image = Element({160, 120}, {50, 50}).AddComponent<host::Image>();
+    image.sprite = host::Sprite::FromTexture(texture);
+    image.color = host::Vec4(0, 1, 0, 1);
+    EXPECT_EQ(Pixel(*DrawFrame(), 160, 120), (Rgb{0, 255, 0}));
+}
+
+// A button shows its state's colour: a disabled one its disabled colour once the fade is over.
+TEST_F(UiRendererTest, ButtonShowsItsStateColour) {
+    host::SceneObject& o = Element({160, 120}, {120, 60});
+    o.AddComponent<host::Image>();
+    auto& button = o.AddComponent<host::Button>();
+    button.colors.disabledColor = host::Vec4(0.5f, 0.25f, 1.0f, 1.0f);
+    for (const bool interactable : {true, false}) {
+        SCOPED_TRACE(interactable ? "interactable" : "not interactable");
+        button.interactable = interactable;
+        for (int i = 0; i < 12; ++i) DrawFrame();  // past the 0.1 s fade
+        const Rgb expected = interactable ? kWhitePx : Rgb{128, 64, 255};
+        const Rgb p = Pixel(*DrawFrame(), 160, 120);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k], expected[k], 2);
+    }
+}
+
+}  // namespace
+}  // namespace desktop_test
