@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/FingerPath.h"
+#include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
@@ -26,6 +27,8 @@
 #include "host/MeshRenderer.h"
 #include "host/Renderer.h"
 #include "host/Log.h"
+#include "host/ParticleEffect.h"
+#include "host/Template.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -35,6 +38,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "presentation/MirrorReflection1.h"
 #include "tools/HairToolController.h"
+#include "tools/PoolManager.h"
 #include "tools/ToolController.h"
 #include "tools/Tools.h"
 
@@ -409,3 +413,57 @@ TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+float MeanParticleY(const host::ParticleEffect& effect) {
+    float sum = 0.0f;
+    for (const auto& p : effect.particles()) sum += p.position.y;
+    return effect.particles().empty() ? 0.0f : sum / static_cast<float>(effect.particles().size());
+}
+
+}  // namespace
+
+// A cut throws clippings off the face: a long piece's are bigger than a trimmed piece's,
+// and both drop away from where the piece stood.
+TEST_F(GameplayScenes, ACutsClippingsAreSizedByTheirPieceAndFallAway) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    const host::Vec3 at{0.0f, -0.05f, 0.0f};
+    float sizes[2] = {};
+    int i = 0;
+    for (const auto& effect : {Manager().beardFallEffect, Manager().smallBeardFallEffect}) {
+        SCOPED_TRACE(effect->name());
+        host::SceneObject& fall = PoolManager::instance->GetObjectFromPool(*effect, 10);
+        fall.SetPosition(at);
+        driver.Step(3);
+        const auto& particles = fall.GetComponent<host::ParticleEffect>()->particles();
+        ASSERT_FALSE(particles.empty());
+        sizes[i++] = particles.front().size;
+        driver.RunSeconds(0.6f);
+        EXPECT_LT(MeanParticleY(*fall.GetComponent<host::ParticleEffect>()), at.y - 0.05f);
+    }
+    EXPECT_GT(sizes[0], sizes[1]);
+    EXPECT_GT(sizes[1], 0.0f);
+}
+
+// The meter during the task shows the very accuracy the results screen is given at Done.
+TEST_F(GameplayScenes, TheMeterReadsWhatTheResultsScreenWillScore) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    TaskMeter* meter = Find("GamePlayPanel")->GetComponent<TaskMeter>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->reading(), 0.0f);
+    driver.Tap(CentreOf("RAZOR_1_Button"));
+    driver.Step(3);
+    StrokeDown("RAZOR_1", 0.0f);
+    StrokeDown("RAZOR_1", 0.03f);
+    driver.RunSeconds(1.0f);
+    const float duringTask = meter->reading();
+    EXPECT_GT(duringTask, 0.0f);
+    EXPECT_NEAR(meter->shown(), duringTask, 0.01f);
+
+    driver.Tap(CentreOf("DoneButton"));
+    driver.Step(3);
+    EXPECT_FLOAT_EQ(levels->currentTask->percentageDone, duringTask);
+}
