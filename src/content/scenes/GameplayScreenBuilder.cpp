@@ -4,8 +4,11 @@
 
 #include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
+#include "content/ui/TaskMeter.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
+#include "content/ui/UiTexts.h"
+#include "core/TaskScoring.h"
 #include "core/GameManager.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
@@ -64,10 +67,12 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     BuildTopBar(kit, canvas, panel);
     BuildToolBar(kit, panel, result);
 
-    if (row_.kind == GameplaySceneRow::Kind::FreeMode)
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode) {
         BuildFreeModeExits(kit, panel, result);
-    else
+    } else {
         BuildDone(kit, panel);
+        BuildMeter(kit, panel);
+    }
 
     // Only a bar with the dye brush has dyes to choose.
     if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
@@ -196,6 +201,32 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
                                     {240.0f, 120.0f}, UiPalette::kGreen);
     done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
     manager_.doneButton = &done;
+}
+
+void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
+    const host::Vec2 at{0.0f, 385.0f};
+    const host::Vec2 size{560.0f, 40.0f};
+    UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
+                 at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
+                 UiPalette::kInk);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), UiPalette::kWoodDark, 28.0f)
+        .raycastTarget = false;
+    host::Image& bar = kit.Panel(panel, "MeterBar", at, size, UiPalette::kGold, 20.0f);
+    bar.raycastTarget = false;
+    bar.type = host::Image::Type::Filled;
+    bar.fillMethod = host::Image::FillMethod::Horizontal;
+    bar.fillOrigin = host::Image::FillOrigin::Left;
+    // Where a pass begins.
+    kit.Panel(panel, "MeterPassMark", at + host::Vec2(size.x * (TaskScoring::kPassMark - 0.5f), 0.0f),
+              {6.0f, size.y + 24.0f}, UiPalette::kWhite, 3.0f)
+        .raycastTarget = false;
+    auto& meter = panel.AddComponent<TaskMeter>();
+    meter.gamePlay = &gamePlay_;
+    meter.bar = &bar;
+    meter.below = UiPalette::kGold;
+    meter.passing = UiPalette::kGreen;
+    meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
+                                  {140.0f, 60.0f}, 44, UiPalette::kInk);
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,

@@ -52,6 +52,8 @@ public:
 private:
     void BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildDone(UiKit& kit, host::SceneObject& panel);
+    // How close the head is to the goal, as the results screen would score it now.
+    void BuildMeter(UiKit& kit, host::SceneObject& panel);
     void BuildFreeModeExits(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildTopBar(UiKit& kit, host::SceneObject& canvas, host::SceneObject& panel);
     void BuildPause(UiKit& kit, host::SceneObject& canvas);
