@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "host/Routine.h"
@@ -52,8 +53,12 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
 
 private:
+    // Ended when disabled, so enabling again does not subscribe twice.
+    host::Subscriptions subscriptions_;
+
     void ClickSound() const;
 };
