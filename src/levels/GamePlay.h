@@ -59,6 +59,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     // Ended when disabled, so enabling again does not subscribe twice.
