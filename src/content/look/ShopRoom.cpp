@@ -62,21 +62,11 @@ void Lights(host::SceneObject& room, host::World& world) {
     key.SetLocalEulerAngles({28.0f, 35.0f, 0.0f});
     key.AddComponent<host::Light>(host::Light::Type::Directional, host::Vec3(1.0f, 0.95f, 0.88f),
                                   1.0f);
-    // Cool daylight from the window on the left.
-    host::SceneObject& fill = room.CreateChild("WindowLight");
-    fill.SetLocalEulerAngles({15.0f, -70.0f, 0.0f});
-    fill.AddComponent<host::Light>(host::Light::Type::Directional, host::Vec3(0.55f, 0.62f, 0.72f),
-                                   0.5f);
     host::SceneObject& rim = room.CreateChild("RimLight");
     rim.SetLocalPosition({0.2f, 0.35f, 0.45f});
     auto& rimLight = rim.AddComponent<host::Light>(host::Light::Type::Point,
                                                    host::Vec3(1.0f, 0.85f, 0.65f), 1.4f);
     rimLight.range = 1.2f;
-    host::SceneObject& lamp = room.CreateChild("LampLight");
-    lamp.SetLocalPosition({-0.75f, 0.75f, 1.2f});
-    auto& lampLight = lamp.AddComponent<host::Light>(host::Light::Type::Point,
-                                                     host::Vec3(1.0f, 0.8f, 0.55f), 0.8f);
-    lampLight.range = 1.6f;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // a planked floor, striped walls all round (the one behind the camera holds the door, so the
 // mirror has a room to show), the mirror behind the customer between shelves of bottles and
 // towels, posters, wall lamps, a window, the chrome-and-leather chair, and the lights: a soft
-// key from the front left, warm ambient, a rim behind the head and the lamps' glow.
+// key from the front left, warm ambient and a rim behind the head (two lights: each one more
+// is paid per pixel by a software renderer; the lamps glow by their colour alone).
 //
 // World space of the gameplay scenes: metres, +Y up, the camera looking along +Z at the
 // customer's face near the origin.

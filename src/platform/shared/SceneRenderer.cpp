@@ -308,6 +308,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
                                b->placed ? 1 : count);
         ++stats.drawCalls;
         stats.instances += count;
+        stats.triangles += b->mesh->triangleCount() * (b->placed ? 1 : count);
         // Hands what is drawn so far to the GL at once: a software renderer shades it on its
         // other threads while this one prepares the next batch, instead of after the last.
         glFlush();
