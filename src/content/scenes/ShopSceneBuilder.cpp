@@ -101,9 +101,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& shop = canvas.AddComponent<ShopController>();
 
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&shop, &ShopController::BackButtonClicked);
+    ui.BackButton(canvas).onClick.Add(&shop, &ShopController::BackButtonClicked);
     UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, UiPalette::kInk);
     shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
 
