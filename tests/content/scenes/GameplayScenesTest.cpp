@@ -42,8 +42,10 @@
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/ScreenCapture.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "levels/GamePlay.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "presentation/MirrorReflection1.h"
@@ -538,4 +540,22 @@ TEST_F(GameplayScenes, TheMeterReadsWhatTheResultsScreenWillScore) {
     driver.Tap(CentreOf("DoneButton"));
     driver.Step(3);
     EXPECT_FLOAT_EQ(levels->currentTask->percentageDone, duringTask);
+}
+
+// The results photo is taken of the customer, with no interface drawn over it.
+TEST_F(GameplayScenes, TheResultsPhotoLeavesTheInterfaceOut) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    bool captured = false;
+    bool interfaceShown = true;
+    host::SceneObject* canvas = Find("GameplayCanvas");
+    ASSERT_NE(canvas, nullptr);
+    world.Get<host::ScreenCapture>().SetReader([&](host::Texture&) {
+        captured = true;
+        interfaceShown = canvas->activeInHierarchy();
+    });
+    Find("GamePlay")->GetComponent<GamePlay>()->CompleteTask();
+    driver.Step(3);
+    EXPECT_TRUE(captured);
+    EXPECT_FALSE(interfaceShown);
 }
