@@ -17,11 +17,12 @@ void SaveProblemBanner::Build(host::World& world, UiKit& ui) {
     host::SceneObject& root = world.CreateObject("SaveProblem");
     world.KeepAlive(root);
     host::SceneObject& canvas = UiKit::Canvas(root, "SaveProblemCanvas", kBannerOrder);
-    host::Image& panel =
-        ui.Panel(canvas, "SaveProblemBanner", {0.0f, 496.0f}, {640.0f, 76.0f}, UiPalette::kRed, 24.0f);
+    // A thin strip against the top edge, above the screens' titles.
+    host::Image& panel = ui.Panel(canvas, "SaveProblemBanner", {0.0f, 516.0f}, {520.0f, 48.0f},
+                                  UiPalette::kRed, 16.0f);
     // Only a notice: touches go through to the screen under it.
     panel.raycastTarget = false;
-    UiKit::Label(panel.object(), "Text", kText, {0.0f, 0.0f}, {600.0f, 70.0f}, 40,
+    UiKit::Label(panel.object(), "Text", kText, {0.0f, 0.0f}, {500.0f, 46.0f}, 30,
                  UiPalette::kWhite);
     UiKit::Pin(panel.object(), {0.5f, 1.0f});
     panel.object().SetActive(false);
