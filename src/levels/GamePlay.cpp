@@ -139,7 +139,12 @@ TaskScoring::Result GamePlay::CurrentResult() const {
 
 host::Routine GamePlay::TakeSnapShot() {
     if (timeScript && timeScript->timeUpPanel) timeScript->timeUpPanel->SetActive(false);
-    if (gamePlayPanel) gamePlayPanel->SetActive(false);
+    // The photo is of the customer alone: the whole interface the play panel sits in goes.
+    if (gamePlayPanel) {
+        host::SceneObject* top = gamePlayPanel.get();
+        while (top->parent()) top = top->parent();
+        top->SetActive(false);
+    }
     co_await host::EndOfFrame{};
     const host::Screen& screen = world().Get<host::Screen>();
     auto texture =
