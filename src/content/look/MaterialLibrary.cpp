@@ -80,7 +80,9 @@ void MaterialLibrary::Register(host::Resources& resources) {
     }
 
     r.Add("Material/Tool", "Lit", Vec4(1.0f), 0.6f);
-    r.Add("Material/Room", "Lit", Vec4(1.0f), 0.15f);
+    // The room is flat boards and panels: lit at its corners it looks the same and costs a
+    // software renderer far less, over most of the screen.
+    r.Add("Material/Room", "Lit", Vec4(1.0f), 0.15f)->SetFloat("_VertexLit", 1.0f);
     r.Add("Material/Steel", "Lit", Palette::kSteel, 0.9f);
     r.Add("Material/Chrome", "Lit", Palette::kChrome, 1.0f);
     r.Add("Material/Plastic Black", "Lit", Palette::kPlasticBlack, 0.5f);
