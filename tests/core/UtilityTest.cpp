@@ -104,7 +104,9 @@ TEST(UtilityTest, ToolValuesAndNamesRoundTrip) {
 }
 
 TEST(UtilityTest, UnknownToolsHaveNoNameAndNoValue) {
-    EXPECT_EQ(Utility::ToolName(static_cast<Tool>(18)), "18");
+    // One past the last tool.
+    EXPECT_EQ(Utility::ToolName(static_cast<Tool>(Utility::TOOL_COUNT)),
+              std::to_string(Utility::TOOL_COUNT));
     EXPECT_EQ(Utility::ToolName(static_cast<Tool>(-1)), "-1");
     // Ownership keys are exact: another case or a stray space is another key.
     for (const char* name : {"razor_1", "RAZOR_1 ", "", "RAZOR", "13"}) {

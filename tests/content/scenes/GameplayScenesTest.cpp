@@ -307,7 +307,9 @@ TEST_F(GameplayScenes, EveryToolIsPickedUpByAPressOnTheFarEndOfItsModel) {
             // the model round.
             driver.RunSeconds(0.5f);
             host::SceneObject& root = *Find(name);
-            const auto* look = root.FindDescendant("Look")->GetComponent<host::MeshRenderer>();
+            const host::SceneObject* model = root.FindDescendant("Look");
+            ASSERT_NE(model, nullptr) << "no model at Mesh/Tool/" << name;
+            const auto* look = model->GetComponent<host::MeshRenderer>();
             ASSERT_NE(look, nullptr);
             // The farthest corner a finger can reach: on the screen and clear of the interface.
             const host::Interface& ui = world.Get<host::Interface>();
