@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
-#include "content/ui/SaveProblemBanner.h"
+#include "content/ui/UiTexts.h"
 #include "host/Interface.h"
 #include "host/SceneObject.h"
 #include "host/Screen.h"
@@ -27,7 +27,7 @@ protected:
         for (const auto& layer : world.Get<host::Interface>().DrawList())
             for (const auto& item : layer.items)
                 if (const auto* text = dynamic_cast<const host::Text*>(item.graphic);
-                    text && text->text == SaveProblemBanner::kText)
+                    text && text->text == UiTexts::kProgressNotSaved)
                     return true;
         return false;
     }
