@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
 #include "app/GameState.h"
+#include "app/LogOutput.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "host/DataDir.h"
@@ -87,7 +88,6 @@ int RunWindowed(host::World& world, const CommandLine& o) {
                   << "). Start it on a virtual display with: xvfb-run -a bash scripts/run.sh\n";
         return ExitStatus::kNoWindow;
     }
-    world.InstallAppServices(std::make_unique<posix::PosixAppServices>(&world.log()));
     if (!o.script.empty()) {
         const int status = RunScriptInWindow(world, backend, o.script);
         backend.Close();
@@ -124,9 +124,17 @@ int main(int argc, char** argv) {
     // Declared before the world, whose settings store writes through it until the end.
     posix::PosixFileStore files;
     host::World world;
+    app::LogOutput logOutput(world.log(), o.verbose);
     if (const char* assets = std::getenv("QV_ASSET_DIR"); !assets || !*assets)
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
+    logOutput.Open(dataDir);
+#ifdef QV_HAS_DESKTOP
+    // The device's own services, before the game starts: its locale picks the language. A
+    // headless run keeps the stand-ins, so it plays the same everywhere.
+    if (!o.headless)
+        world.InstallAppServices(std::make_unique<posix::PosixAppServices>(&world.log()));
+#endif
     app::StartGame(world, files, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = ExitStatus::kOk;
