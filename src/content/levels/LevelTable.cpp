@@ -26,8 +26,7 @@ T ReadNumber(const json& value, const char* key, double low, double high) {
         char range[64];
         std::snprintf(range, sizeof range, "%.10g to %.10g", low, high);
         throw std::invalid_argument(std::string(key) + " " + value.dump() + " is out of range (" +
-                                    (std::is_integral_v<T> ? "a whole number " : "") + range +
-                                    ")");
+                                    (std::is_integral_v<T> ? "a whole number " : "") + range + ")");
     }
     return static_cast<T>(v);
 }
