@@ -90,7 +90,7 @@ void GamePlay::CompleteTask() {
         if (!HairToolController::instance) {
             if (GameManager::instance) GameManager::instance->TaskCompleted();
         } else {
-            const TaskScoring::Result r = TaskScoring::HairToolCompleted(HairToolController::instance->CalculatingResult());
+            const TaskScoring::Result r = CurrentResult();
             levels->currentTask->percentageDone = r.percentageDone;
             levels->UpdateTaskStatus(r.status);
             if (GameManager::instance) GameManager::instance->DisableAllTool();
@@ -98,6 +98,13 @@ void GamePlay::CompleteTask() {
     }
     StartRoutine(TakeSnapShot());
     if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::TASK_COMPLETE);
+}
+
+TaskScoring::Result GamePlay::CurrentResult() const {
+    if (const HairToolController* hair = HairToolController::instance.get())
+        return TaskScoring::HairToolCompleted(hair->CalculatingResult());
+    if (const GameManager* manager = GameManager::instance.get()) return manager->Score();
+    return {};
 }
 
 host::Routine GamePlay::TakeSnapShot() {

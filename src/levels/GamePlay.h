@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/TaskScoring.h"
 #include "host/Component.h"
 #include "host/Math.h"
 #include "host/Object.h"
@@ -40,6 +41,9 @@ public:
     void ActivateUiPanel();
     void CloseColorPanel();
     void CompleteTask();
+    // The score the task would get if it ended now: the hair tools' result where a hair-tool
+    // controller runs the scene, else the game manager's.
+    TaskScoring::Result CurrentResult() const;
     void PauseButtonClicked();
     void ResumeButtonClicked();
     void MenuButtonClicked();

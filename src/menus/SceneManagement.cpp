@@ -66,6 +66,9 @@ host::Routine SceneManagement::LoadedScene() {
     if (anim) anim->SetInteger("fade", kFadeIn);
     co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
     EndFadeIn();
+    // A scene that replaced all others runs once it shows, however the last one was left: a
+    // pause, a pop-up or a quit confirmation may have stopped the clock.
+    world().time().SetTimeScale(1.0f);
 }
 
 host::Routine SceneManagement::LoadedScene2() {

@@ -169,9 +169,10 @@ TEST_F(ShopTest, NotEnoughCoinShopPathStillFindsItsWayBack) {
     driver.Step();
     ASSERT_EQ(activeScene(), Utility::SHOP);
     EXPECT_EQ(clicks(), before);
-    // The panel's button leaves the return scene and the paused clock alone.
+    // The panel's button leaves the return scene alone; the shop that replaced the paused
+    // scene runs, as every scene that replaces all others does.
     EXPECT_EQ(world.settings().GetString(Utility::LAST_STATE, ""), kGameplay);
-    EXPECT_EQ(world.time().timeScale(), 0.0f);
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
     // The gameplay scene it names is gone, so leaving the shop opens it afresh, running.
     Tap(Find("Back"));
     driver.Step();

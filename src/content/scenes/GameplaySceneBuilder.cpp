@@ -149,22 +149,29 @@ void GameplaySceneBuilder::ConnectColorPanel(ColorBrush& brush,
     host::SceneObject* panel = ui.colorPanel;
     brush.colorChoosePanel = panel;
     if (!panel) return;
-    // Picking the brush from the bar opens the dyes; a dye chosen closes them again.
+    // Picking the brush from the bar opens the dyes; a dye chosen closes them again. The
+    // brush's button stays pressable while the brush is out, so a second press opens them
+    // again.
     for (host::SceneObject* button : ui.toolButtons) {
         const auto* details = button->GetComponent<ToolDetails>();
         auto* press = button->GetComponent<host::Button>();
         if (!details || !press || details->toolName != Tool::COLORTOOL) continue;
         GameManager* manager = manager_;
-        press->onClick.Add(&brush, [manager, panel] {
-            if (manager->currentActivatedTools == static_cast<int>(Tool::COLORTOOL))
-                panel->SetActive(true);
+        press->onClick.Add(&brush, [manager, panel, press] {
+            if (manager->currentActivatedTools != static_cast<int>(Tool::COLORTOOL)) return;
+            panel->SetActive(true);
+            press->interactable = true;
         });
     }
     GamePlay* screen = gamePlay_;
+    std::vector<host::Ref<host::SceneObject>> ticks(ui.colorTicks.begin(), ui.colorTicks.end());
     for (size_t i = 0; i < ui.colorButtons.size(); ++i) {
         const int colour = static_cast<int>(i) + 1;
-        ui.colorButtons[i]->onClick.Add(&brush, [&brush, screen, colour] {
+        ui.colorButtons[i]->onClick.Add(&brush, [&brush, screen, colour, ticks] {
             brush.ChooseColor(colour);
+            for (size_t t = 0; t < ticks.size(); ++t)
+                if (host::SceneObject* tick = ticks[t].get())
+                    tick->SetActive(static_cast<int>(t) + 1 == colour);
             screen->CloseColorPanel();
         });
     }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
+#include "content/ui/TaskMeter.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
+#include "content/ui/UiTexts.h"
+#include "core/TaskScoring.h"
 #include "core/GameManager.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
@@ -63,10 +67,12 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     BuildTopBar(kit, canvas, panel);
     BuildToolBar(kit, panel, result);
 
-    if (row_.kind == GameplaySceneRow::Kind::FreeMode)
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode) {
         BuildFreeModeExits(kit, panel, result);
-    else
+    } else {
         BuildDone(kit, panel);
+        BuildMeter(kit, panel);
+    }
 
     // Only a bar with the dye brush has dyes to choose.
     if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
@@ -197,6 +203,32 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
     manager_.doneButton = &done;
 }
 
+void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
+    const host::Vec2 at{0.0f, 385.0f};
+    const host::Vec2 size{560.0f, 40.0f};
+    UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
+                 at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
+                 UiPalette::kInk);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), UiPalette::kWoodDark, 28.0f)
+        .raycastTarget = false;
+    host::Image& bar = kit.Panel(panel, "MeterBar", at, size, UiPalette::kGold, 20.0f);
+    bar.raycastTarget = false;
+    bar.type = host::Image::Type::Filled;
+    bar.fillMethod = host::Image::FillMethod::Horizontal;
+    bar.fillOrigin = host::Image::FillOrigin::Left;
+    // Where a pass begins.
+    kit.Panel(panel, "MeterPassMark", at + host::Vec2(size.x * (TaskScoring::kPassMark - 0.5f), 0.0f),
+              {6.0f, size.y + 24.0f}, UiPalette::kWhite, 3.0f)
+        .raycastTarget = false;
+    auto& meter = panel.AddComponent<TaskMeter>();
+    meter.gamePlay = &gamePlay_;
+    meter.bar = &bar;
+    meter.below = UiPalette::kGold;
+    meter.passing = UiPalette::kGreen;
+    meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
+                                  {140.0f, 60.0f}, 44, UiPalette::kInk);
+}
+
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
                                                Result& result) {
     // Nothing is scored in free mode, so there is no Done: the player submits the look, starts
@@ -324,14 +356,16 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
     anim.AddState("Open");
     anim.AddState("Close", 0.3f);
     anim.AddTransition("Open", "Close", {{"ColorPanelClose", Test::IsTrue, 0}});
-    const host::Vec4 dyes[4] = {{0.25f, 0.2f, 0.7f, 1.0f},
-                                {0.5f, 0.2f, 0.5f, 1.0f},
-                                {0.75f, 0.2f, 0.3f, 1.0f},
-                                {1.0f, 0.2f, 0.1f, 1.0f}};
-    for (int i = 0; i < 4; ++i) {
-        result.colorButtons.push_back(
-            &kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
-                             {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]));
+    // Each swatch wears its dye's own colour; only the chosen one shows the tick.
+    for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n) {
+        host::Button& swatch =
+            kit.RoundButton(chooser.card, "Color" + std::to_string(n), kit.icons().Tick(),
+                            {-400.0f + 160.0f * static_cast<float>(n), -20.0f}, 120.0f,
+                            content::MaterialLibrary::Dye(n));
+        host::SceneObject* tick = swatch.object().FindChild("Icon");
+        if (tick) tick->SetActive(n == 1);
+        result.colorButtons.push_back(&swatch);
+        result.colorTicks.push_back(tick);
     }
     kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
                UiPalette::kGrey)
@@ -342,6 +376,9 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
 void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     host::SceneObject& parent = UiKit::Stretch(canvas, "PopUpParent");
     parent.SetActive(false);
+    // A pop-up stops the clock; its shade takes every touch around it, so nothing under it
+    // (Done, free mode's exits, the tool bar) can leave the paused scene.
+    parent.AddComponent<host::Image>().color = UiPalette::kShade;
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();

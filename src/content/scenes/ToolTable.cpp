@@ -3,9 +3,14 @@
 #include <array>
 #include <string>
 
+#include "content/look/MaterialLibrary.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/ShapeKit.h"
 #include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/MeshRenderer.h"
+#include "host/Resources.h"
+#include "host/World.h"
 #include "host/SceneObject.h"
 #include "tools/AfterShave_Lotion.h"
 #include "tools/ColorBrush.h"
@@ -31,6 +36,12 @@ std::shared_ptr<host::Material> ShortBeard(const ShapeKit& kit) {
     return kit.Look("Material/BeardShort", GameplayColours::kBeardBrown * 0.8f);
 }
 
+// One name, one colour: the brush and the free-mode trimmer share these.
+std::shared_ptr<host::Material> DyeLook(const ShapeKit& kit, const std::string& kind, int n) {
+    return kit.Look("Material/Dye/" + kind + " " + std::to_string(n),
+                    content::MaterialLibrary::Dye(n));
+}
+
 template <class T>
 Tools& Plain(const ToolFitting& fit) {
     return fit.root.AddComponent<T>();
@@ -46,11 +57,9 @@ Tools& EquipTrimmer(const ToolFitting& fit) {
     if (fit.scene.kind == GameplaySceneRow::Kind::FreeMode) {
         // Free mode's trimmer leaves the short beard in the dye last chosen.
         auto& trimmer = fit.root.AddComponent<TrimmerFreeMode>();
-        for (int i = 0; i < 5; ++i)
-            trimmer.lMat.push_back(
-                i == 0 ? ShortBeard(fit.kit)
-                       : fit.kit.Look("Material/Dye/ShortBeard " + std::to_string(i),
-                                      {0.2f * static_cast<float>(i), 0.3f, 0.8f, 1.0f}));
+        trimmer.lMat.push_back(ShortBeard(fit.kit));
+        for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n)
+            trimmer.lMat.push_back(DyeLook(fit.kit, "ShortBeard", n));
         return trimmer;
     }
     auto& trimmer = fit.root.AddComponent<Trimmer>();
@@ -72,20 +81,27 @@ Tools& EquipBeardScissor(const ToolFitting& fit) {
 Tools& EquipColorBrush(const ToolFitting& fit) {
     const ShapeKit& kit = fit.kit;
     auto& brush = fit.root.AddComponent<ColorBrush>();
-    brush.hLongMat = kit.Look("Material/Hair", GameplayColours::kHairBrown);
-    brush.bLongMat = kit.Look("Material/Beard", GameplayColours::kBeardBrown);
-    brush.hShortMat = kit.Look("Material/HairShort", GameplayColours::kHairBrown);
-    brush.bShortMat = ShortBeard(kit);
-    for (int i = 0; i <= 4; ++i) {
-        const host::Vec4 dye(0.25f * static_cast<float>(i), 0.2f,
-                             0.9f - 0.2f * static_cast<float>(i), 1.0f);
-        const std::string n = std::to_string(i);
-        brush.lLongHMat.push_back(kit.Look("Material/Dye/LongHair " + n, dye));
-        brush.lLongbMat.push_back(kit.Look("Material/Dye/LongBeard " + n, dye));
-        brush.lShortbMat.push_back(kit.Look("Material/Dye/ShortBeard " + n, dye * 0.8f));
-        if (i > 0) brush.colorbrush.push_back(kit.Look("Material/DyeTip " + n, dye));
+    // Entry 0 of each list is the natural colour, which the brush never chooses.
+    brush.lLongHMat.push_back(kit.Look("Material/Hair", GameplayColours::kHairBrown));
+    brush.lLongbMat.push_back(kit.Look("Material/Beard", GameplayColours::kBeardBrown));
+    brush.lShortbMat.push_back(ShortBeard(kit));
+    for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n) {
+        brush.lLongHMat.push_back(DyeLook(kit, "LongHair", n));
+        brush.lLongbMat.push_back(DyeLook(kit, "LongBeard", n));
+        brush.lShortbMat.push_back(DyeLook(kit, "ShortBeard", n));
+        brush.colorbrush.push_back(
+            kit.Look("Material/DyeTip " + std::to_string(n), content::MaterialLibrary::Dye(n)));
     }
-    brush.colorportionOfTool = fit.model.FindDescendant("Head");
+    // The look's brush has its bristles as a mesh of their own, at the working point.
+    host::SceneObject* tip = fit.model.FindDescendant("Head");
+    if (const auto bristles =
+            kit.world().resources().Load<host::Mesh>("Mesh/Tool/COLORTOOL_Tip")) {
+        tip = &fit.model.CreateChild("Tip");
+        tip->AddComponent<host::MeshRenderer>(bristles, brush.colorbrush.front());
+    }
+    brush.colorportionOfTool = tip;
+    // The first dye is chosen until the player picks another, so tip and strokes agree at once.
+    brush.ChooseColor(1);
     return brush;
 }
 

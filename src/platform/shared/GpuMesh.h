@@ -10,6 +10,7 @@
 
 #include "host/Math.h"
 #include "platform/shared/GlObject.h"
+#include "platform/shared/Placement.h"
 
 namespace host {
 class Mesh;
@@ -29,11 +30,7 @@ public:
         kNormalMatrix = 8  // three columns, 8..10
     };
 
-    // The placement of one drawn copy: its model matrix and the matrix for its normals.
-    struct Instance {
-        host::Mat4 model{1.0f};
-        glm::mat3 normal{1.0f};
-    };
+    using Instance = Placement;
     struct Vertex {
         float position[3];
         float normal[3];

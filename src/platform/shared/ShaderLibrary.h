@@ -7,12 +7,13 @@
 #include <string>
 
 #include "platform/shared/GlProgram.h"
+#include "platform/shared/LightChoice.h"
 
 namespace desktop {
 
 class ShaderLibrary {
 public:
-    static constexpr int kMaxLights = 4;
+    static constexpr int kMaxLights = LightSet::kMaxLights;
 
     // False with the compiler's message when a program does not build.
     bool Build(std::string& error);

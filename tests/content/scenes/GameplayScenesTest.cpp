@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/FingerPath.h"
+#include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
@@ -19,8 +20,13 @@
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Camera.h"
+#include "host/Image.h"
 #include "host/Interface.h"
+#include "host/Material.h"
+#include "host/Renderer.h"
 #include "host/Log.h"
+#include "host/ParticleEffect.h"
+#include "host/Template.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -30,6 +36,7 @@
 #include "platform/headless/HeadlessDriver.h"
 #include "presentation/MirrorReflection1.h"
 #include "tools/HairToolController.h"
+#include "tools/PoolManager.h"
 #include "tools/ToolController.h"
 #include "tools/Tools.h"
 
@@ -217,6 +224,52 @@ TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouch
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// With the game's own look: the swatch the player presses, the brush's tip and the hair it
+// strokes all wear one colour, only that swatch carries the tick, and the brush's button
+// opens the dyes again while the brush is out.
+TEST_F(GameplayScenes, EachDyeShowsOneColourOnItsSwatchTheBrushTipAndTheHair) {
+    content::RegisterLook(world);
+    log.Clear();
+    Play("UpdateHairCut2", TaskType::HairCut, 31);
+    WaitForApproach();
+    host::SceneObject& panel = *Find("ColorChoosePanel");
+    driver.Tap(CentreOf("RightArrow"));
+    driver.Step(30);
+    const host::SceneObject* tipObject = Find("COLORTOOL")->FindDescendant("Tip");
+    const host::Renderer* tip = tipObject ? tipObject->GetComponent<host::Renderer>() : nullptr;
+    ASSERT_TRUE(tip) << "the brush has a tip that shows the dye";
+    const float columns[] = {-0.04f, -0.013f, 0.013f, 0.04f};
+    for (int dye = 1; dye <= 4; ++dye) {
+        SCOPED_TRACE("dye " + std::to_string(dye));
+        driver.Tap(CentreOf("COLORTOOL_Button"));
+        driver.Step(3);
+        ASSERT_TRUE(panel.activeSelf()) << "the brush's button opens the dyes, every time";
+        const std::string swatchName = "Color" + std::to_string(dye);
+        driver.Tap(CentreOf(swatchName));
+        driver.RunSeconds(1.5f);
+        ASSERT_FALSE(panel.activeSelf());
+        const host::Vec4 swatch = Find(swatchName)->GetComponent<host::Image>()->color;
+        for (int other = 1; other <= 4; ++other)
+            EXPECT_EQ(Find("Color" + std::to_string(other))->FindChild("Icon")->activeSelf(),
+                      other == dye)
+                << "tick on swatch " << other;
+        EXPECT_EQ(tip->material()->color(), swatch) << "the tip";
+
+        StrokeDown("COLORTOOL", columns[dye - 1], 0.16f, 0.04f);
+        std::vector<Beard*> pieces;
+        Manager().beardParent->GetComponentsInChildren(pieces);
+        int dyed = 0;
+        for (const Beard* piece : pieces) {
+            if (piece->color != static_cast<BeardColor>(dye)) continue;
+            ++dyed;
+            const auto look = piece->object().GetComponent<host::Renderer>()->material();
+            EXPECT_EQ(look->color(), swatch) << "piece " << piece->object().name();
+        }
+        EXPECT_GT(dyed, 3) << "of " << pieces.size() << " hair pieces";
+    }
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
 TEST_F(GameplayScenes, TheMirrorBehindTheHeadLeavesOutTheBeardButShowsTheHair) {
     for (const auto& [scene, type, reflected] :
          {std::tuple{"BeardCut", TaskType::BeardCut, false},
@@ -312,3 +365,57 @@ TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+float MeanParticleY(const host::ParticleEffect& effect) {
+    float sum = 0.0f;
+    for (const auto& p : effect.particles()) sum += p.position.y;
+    return effect.particles().empty() ? 0.0f : sum / static_cast<float>(effect.particles().size());
+}
+
+}  // namespace
+
+// A cut throws clippings off the face: a long piece's are bigger than a trimmed piece's,
+// and both drop away from where the piece stood.
+TEST_F(GameplayScenes, ACutsClippingsAreSizedByTheirPieceAndFallAway) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    const host::Vec3 at{0.0f, -0.05f, 0.0f};
+    float sizes[2] = {};
+    int i = 0;
+    for (const auto& effect : {Manager().beardFallEffect, Manager().smallBeardFallEffect}) {
+        SCOPED_TRACE(effect->name());
+        host::SceneObject& fall = PoolManager::instance->GetObjectFromPool(*effect, 10);
+        fall.SetPosition(at);
+        driver.Step(3);
+        const auto& particles = fall.GetComponent<host::ParticleEffect>()->particles();
+        ASSERT_FALSE(particles.empty());
+        sizes[i++] = particles.front().size;
+        driver.RunSeconds(0.6f);
+        EXPECT_LT(MeanParticleY(*fall.GetComponent<host::ParticleEffect>()), at.y - 0.05f);
+    }
+    EXPECT_GT(sizes[0], sizes[1]);
+    EXPECT_GT(sizes[1], 0.0f);
+}
+
+// The meter during the task shows the very accuracy the results screen is given at Done.
+TEST_F(GameplayScenes, TheMeterReadsWhatTheResultsScreenWillScore) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    TaskMeter* meter = Find("GamePlayPanel")->GetComponent<TaskMeter>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->reading(), 0.0f);
+    driver.Tap(CentreOf("RAZOR_1_Button"));
+    driver.Step(3);
+    StrokeDown("RAZOR_1", 0.0f);
+    StrokeDown("RAZOR_1", 0.03f);
+    driver.RunSeconds(1.0f);
+    const float duringTask = meter->reading();
+    EXPECT_GT(duringTask, 0.0f);
+    EXPECT_NEAR(meter->shown(), duringTask, 0.01f);
+
+    driver.Tap(CentreOf("DoneButton"));
+    driver.Step(3);
+    EXPECT_FLOAT_EQ(levels->currentTask->percentageDone, duringTask);
+}

@@ -288,4 +288,17 @@ TEST_F(MenuScenes, WellDoneReturnsToLevelSelectionAfterFiveSeconds) {
     EXPECT_TRUE(RunUntilSettled("LevelSelection", 2.0f));
 }
 
+// However the last scene was left, a paused clock included, the next one runs: the well-done
+// scene's five seconds of game time pass and it moves on by itself.
+TEST_F(MenuScenes, ASceneLeftWhilePausedStartsTheNextOneRunning) {
+    Boot();
+    driver.BackKey();
+    driver.Step(2);
+    ASSERT_EQ(world.time().timeScale(), 0.0f) << "the quit confirmation stops the clock";
+    Loader().LoadScene("WelDoneScene");
+    ASSERT_TRUE(RunUntilSettled("WelDoneScene"));
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
+    EXPECT_TRUE(RunUntilSettled("LevelSelection", 7.0f));
+}
+
 }  // namespace

@@ -147,6 +147,40 @@ INSTANTIATE_TEST_SUITE_P(
                       PayoutCase{"ALossOnTheLowestBalance", false, -kMost - 1, 60, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
+
+// Every payout, nothing and a single coin included, ends the count with the buttons open; the
+// multiplier makes the small ones (level 2's task passed at 0.85 in 30 s of its time).
+TEST_F(ResultsScreen, EveryPayoutFromNothingUpEndsWithTheButtonsPressable) {
+    struct Case {
+        int mult;
+        std::string status;
+        const char* leaveBy;
+    };
+    const Case cases[] = {
+        {0, Utility::COMPLETE, "NextButton"}, {1, Utility::COMPLETE, "MenuButton"},
+        {2, Utility::COMPLETE, "ReplayButton"}, {6, Utility::COMPLETE, "NextButton"},
+        {7, Utility::COMPLETE, "MenuButton"},  {60, Utility::COMPLETE, "ReplayButton"},
+        {0, Utility::FAILED, "MenuButton"},    {4, Utility::FAILED, "ReplayButton"},
+    };
+    world.RegisterScene("PlayedScene", [](host::Scene&, host::World&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mult " + std::to_string(c.mult) + " " + c.status);
+        world.settings().SetInt("mult", c.mult);
+        Open(c.status, 100);
+        const int earned = Get<TaskComplete>("TaskCompleteCanvas").EarnedCoin();
+        ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 600)) << "payout " << earned;
+        if (c.status == Utility::COMPLETE) {
+            EXPECT_TRUE(Get<host::Button>("NextButton").interactable);
+        }
+        EXPECT_EQ(world.settings().GetInt(Utility::COIN, -1), std::max(0, 100 + earned));
+        Utility::GAME_PLAY = "PlayedScene";
+        Tap(c.leaveBy);
+        EXPECT_TRUE(driver.RunUntil(
+            [&] { return world.activeSceneName() != Utility::TASK_COMPLETE; }, 120))
+            << c.leaveBy << " leaves";
+    }
+}
+
 TEST_F(ResultsScreen, CongratulatesOnceAfterTheLastLevel) {
     Boot();
     LevelController& levels = Live(LevelController::instance.get());
