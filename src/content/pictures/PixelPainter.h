@@ -4,7 +4,9 @@
 // out smooth at any size. Coordinates are pixels from the bottom-left corner, y up, the way
 // textures are stored.
 
-#include <functional>
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,19 +19,34 @@ class Texture;
 
 class PixelPainter {
 public:
-    using Distance = std::function<float(host::Vec2)>;
-    using Shade = std::function<host::Vec4(host::Vec2)>;
-
     PixelPainter(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     host::Vec2 centre() const { return {width_ * 0.5f, height_ * 0.5f}; }
 
-    // Lays `colour` over the picture wherever the distance is below zero.
-    void Fill(const Distance& distance, const host::Vec4& colour);
+    // Lays `colour` over the picture wherever the distance (a callable from a point to its
+    // signed distance) is below zero. The shapes are called once per pixel, so they are
+    // templates the compiler can inline rather than function objects behind a pointer:
+    // painting is what a scene waits for the first time it shows a picture.
+    template <class Distance>
+    void Fill(const Distance& distance, const host::Vec4& colour) {
+        Fill(distance, [&colour](host::Vec2) { return colour; });
+    }
     // The same with a colour that varies over the picture (gradients, glows).
-    void Fill(const Distance& distance, const Shade& shade);
+    template <class Distance, class Shade>
+        requires std::invocable<const Shade&, host::Vec2>
+    void Fill(const Distance& distance, const Shade& shade) {
+        for (int y = 0; y < height_; ++y) {
+            host::Vec4* row = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+            for (int x = 0; x < width_; ++x) {
+                const host::Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                // Half a pixel either side of the edge is blended, which reads as smooth.
+                const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
+                if (cover > 0.0f) Blend(row[x], shade(p), cover);
+            }
+        }
+    }
 
     std::shared_ptr<host::Texture> ToTexture(std::string name) const;
 
@@ -45,6 +62,18 @@ public:
     static std::vector<host::Vec2> Star(host::Vec2 centre, float outer, float inner);
 
 private:
+    // Lays `src`, covering `cover` of the pixel, over `dst` (straight alpha).
+    static void Blend(host::Vec4& dst, const host::Vec4& src, float cover) {
+        const float a = src.a * cover;
+        if (a >= 1.0f) {
+            dst = src;  // opaque: what lay below does not show
+            return;
+        }
+        const float outA = a + dst.a * (1.0f - a);
+        if (outA <= 0.0f) return;
+        dst = host::Vec4((host::Vec3(src) * a + host::Vec3(dst) * dst.a * (1.0f - a)) / outA, outA);
+    }
+
     int width_;
     int height_;
     std::vector<host::Vec4> pixels_;  // straight alpha
