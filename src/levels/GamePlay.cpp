@@ -5,6 +5,7 @@
 #include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/Image.h"
+#include "host/Input.h"
 #include "host/PublisherSdk.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -35,6 +36,21 @@ void GamePlay::OnFirstFrame() {
     if (levelNoText) levelNoText->text = levels->GetLevelNumber();
     levels->currentTaskSprite = world().resources().Load<host::Sprite>(levels->currentTask->taskSpriteName);
     if (taskImage) taskImage->sprite = levels->currentTaskSprite;
+}
+
+void GamePlay::OnFrame() {
+    // The device's back key pauses a task and, pressed again, resumes it. It is left alone
+    // before the play panel shows, behind any other pause (a pop-up, time up) and while the
+    // shop lies over the task, whose own back button takes it.
+    if (!world().Get<host::Input>().backKeyWentDown()) return;
+    if (pausePanel && pausePanel->activeSelf()) {
+        ResumeButtonClicked();
+        return;
+    }
+    const bool playing = gamePlayPanel && gamePlayPanel->activeInHierarchy();
+    if (!playing || world().time().timeScale() == 0.0f || world().FindLoadedScene(Utility::SHOP))
+        return;
+    PauseButtonClicked();
 }
 
 void GamePlay::ClickSound() const {

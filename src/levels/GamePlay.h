@@ -57,6 +57,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
     void ClickSound() const;

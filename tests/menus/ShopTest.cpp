@@ -23,6 +23,9 @@ protected:
         StartServices();
         menu_scenes::RegisterAll(world);
         Utility::GAME_PLAY = kGameplay;
+        // The player watches every advert asked for to its end at once.
+        StandIn().rewardedVideoRequested.Add(
+            this, [this](const std::string& name) { StandIn().Deliver(name, ""); });
     }
     ~ShopTest() override { Utility::GAME_PLAY = "GamePlay"; }
 
@@ -43,10 +46,10 @@ protected:
         world.settings().SetString(Utility::LAST_STATE, kGameplay);
         world.time().SetTimeScale(0.0f);
     }
-    void DeliverNativeMessage(const std::string& name) {
-        static_cast<host::SilentPublisherSdk&>(world.Get<host::PublisherServices>().sdk())
-            .Deliver(name, "");
+    host::StandInPublisherSdk& StandIn() {
+        return static_cast<host::StandInPublisherSdk&>(world.Get<host::PublisherServices>().sdk());
     }
+    void DeliverNativeMessage(const std::string& name) { StandIn().Deliver(name, ""); }
 };
 
 TEST_F(ShopTest, FirstLaunchStraightFromTheMenuShowsAThousand) {

@@ -8,6 +8,7 @@
 #include "content/look/PrimitiveMeshes.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/ShapeKit.h"
+#include "content/ui/FirstFrameCall.h"
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
@@ -18,6 +19,7 @@
 #include "host/Template.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
+#include "presentation/LoadHair.h"
 #include "tools/HairToolController.h"
 
 namespace {
@@ -32,11 +34,21 @@ constexpr float kPieceRadius = 0.006f;
 void BeardBuilder::Build(GameManager& manager, HairToolController* hairSteps) const {
     host::Resources& resources = kit_.world().resources();
     if (row_.kind == Kind::HairSteps || row_.kind == Kind::HairShape) {
-        if (hairSteps || !resources.Load<host::Template>("Hair/" + row_.style)) {
-            host::SceneObject& hair = BuildPieces(row_.style, true);
-            if (hairSteps) hairSteps->allShortHairParent = &hair;
-            if (row_.kind == Kind::HairShape) manager.beardParent = &hair;
+        if (customer_.GetComponent<LoadHair>()) {
+            // The hair-tool controller counts the pieces of the model LoadHair puts on, once
+            // it is there: LoadHair's first frame runs before this one.
+            if (hairSteps) {
+                GameManager* owner = &manager;
+                customer_.AddComponent<FirstFrameCall>([hairSteps, owner] {
+                    hairSteps->allShortHairParent = owner->beardParent;
+                    hairSteps->Countinghair();
+                });
+            }
+            return;
         }
+        host::SceneObject& hair = BuildPieces(row_.style, true);
+        if (hairSteps) hairSteps->allShortHairParent = &hair;
+        if (row_.kind == Kind::HairShape) manager.beardParent = &hair;
         return;
     }
     // A wash scene's controller rebuilds the beard the cut left; the authored one is kept

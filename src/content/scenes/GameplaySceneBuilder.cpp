@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "content/look/StyleCatalog.h"
 #include "content/scenes/BeardBuilder.h"
 #include "content/scenes/CameraRigBuilder.h"
 #include "content/scenes/CustomerBuilder.h"
@@ -22,6 +23,7 @@
 #include "levels/GamePlay.h"
 #include "presentation/FreeBarberModeController.h"
 #include "presentation/LoadHair.h"
+#include "presentation/RotateFace.h"
 #include "tools/ColorBrush.h"
 #include "tools/HairToolController.h"
 #include "tools/PoolManager.h"
@@ -37,6 +39,8 @@ using Kind = GameplaySceneRow::Kind;
 // the lower face at the pivot's depth 0, where the held tools' blades reach.
 const host::Vec3 kHeadSpacePosition{0.0f, 0.02f, 0.08f};
 const host::Vec3 kHeadSpaceAngles{0.0f, 180.0f, 0.0f};
+// Degrees a held swipe turns the head per second in the hair scenes.
+constexpr float kHairTurnSpeed = 60.0f;
 
 }  // namespace
 
@@ -52,11 +56,12 @@ void GameplaySceneBuilder::Build() {
     host::SceneObject& customer = scene_.CreateRoot("Customer");
     customer.SetLocalPosition(kHeadSpacePosition);
     customer.SetLocalEulerAngles(kHeadSpaceAngles);
-    const std::string hairPath = "Hair/" + row_.style;
-    if (row_.kind == Kind::HairShape && world_.resources().Load<host::Template>(hairPath)) {
+    if (IsHairScene() && HairModelsRegistered()) {
+        // The targets of levels 7, 19, 20 and 23 were written on the long hair, every other
+        // level's on the classic cut.
         auto& loader = customer.AddComponent<LoadHair>();
-        loader.pathForTask2 = hairPath;
-        loader.pathForOtherTask = hairPath;
+        loader.pathForTask2 = HairModelPath(content::StyleCatalog::kLongHair);
+        loader.pathForOtherTask = HairModelPath(content::StyleCatalog::kClassicHair);
     }
     manager_ = &scene_.CreateRoot("GameManager").AddComponent<GameManager>();
     controllerObject_ = &scene_.CreateRoot("Controller");
@@ -70,6 +75,8 @@ void GameplaySceneBuilder::Build() {
     BeardBuilder(kit, row_, customer)
         .Build(*manager_, controllerObject_->GetComponent<HairToolController>());
     host::SceneObject& pivot = CameraRigBuilder::Build(scene_, *manager_);
+    // Half of a head of hair grows at the back: a hair cut turns the head round in seconds.
+    if (IsHairScene()) pivot.GetComponent<RotateFace>()->speed = kHairTurnSpeed;
     BuildTools(pivot, sitting.head);
     HairFallEffects::Build(*manager_, kit);
     if (row_.kind == Kind::BeardWash) {
@@ -82,6 +89,20 @@ void GameplaySceneBuilder::Build() {
 
     GameplayScreenBuilder screen(scene_, world_, row_, *manager_, *gamePlay_);
     ConnectScreen(screen.Build());
+}
+
+bool GameplaySceneBuilder::IsHairScene() const {
+    return row_.kind == Kind::HairSteps || row_.kind == Kind::HairShape;
+}
+
+std::string GameplaySceneBuilder::HairModelPath(const char* model) {
+    return content::StyleCatalog::TemplatePath(*content::StyleCatalog::Find(model));
+}
+
+bool GameplaySceneBuilder::HairModelsRegistered() const {
+    for (const char* model : {content::StyleCatalog::kLongHair, content::StyleCatalog::kClassicHair})
+        if (!world_.resources().Load<host::Template>(HairModelPath(model))) return false;
+    return true;
 }
 
 void GameplaySceneBuilder::BuildController(host::SceneObject& root) {

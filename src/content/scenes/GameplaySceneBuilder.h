@@ -26,6 +26,9 @@ public:
 
 private:
     void BuildController(host::SceneObject& root);
+    bool IsHairScene() const;
+    static std::string HairModelPath(const char* model);
+    bool HairModelsRegistered() const;
     void BuildTools(host::SceneObject& pivot, host::SceneObject* face);
     void ConnectScreen(const GameplayScreenBuilder::Result& ui);
     void ConnectColorPanel(ColorBrush& brush, const GameplayScreenBuilder::Result& ui);

@@ -170,9 +170,7 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& screen = canvas.AddComponent<LevelSelection>();
 
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&screen, &LevelSelection::BackButtonClicked);
+    ui.BackButton(canvas).onClick.Add(&screen, &LevelSelection::BackButtonClicked);
     UiKit::Label(canvas, "Title", "选择关卡", {0.0f, 455.0f}, {700.0f, 100.0f}, 72,
                  UiPalette::kInk);
     screen.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {470.0f, 455.0f});

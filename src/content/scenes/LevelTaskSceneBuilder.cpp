@@ -71,9 +71,7 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
                  UiPalette::kInkSoft);
     UiKit::Label(canvas, "Hint", "完成全部任务即可解锁下一关", {-330.0f, -430.0f}, {900.0f, 70.0f},
                  40, UiPalette::kCard);
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&list, &LevelTask::BackButtonOnClick);
+    ui.BackButton(canvas).onClick.Add(&list, &LevelTask::BackButtonOnClick);
     ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, UiPalette::kRed,
               64)
         .onClick.Add(&list, &LevelTask::NextButtonOnClick);

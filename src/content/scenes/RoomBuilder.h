@@ -1,6 +1,6 @@
 #pragma once
-// The barber's room of a gameplay scene: floor, striped wall, the mirror that shows the back
-// of the customer's head, the chair, and the lights.
+// The barber's room of a gameplay scene (content::ShopRoom) with its mirror made live: it
+// shows the room and the back of the customer's head.
 
 namespace host {
 class Scene;

@@ -79,6 +79,9 @@ void BuildToolOffer(UiKit& ui, host::SceneObject& parent, const ToolOffer& offer
     item.coinText = label;
     item.currencyText = label;
     buy.onClick.Add(&item, &ShopItem::Buy);
+    // Paid in money, which needs a payment service this build does not have: shown dimmed,
+    // the note under the offers says why.
+    buy.interactable = false;
 }
 
 host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
@@ -101,9 +104,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& shop = canvas.AddComponent<ShopController>();
 
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&shop, &ShopController::BackButtonClicked);
+    ui.BackButton(canvas).onClick.Add(&shop, &ShopController::BackButtonClicked);
     UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, UiPalette::kInk);
     shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
 
@@ -116,6 +117,8 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
         const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
+    UiKit::Label(canvas, "PaymentNote", "购买需要支付服务, 本版本暂不可用", {350.0f, -470.0f},
+                 {1100.0f, 60.0f}, 36, UiPalette::kInkSoft);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "content/scenes/ShapeKit.h"
 #include "content/scenes/ToolTable.h"
@@ -42,6 +43,15 @@ host::SceneObject& ToolBuilder::Build(Utility::Tool tool) const {
     host::SceneObject& pick = model.CreateChild("Pick");
     pick.SetTag(Tags::tools);
     pick.AddComponent<host::SphereVolume>(row->pickRadius);
+    // A finger finds the tool anywhere on what it shows, not only at its working point: a
+    // second pick shape wraps the model, with a fingertip's margin.
+    const host::Bounds body = ModelBounds(model);
+    if (!body.empty) {
+        host::SceneObject& bodyPick = model.CreateChild("PickBody");
+        bodyPick.SetTag(Tags::tools);
+        bodyPick.SetLocalPosition(body.center());
+        bodyPick.AddComponent<host::BoxVolume>(body.size() + host::Vec3(2.0f * kFingerMargin));
+    }
     // The held tool faces the camera, so the blade lies behind the root.
     host::SceneObject& blade = root.CreateChild("Blade");
     blade.SetLocalPosition(row->bladeCentre);
@@ -51,6 +61,21 @@ host::SceneObject& ToolBuilder::Build(Utility::Tool tool) const {
     Tools& component = row->equip({root, model, face_, scene_, kit_});
     component.defaultPos = kRestPosition;
     return root;
+}
+
+host::Bounds ToolBuilder::ModelBounds(const host::SceneObject& model) {
+    host::Bounds out;
+    const host::Mat4 toModel = model.worldToLocalMatrix();
+    std::vector<host::MeshRenderer*> renderers;
+    model.GetComponentsInChildren(renderers, true);
+    for (const host::MeshRenderer* renderer : renderers) {
+        const host::Bounds local = renderer->localBounds().Transformed(
+            toModel * renderer->object().localToWorldMatrix());
+        if (local.empty) continue;
+        out.Encapsulate(local.min);
+        out.Encapsulate(local.max);
+    }
+    return out;
 }
 
 void ToolBuilder::BuildStandIn(host::SceneObject& model, Utility::Tool tool, bool wash) const {

@@ -2,6 +2,7 @@
 // A hand tool's object from its row of the tool table, resting under the camera pivot.
 
 #include "core/Utility.h"
+#include "host/Bounds.h"
 #include "host/Math.h"
 
 namespace host {
@@ -23,6 +24,11 @@ public:
     host::SceneObject& Build(Utility::Tool tool) const;
 
 private:
+    // Room a fingertip needs around a model's edges, in metres.
+    static constexpr float kFingerMargin = 0.008f;
+
+    // The box around every mesh the model draws, in the model's space.
+    static host::Bounds ModelBounds(const host::SceneObject& model);
     void BuildStandIn(host::SceneObject& model, Utility::Tool tool, bool wash) const;
 
     const ShapeKit& kit_;

@@ -36,6 +36,14 @@ std::shared_ptr<host::Material> ShortBeard(const ShapeKit& kit) {
     return kit.Look("Material/BeardShort", GameplayColours::kBeardBrown * 0.8f);
 }
 
+// What a trimmed piece wears: short hair on a head of hair, short beard on a face.
+std::shared_ptr<host::Material> Trimmed(const ToolFitting& fit) {
+    const auto kind = fit.scene.kind;
+    if (kind == GameplaySceneRow::Kind::HairSteps || kind == GameplaySceneRow::Kind::HairShape)
+        return fit.kit.Look("Material/HairShort", GameplayColours::kHairBrown);
+    return ShortBeard(fit.kit);
+}
+
 // One name, one colour: the brush and the free-mode trimmer share these.
 std::shared_ptr<host::Material> DyeLook(const ShapeKit& kit, const std::string& kind, int n) {
     return kit.Look("Material/Dye/" + kind + " " + std::to_string(n),
@@ -63,7 +71,7 @@ Tools& EquipTrimmer(const ToolFitting& fit) {
         return trimmer;
     }
     auto& trimmer = fit.root.AddComponent<Trimmer>();
-    trimmer.mat = ShortBeard(fit.kit);
+    trimmer.mat = Trimmed(fit);
     return trimmer;
 }
 
@@ -74,7 +82,7 @@ Tools& EquipScissor(const ToolFitting& fit) {
 
 Tools& EquipBeardScissor(const ToolFitting& fit) {
     auto& scissor = fit.root.AddComponent<ScissorForBeardCut>();
-    scissor.mat = ShortBeard(fit.kit);
+    scissor.mat = Trimmed(fit);
     return scissor;
 }
 

@@ -37,7 +37,8 @@ struct ToolRow {
     UiIcons::SpritePtr (*icon)(UiIcons&) = nullptr;
     // A care tool of the wash (shower, towel, lotion, perfume).
     bool wash = false;
-    // The pick shape: a sphere around the model's origin.
+    // The pick shape at the working point: a sphere around the model's origin (a box around
+    // the whole model picks the tool too).
     float pickRadius = 0.05f;
     // The blade: a box behind the root, reaching over the depth of the face's front.
     host::Vec3 bladeCentre{0.0f, 0.0f, -0.07f};

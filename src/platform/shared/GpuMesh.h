@@ -48,6 +48,7 @@ public:
     // `length` stretches each copy's local y axis as the surface programs' "_Length" does.
     void UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements, float length);
     bool empty() const { return indexCount_ == 0; }
+    int triangleCount() const { return indexCount_ / 3; }
     bool placeable() const { return !cpuVertices_.empty(); }
     const std::vector<Vertex>& cpuVertices() const { return cpuVertices_; }
     const std::vector<std::uint32_t>& cpuIndices() const { return cpuIndices_; }

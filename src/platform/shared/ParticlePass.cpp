@@ -15,10 +15,21 @@ void ParticlePass::Draw(const CameraView& view, const std::vector<host::Particle
                         GlProgram& program, const PictureOf& pictureOf, DrawStats& stats) {
     runs_.clear();
     data_.clear();
-    for (const host::ParticleEffect* e : effects) {
+    // Effects that share a material are drawn in one call: every cut drops an effect of its
+    // own, and a draw call per effect costs more than its few particles.
+    sorted_.assign(effects.begin(), effects.end());
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const host::ParticleEffect* a, const host::ParticleEffect* b) {
+                         return a->material.get() < b->material.get();
+                     });
+    for (const host::ParticleEffect* e : sorted_) {
         if (!e->isActiveAndEnabled() || e->particles().empty()) continue;
         if (((view.mask >> e->object().layer()) & 1) == 0) continue;
-        runs_.push_back({e, data_.size() / 2, static_cast<GLsizei>(e->particles().size())});
+        const auto count = static_cast<GLsizei>(e->particles().size());
+        if (!runs_.empty() && runs_.back().effect->material == e->material)
+            runs_.back().count += count;
+        else
+            runs_.push_back({e, data_.size() / 2, count});
         for (const auto& p : e->particles()) {
             data_.emplace_back(p.position, p.size);
             data_.push_back(p.color);
@@ -51,6 +62,7 @@ void ParticlePass::Draw(const CameraView& view, const std::vector<host::Particle
                               BufferOffset(base + sizeof(host::Vec4)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, run.count);
         ++stats.drawCalls;
+        stats.triangles += 2 * run.count;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

@@ -36,6 +36,7 @@ private:
     void Upload();
 
     std::vector<Run> runs_;
+    std::vector<const host::ParticleEffect*> sorted_;
     // Per particle: position and size, then colour.
     std::vector<host::Vec4> data_;
     GlVertexArray vao_;

@@ -231,6 +231,9 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
         glUniform1f(program.Uniform("uShininess"), 8.0f + 72.0f * gloss);
         const host::Vec3 specular = lights.keyColor * gloss;
         glUniform3fv(program.Uniform("uSpecular"), 1, &specular[0]);
+        const host::Vec3 scatter =
+            lights.keyColor * host::Vec3(ColorOr(m, "_Scatter", host::Vec4(0.0f)));
+        glUniform3fv(program.Uniform("uScatter"), 1, &scatter[0]);
     }
     glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
 }
@@ -305,6 +308,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
                                b->placed ? 1 : count);
         ++stats.drawCalls;
         stats.instances += count;
+        stats.triangles += b->mesh->triangleCount() * (b->placed ? 1 : count);
         // Hands what is drawn so far to the GL at once: a software renderer shades it on its
         // other threads while this one prepares the next batch, instead of after the last.
         glFlush();

@@ -10,6 +10,8 @@
 #include "content/FingerPath.h"
 #include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
+#include "content/look/MaterialLibrary.h"
+#include "content/look/RoomMeshes.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/GameplayScenes.h"
@@ -23,6 +25,8 @@
 #include "host/Image.h"
 #include "host/Interface.h"
 #include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/MeshRenderer.h"
 #include "host/Renderer.h"
 #include "host/Log.h"
 #include "host/ParticleEffect.h"
@@ -54,6 +58,11 @@ protected:
         // Keep every piece long: the cut that removes nothing scores the untouched beard.
         std::ofstream(assets_ / "Targets" / "play.txt") << "";
         world.resources().SetAssetRoot(assets_);
+        // The shop's furniture and materials as the game registers them; the customer's
+        // models are left to the scenes' own fallbacks.
+        for (const auto& [path, mesh] : content::RoomMeshes::MakeAll())
+            world.resources().Register(path, mesh);
+        content::MaterialLibrary::Register(world.resources());
         content::RegisterGameplayScenes(world);
         world.Get<host::Interface>();
         host::SceneObject& services = world.CreateObject("Services");
@@ -268,6 +277,52 @@ TEST_F(GameplayScenes, EachDyeShowsOneColourOnItsSwatchTheBrushTipAndTheHair) {
         EXPECT_GT(dyed, 3) << "of " << pieces.size() << " hair pieces";
     }
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A press on any part of a tool's model picks it up, not only one near its working point:
+// here the corner of its mesh farthest from that point. The face does not turn meanwhile.
+TEST_F(GameplayScenes, EveryToolIsPickedUpByAPressOnTheFarEndOfItsModel) {
+    content::RegisterLook(world);
+    for (const char* scene : {"BeardCut", "UpdateFreeMode"}) {
+        SCOPED_TRACE(scene);
+        Play(scene, TaskType::BeardCut);
+        WaitForApproach();
+        const GameplaySceneRow* row = GameplaySceneTable::Find(scene);
+        ASSERT_NE(row, nullptr);
+        for (Utility::Tool tool : row->toolBar) {
+            const std::string name = Utility::ToolName(tool);
+            SCOPED_TRACE(name);
+            Manager().SelectTool(static_cast<int>(tool));
+            // Apart from the last press by more than a double tap's window, which would turn
+            // the model round.
+            driver.RunSeconds(0.5f);
+            host::SceneObject& root = *Find(name);
+            const auto* look = root.FindDescendant("Look")->GetComponent<host::MeshRenderer>();
+            ASSERT_NE(look, nullptr);
+            // The farthest corner a finger can reach: on the screen and clear of the interface.
+            const host::Interface& ui = world.Get<host::Interface>();
+            const host::Mat4& toWorld = look->object().localToWorldMatrix();
+            host::Vec3 farthest(0.0f);
+            for (const host::Vec3& p : look->mesh()->positions) {
+                const host::Vec2 at = ScreenOf(host::Vec3(toWorld * host::Vec4(p, 1.0f)));
+                const bool reachable = at.x > 0.0f && at.y > 0.0f && at.x < 1920.0f &&
+                                       at.y < 1080.0f && !ui.IsPointerOverUi(at);
+                if (reachable && glm::length(p) > glm::length(farthest)) farthest = p;
+            }
+            EXPECT_GT(glm::length(farthest), 0.05f) << "beyond the working point's own pick sphere";
+            const host::Vec3 far = host::Vec3(toWorld * host::Vec4(farthest, 1.0f));
+            const host::Quat faceTurn = Find("CameraPosition")->rotation();
+            driver.PointerDown(ScreenOf(far));
+            driver.Step();
+            EXPECT_EQ(Manager().currentSelectedTools, tool)
+                << "pressed " << glm::length(farthest) * 100.0f << " cm from its working point";
+            driver.PointerUp(ScreenOf(far));
+            driver.Step();
+            const Tools* base = root.GetComponent<Tools>();
+            driver.RunUntil([base] { return !base->canLerp; }, 600);
+            EXPECT_EQ(Find("CameraPosition")->rotation(), faceTurn) << "the face stayed put";
+        }
+    }
 }
 
 TEST_F(GameplayScenes, TheMirrorBehindTheHeadLeavesOutTheBeardButShowsTheHair) {
