@@ -7,6 +7,7 @@
 
 #include "core/TaskScoring.h"
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "host/Routine.h"
@@ -56,9 +57,13 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
 private:
+    // Ended when disabled, so enabling again does not subscribe twice.
+    host::Subscriptions subscriptions_;
+
     void ClickSound() const;
 };

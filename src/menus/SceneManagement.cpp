@@ -17,10 +17,10 @@ void SceneManagement::OnCreate() {
     }
     instance = host::Ref<SceneManagement>(this);
     world().KeepAlive(object());
-    world().sceneLoaded.Add(this, &SceneManagement::OnOpenScene);
+    sceneLoaded_ = world().sceneLoaded.Subscribe(this, &SceneManagement::OnOpenScene);
 }
 
-void SceneManagement::OnDisable() { world().sceneLoaded.Remove(this, &SceneManagement::OnOpenScene); }
+void SceneManagement::OnDisable() { sceneLoaded_.End(); }
 
 void SceneManagement::LoadScene(const std::string& sceneName) { StartRoutine(StartLoadScene(sceneName)); }
 

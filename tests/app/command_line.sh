@@ -5,6 +5,8 @@
 set -uo pipefail
 game=$1
 author=$2
+# "windowed" when the game was built with its window; a headless-only build has no display to miss.
+build=${3:-windowed}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -57,13 +59,15 @@ printf 'wait 1\nwait 1e10\n' >"$work/bad.txt"
 expect 2 "a duration out of range" -- "$game" --headless --data-dir "$work/data" --script "$work/bad.txt"
 says "a duration out of range" "$out" '"line":2'
 
-expect 4 "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
-says "no display names the README's command" "$err" "xvfb-run -a bash scripts/run.sh"
-[ "$(grep -o 'xvfb-run' <<<"$err" | wc -l)" = 1 ] ||
-    { echo "FAIL: the no-display message repeats itself: $err"; failures=$((failures + 1)); }
-if grep -q "quenvale --" <<<"$err"; then
-    echo "FAIL: the no-display message names a quenvale command: $err"
-    failures=$((failures + 1))
+if [ "$build" = windowed ]; then
+    expect 4 "no display" -- env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/data"
+    says "no display names the README's command" "$err" "xvfb-run -a bash scripts/run.sh"
+    [ "$(grep -o 'xvfb-run' <<<"$err" | wc -l)" = 1 ] ||
+        { echo "FAIL: the no-display message repeats itself: $err"; failures=$((failures + 1)); }
+    if grep -q "quenvale --" <<<"$err"; then
+        echo "FAIL: the no-display message names a quenvale command: $err"
+        failures=$((failures + 1))
+    fi
 fi
 
 if command -v xvfb-run >/dev/null; then

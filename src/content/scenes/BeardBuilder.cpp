@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "content/levels/TargetAuthoring.h"
 #include "content/levels/TargetRecipes.h"
+#include "content/look/StyleCatalog.h"
 #include "content/look/HeadShape.h"
 #include "content/look/PieceTemplates.h"
 #include "content/look/PrimitiveMeshes.h"
@@ -12,6 +14,8 @@
 #include "core/Beard.h"
 #include "core/GameManager.h"
 #include "core/Tags.h"
+#include "host/ContactVolume.h"
+#include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -29,6 +33,27 @@ using Kind = GameplaySceneRow::Kind;
 constexpr float kPieceSpacing = 0.012f;
 constexpr float kPieceRadius = 0.006f;
 
+// What the scissors of a two-phase hair cut leave: they cut each long piece off, and the same
+// model cut short stands under it, so the head ends with short hair, as the task's picture
+// shows, not shaved. It has no contact volumes: no tool reaches it and nothing counts it.
+void LayShortHairUnder(host::World& world, const host::SceneObject& hair, host::SceneObject& head) {
+    const content::PieceStyle* style = content::StyleCatalog::Find(hair.name());
+    const auto model =
+        style ? world.resources().Load<host::Template>(content::StyleCatalog::TemplatePath(*style))
+              : nullptr;
+    if (!model) return;
+    host::SceneObject& cut = world.Instantiate(*model).root();
+    cut.SetName(hair.name() + " cut short");
+    cut.SetParent(&head, false);
+    content::TargetRecipe allShort;
+    allShort.edits.fill(content::PieceEdit::Short);
+    content::TargetAuthoring::Apply(allShort, cut,
+                                    world.resources().Load<host::Material>(style->shortMaterial));
+    std::vector<host::ContactVolume*> volumes;
+    cut.GetComponentsInChildren(volumes, true);
+    for (host::ContactVolume* volume : volumes) volume->SetEnabled(false);
+}
+
 }  // namespace
 
 void BeardBuilder::Build(GameManager& manager, HairToolController* hairSteps) const {
@@ -39,9 +64,13 @@ void BeardBuilder::Build(GameManager& manager, HairToolController* hairSteps) co
             // it is there: LoadHair's first frame runs before this one.
             if (hairSteps) {
                 GameManager* owner = &manager;
-                customer_.AddComponent<FirstFrameCall>([hairSteps, owner] {
+                host::SceneObject* head = &customer_;
+                host::World* world = &kit_.world();
+                customer_.AddComponent<FirstFrameCall>([hairSteps, owner, head, world] {
                     hairSteps->allShortHairParent = owner->beardParent;
                     hairSteps->Countinghair();
+                    if (host::SceneObject* hair = owner->beardParent.get())
+                        LayShortHairUnder(*world, *hair, *head);
                 });
             }
             return;

@@ -7,7 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ModelPlayer.h"
 #include "content/FingerPath.h"
+#include "content/LookWorld.h"
+#include "content/Look.h"
+#include "content/look/StyleCatalog.h"
+#include "content/pictures/GoalPictures.h"
+#include "core/TargetShape.h"
+#include "host/Renderer.h"
+#include "host/TempFolder.h"
 #include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
 #include "content/look/MaterialLibrary.h"
@@ -34,8 +42,10 @@
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/ScreenCapture.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "levels/GamePlay.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "presentation/MirrorReflection1.h"
@@ -405,6 +415,63 @@ TEST_F(GameplayScenes, AWashAfterACutShowsOnlyTheBeardTheCutLeftWhereItStood) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// Level 8's scissors cut every piece they meet; what they leave must be the short hair the
+// task's picture shows, not a shaved head.
+TEST_F(GameplayScenes, AHairCutWithTheScissorsLeavesTheShortHairOfTheGoalPicture) {
+    content::RegisterLook(world);
+    world.settings().SetInt(Utility::ToolName(Utility::Tool::SCISSOR), 1);
+    log.Clear();
+    Play("HairCut", TaskType::HairCut, 8);
+    WaitForApproach();
+    HairToolController& hair = *HairToolController::instance.get();
+    hair.ActiveToolIndex(1);  // the comb's phase is another test's
+    driver.Tap(CentreOf("SCISSOR_Button"));
+    driver.Step(3);
+    Tools& scissors = *Find("SCISSOR")->GetComponent<Tools>();
+    model_player::StrokePlanner planner(world, driver);
+    host::SceneObject& counted = *hair.allShortHairParent.get();
+    for (int turn = 0; turn < 4; ++turn) {
+        planner.StrokeOver(scissors, counted, model_player::Edit::Cut,
+                           [](const model_player::Piece&) { return true; },
+                           [](const model_player::Piece&) { return false; });
+        planner.TurnHead(*Manager().cameraPosition.get(), 90.0f);
+    }
+    ASSERT_GT(hair.CalculatingResult(), 0.95f) << "the scissors met nearly every piece";
+
+    // What shows on the head, piece by piece: where it grows and whether it is short.
+    std::vector<std::pair<host::Vec3, bool>> showing;
+    std::vector<Beard*> pieces;
+    Find("Customer")->GetComponentsInChildren(pieces);
+    for (const Beard* piece : pieces) {
+        const auto* look = piece->object().GetComponent<host::Renderer>();
+        if (look && look->enabled())
+            showing.emplace_back(piece->object().localPosition(),
+                                 piece->type == BeardType::Small);
+    }
+    const std::string model = counted.name();
+    const content::PieceStyle& style = *content::StyleCatalog::Find(model);
+    const content::Look looks;
+    const BeardList target = TargetShape::Read(
+        TempFolder::Read(LookWorld::AssetDir() / "Targets/L08_HairCut.txt"), "L08", world.log());
+    const auto colours = content::GoalPictures::ColoursOf(style, world.resources());
+    const auto strokes =
+        content::GoalPictures::Strokes(style, *looks.LayoutOf(model), target, colours);
+    ASSERT_FALSE(strokes.empty());
+    int matched = 0;
+    for (const auto& stroke : strokes) {
+        const bool shortInPicture = stroke.color == colours.trimmed;
+        for (const auto& [where, isShort] : showing)
+            if (glm::distance(where, stroke.base) < 1e-4f && isShort == shortInPicture) {
+                ++matched;
+                break;
+            }
+    }
+    EXPECT_EQ(matched, static_cast<int>(strokes.size())) << "pieces of the picture on the head";
+    int longShowing = 0;
+    for (const auto& entry : showing) longShowing += entry.second ? 0 : 1;
+    EXPECT_LT(longShowing, static_cast<int>(strokes.size()) / 20) << "long pieces left";
+}
+
 TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
     Play("HairCut", TaskType::HairCut, 8);
     WaitForApproach();
@@ -473,4 +540,22 @@ TEST_F(GameplayScenes, TheMeterReadsWhatTheResultsScreenWillScore) {
     driver.Tap(CentreOf("DoneButton"));
     driver.Step(3);
     EXPECT_FLOAT_EQ(levels->currentTask->percentageDone, duringTask);
+}
+
+// The results photo is taken of the customer, with no interface drawn over it.
+TEST_F(GameplayScenes, TheResultsPhotoLeavesTheInterfaceOut) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    bool captured = false;
+    bool interfaceShown = true;
+    host::SceneObject* canvas = Find("GameplayCanvas");
+    ASSERT_NE(canvas, nullptr);
+    world.Get<host::ScreenCapture>().SetReader([&](host::Texture&) {
+        captured = true;
+        interfaceShown = canvas->activeInHierarchy();
+    });
+    Find("GamePlay")->GetComponent<GamePlay>()->CompleteTask();
+    driver.Step(3);
+    EXPECT_TRUE(captured);
+    EXPECT_FALSE(interfaceShown);
 }

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "content/MenuScenesFixture.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/ui/StarRating.h"
 #include "content/ui/UiPalette.h"
+#include "host/AudioSource.h"
+#include "host/AudioClip.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -92,6 +96,50 @@ TEST_F(MenuScenes, ALockedLevelTakesTheTapAndStartsNothing) {
     driver.RunSeconds(1.0f);
     EXPECT_EQ(world.activeSceneName(), "LevelSelection");
     EXPECT_FALSE(Live(LevelController::instance.get()).currentLevelObjective);
+}
+
+// The tap on a locked tile is answered: the tile shakes about where it rests, then stands
+// still there again, and the padlock rattles.
+TEST_F(MenuScenes, ALockedLevelShakesAndRattlesWhenTapped) {
+    Boot();
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+    host::RectTransform& tile = Get<host::RectTransform>("7");
+    const host::Vec2 rest = tile.anchoredPosition;
+    driver.Tap(CentreOf(Find("7")));
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Step();
+        furthest = std::max(furthest, std::abs(tile.anchoredPosition.x - rest.x));
+        EXPECT_EQ(tile.anchoredPosition.y, rest.y);
+    }
+    EXPECT_GT(furthest, 5.0f);
+    driver.RunSeconds(1.0f);
+    EXPECT_EQ(tile.anchoredPosition, rest);
+    const auto* lock = Find("7").FindChild("Locked")->GetComponent<host::AudioSource>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->playCount(), 1u);
+    EXPECT_EQ(lock->clip()->name, content::SoundLibrary::kLock);
+    EXPECT_EQ(world.activeSceneName(), "LevelSelection");
+}
+
+// Each open tile shows the best stars its level has earned, lit from the left.
+TEST_F(MenuScenes, LevelTilesShowTheirStoredStars) {
+    for (int n = 1; n <= 3; ++n) world.settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 1);
+    world.settings().SetInt(StarRating::Key(1), 3);
+    world.settings().SetInt(StarRating::Key(2), 1);
+    Boot();
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+    const host::Image& lit = *Find("1").FindDescendant("Star1")->GetComponent<host::Image>();
+    for (const auto& [level, stars] : {std::pair{1, 3}, {2, 1}, {3, 0}}) {
+        SCOPED_TRACE(level);
+        for (int i = 1; i <= StarRating::kMost; ++i) {
+            const auto& star =
+                *Find(std::to_string(level)).FindDescendant("Star" + std::to_string(i))->GetComponent<host::Image>();
+            EXPECT_EQ(star.sprite == lit.sprite, i <= stars) << "star " << i;
+        }
+    }
 }
 
 TEST_F(MenuScenes, ArrowsTurnThePagesInsideTheWindow) {
