@@ -24,24 +24,6 @@ std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
     return texture;
 }
 
-float PixelPainter::Circle(host::Vec2 p, host::Vec2 centre, float radius) {
-    return glm::length(p - centre) - radius;
-}
-
-float PixelPainter::Box(host::Vec2 p, host::Vec2 centre, host::Vec2 halfSize, float cornerRadius) {
-    const float r = std::min({cornerRadius, halfSize.x, halfSize.y});
-    const host::Vec2 q = glm::abs(p - centre) - halfSize + host::Vec2(r);
-    return glm::length(glm::max(q, host::Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float PixelPainter::Segment(host::Vec2 p, host::Vec2 a, host::Vec2 b, float halfWidth) {
-    const host::Vec2 pa = p - a;
-    const host::Vec2 ba = b - a;
-    const float len2 = glm::dot(ba, ba);
-    const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-    return glm::length(pa - ba * h) - halfWidth;
-}
-
 float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {
     if (v.size() < 3) return 1e9f;
     float d = glm::dot(p - v[0], p - v[0]);
@@ -58,10 +40,6 @@ float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
-}
-
-float PixelPainter::Ring(host::Vec2 p, host::Vec2 centre, float radius, float halfWidth) {
-    return std::abs(glm::length(p - centre) - radius) - halfWidth;
 }
 
 std::vector<host::Vec2> PixelPainter::Star(host::Vec2 centre, float outer, float inner) {
