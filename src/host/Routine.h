@@ -10,6 +10,7 @@
 //   StartRoutine(Fade());
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ class Routine {
 public:
     struct promise_type {
         WaitRequest wait;
+        // What escaped the routine's body; the scheduler stops the game on it.
+        std::exception_ptr failure;
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
