@@ -5,7 +5,7 @@
 #include "content/MenuScenesFixture.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/StarRating.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/AudioSource.h"
 #include "host/AudioClip.h"
 #include "core/Utility.h"
@@ -123,6 +123,17 @@ TEST_F(MenuScenes, ALockedLevelShakesAndRattlesWhenTapped) {
     EXPECT_EQ(world.activeSceneName(), "LevelSelection");
 }
 
+// The menu is alive while the player looks at it: the poles' stripes climb, the name floats.
+TEST_F(MenuScenes, TheMenuTurnsItsPolesAndFloatsItsName) {
+    Boot();
+    const host::Image& glass = *Find("PoleLeft").FindChild("Glass")->GetComponent<host::Image>();
+    const auto firstStripes = glass.sprite;
+    const host::Vec2 name = Get<host::RectTransform>("NameFloat").anchoredPosition;
+    driver.RunSeconds(0.4f);
+    EXPECT_NE(glass.sprite, firstStripes);
+    EXPECT_NE(Get<host::RectTransform>("NameFloat").anchoredPosition, name);
+}
+
 // Each open tile shows the best stars its level has earned, lit from the left.
 TEST_F(MenuScenes, LevelTilesShowTheirStoredStars) {
     for (int n = 1; n <= 3; ++n) world.settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 1);
@@ -159,8 +170,8 @@ TEST_F(MenuScenes, ArrowsTurnThePagesInsideTheWindow) {
     EXPECT_TRUE(window.Contains(CentreOf(Find("11"))));
     EXPECT_FALSE(window.Contains(CentreOf(Find("1"))));
     EXPECT_TRUE(Get<host::Button>("LeftArrow").interactable);
-    EXPECT_EQ(Get<host::Image>("PageDot2").color, UiPalette::kRed);
-    EXPECT_EQ(Get<host::Image>("PageDot1").color, UiPalette::kCardEdge);
+    EXPECT_EQ(Get<host::Image>("PageDot2").color, Palette::kRed);
+    EXPECT_EQ(Get<host::Image>("PageDot1").color, Palette::kCardEdge);
 }
 
 TEST_F(MenuScenes, OpensOnThePageOfTheFurthestLevelWithTheMarkerOnIt) {
