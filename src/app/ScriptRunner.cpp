@@ -6,8 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "host/Camera.h"
-#include "host/RectTransform.h"
+#include "app/ObjectPosition.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/Text.h"
@@ -115,15 +114,7 @@ bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at,
 }
 
 std::optional<host::Vec2> ScriptRunner::PositionOf(const std::string& name) const {
-    host::SceneObject* object = world_.FindObject(name);
-    if (!object) return std::nullopt;
-    if (auto* rect = object->GetComponent<host::RectTransform>())
-        return rect->screenRect().center();
-    host::Camera* camera = host::Camera::main(world_);
-    if (!camera) return std::nullopt;
-    const host::Vec3 p = camera->WorldToScreenPoint(object->position());
-    if (p.z <= 0.0f) return std::nullopt;  // behind the camera
-    return host::Vec2(p.x, p.y);
+    return ScreenPositionOf(world_, name);
 }
 
 std::optional<host::Vec2> ScriptRunner::Resolve(const Point& point) const {

@@ -9,9 +9,10 @@
 //   }
 //   StartRoutine(Fade());
 
-#include <coroutine>
 #include <functional>
 #include <memory>
+
+#include "host/Coroutine.h"
 
 namespace host {
 
@@ -32,14 +33,14 @@ public:
     struct promise_type {
         WaitRequest wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(CoroutineHandle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;

@@ -1,0 +1,44 @@
+#include "platform/web/WebAppServices.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+
+namespace web {
+
+namespace {
+
+EM_JS(void, OpenInNewTab, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
+
+// Milliseconds since 1970 and the zone's offset in minutes east of UTC, both of this moment.
+EM_JS(double, NowMs, (), { return Date.now(); });
+EM_JS(int, UtcOffsetMinutesAt, (double ms), { return -new Date(ms).getTimezoneOffset(); });
+
+}  // namespace
+
+bool WebAppServices::IsOpenableLink(const std::string& url) {
+    for (const char* scheme : {"https://", "http://", "mailto:"})
+        if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme))
+            return url.find('\0') == std::string::npos;
+    return false;
+}
+
+void WebAppServices::OpenLink(const std::string& url) {
+    if (IsOpenableLink(url)) OpenInNewTab(url.c_str());
+}
+
+bool WebAppServices::IsNetworkReachable() const {
+    return BrowserOnline() != 0;
+}
+
+host::DateTime WebAppServices::Now() const {
+    const double ms = NowMs();
+    const auto ticks = static_cast<std::int64_t>(std::floor(ms)) * 10'000;
+    return host::DateTime::LocalFromUnix(ticks, std::int64_t{UtcOffsetMinutesAt(ms)} * 60);
+}
+
+}  // namespace web
