@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target.
+# UndefinedBehaviorSanitizer, a short bounded run of each fuzz target, and the web build in
+# headless Chromium (screenshots of each step in build/web-test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh web
 jobs=$(nproc)
 
 # Sources are compiled in batches (unity build): three builds must fit a two-core CI machine.
@@ -33,4 +34,9 @@ for f in build/fuzz/fuzz/fuzz_*; do
   echo "-- $name"
   "$f" -max_total_time="${QV_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 2
 done
+echo "== web build and browser test"
+# The icons come from the optimised build above; the browser is the distribution's Chromium.
+QV_WEB_TOOLS_BUILD=build/test QV_JOBS="$jobs" bash scripts/web.sh
+npm ci --prefix tests/web --no-audit --no-fund --silent
+node tests/web/web_test.mjs build/web build/web-test
 echo "== all tests passed"

@@ -15,22 +15,28 @@ jobs=${QV_JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 echo "== web: icons and font (native)"
-cmake -S . -B build/web-tools -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >/dev/null
-cmake --build build/web-tools -j "$jobs" --target quenvale-icons
-build/web-tools/src/app/quenvale-icons build/web-tools/icons
-python3 scripts/web/font_text.py . build/web-tools/font-text.txt
+# The icons are painted by a native build of the game's painter: the test command hands over
+# the build it has already made (QV_WEB_TOOLS_BUILD), otherwise one of its own is made.
+tools=${QV_WEB_TOOLS_BUILD:-build/web-tools}
+if [ -z "${QV_WEB_TOOLS_BUILD:-}" ]; then
+  cmake -S . -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >/dev/null
+fi
+cmake --build "$tools" -j "$jobs" --target quenvale-icons
+mkdir -p build/web-assets
+"$tools"/src/app/quenvale-icons build/web-assets/icons
+python3 scripts/web/font_text.py . build/web-assets/font-text.txt
 pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
-           --text-file=build/web-tools/font-text.txt --output-file=build/web-tools/interface.ttf \
+           --text-file=build/web-assets/font-text.txt --output-file=build/web-assets/interface.ttf \
            --no-hinting --layout-features='' 2>/dev/null
 
 echo "== web: the game (emscripten)"
 # Batched sources, optimised for size, one link that also packs the data file.
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DQV_UNITY=ON -DQV_DESKTOP=OFF -DQV_BENCH=OFF \
-        -DQV_WEB_FONT="$PWD/build/web-tools/interface.ttf" >/dev/null
+        -DQV_WEB_FONT="$PWD/build/web-assets/interface.ttf" >/dev/null
 cmake --build build/web-cmake -j "$jobs" --target quenvale
-python3 scripts/web/stage.py build/web build/web-cmake/src/app/quenvale.js build/web-tools/icons \
+python3 scripts/web/stage.py build/web build/web-cmake/src/app/quenvale.js build/web-assets/icons \
         src/platform/web/page
 
 case "$what" in

@@ -6,10 +6,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/ObjectPosition.h"
-#include "host/SceneObject.h"
+#include "app/GameState.h"
+#include "app/ObjectLookup.h"
 #include "host/SettingsStore.h"
-#include "host/Text.h"
 #include "host/World.h"
 
 namespace app {
@@ -33,23 +32,6 @@ std::vector<std::string> Words(const std::string& line) {
     }
     if (!word.empty()) words.push_back(std::move(word));
     return words;
-}
-
-std::string JsonText(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
 }
 
 bool ParseFloat(const std::string& s, float& v) {
@@ -287,10 +269,9 @@ int ScriptRunner::PrintCommand(const std::vector<std::string>& w, int line) {
                   : std::string(",\"x\":null,\"y\":null")) +
               "}");
     } else if (what == "text" && w.size() == 3) {
-        const host::SceneObject* object = world_.FindObject(w[2]);
-        const host::Text* text = object ? object->GetComponentInChildren<host::Text>() : nullptr;
-        Print("{\"object\":" + JsonText(w[2]) +
-              ",\"text\":" + (text ? JsonText(text->text) : "null") + "}");
+        const auto text = ShownText(world_, w[2]);
+        Print("{\"object\":" + JsonText(w[2]) + ",\"text\":" + (text ? JsonText(*text) : "null") +
+              "}");
     } else {
         Print("{\"error\":" +
               JsonText("bad command, expected: print [state|scene|key <name>|active "

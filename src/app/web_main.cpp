@@ -8,7 +8,7 @@
 
 #include "app/GameBoot.h"
 #include "app/GameState.h"
-#include "app/ObjectPosition.h"
+#include "app/ObjectLookup.h"
 #include "host/Screen.h"
 #include "host/World.h"
 #include "platform/web/FrameWorkMeter.h"
@@ -50,6 +50,18 @@ EMSCRIPTEN_KEEPALIVE const char* qv_web_position(Game* game, const char* name) {
     return game->answer.c_str();
 }
 
+// The text the object shows, as a JSON string, or "null".
+EMSCRIPTEN_KEEPALIVE const char* qv_web_text(Game* game, const char* name) {
+    const auto text = app::ShownText(game->world, name);
+    game->answer = text ? app::JsonText(*text) : "null";
+    return game->answer.c_str();
+}
+
+// Whether an object of that name is showing (scripted play's `print active`).
+EMSCRIPTEN_KEEPALIVE int qv_web_active(Game* game, const char* name) {
+    return game->world.FindObject(name) ? 1 : 0;
+}
+
 // Whether the scene is active and the loading curtain has lifted, so touches reach it.
 EMSCRIPTEN_KEEPALIVE int qv_web_ready(Game* game, const char* scene) {
     return app::SceneReady(game->world, scene) ? 1 : 0;
@@ -58,11 +70,6 @@ EMSCRIPTEN_KEEPALIVE int qv_web_ready(Game* game, const char* scene) {
 EMSCRIPTEN_KEEPALIVE const char* qv_web_frames(Game* game) {
     game->answer = game->meter.Json();
     return game->answer.c_str();
-}
-
-// Syncs of the settings to the browser's storage that finished, or failed.
-EMSCRIPTEN_KEEPALIVE int qv_web_saves(int failed) {
-    return failed ? web::WebFileStore::failedSyncs() : web::WebFileStore::finishedSyncs();
 }
 
 }  // extern "C"

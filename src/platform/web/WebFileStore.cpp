@@ -31,10 +31,6 @@ EM_JS(void, SyncToIndexedDb, (), {
     run();
 });
 
-EM_JS(int, SyncCount, (int failed), {
-    var s = Module["qvSync"];
-    return s ? (failed ? s.failed : s.done) : 0;
-});
 
 }  // namespace
 
@@ -68,14 +64,6 @@ int WebFileStore::RemoveStaleTemporaries(const std::filesystem::path& file) {
 
 void WebFileStore::Persist() {
     SyncToIndexedDb();
-}
-
-int WebFileStore::finishedSyncs() {
-    return SyncCount(0);
-}
-
-int WebFileStore::failedSyncs() {
-    return SyncCount(1);
 }
 
 }  // namespace web

@@ -3,7 +3,8 @@
 // files live in memory and a sync copies the folder's changes to IndexedDB in one transaction,
 // so a killed tab leaves IndexedDB with the state of the last finished sync. Every replace
 // and rename is made in memory exactly as on a POSIX disk (temporary file, then rename), then
-// synced; syncs never overlap, one that is asked for during another follows it.
+// synced; syncs never overlap, one that is asked for during another follows it. The page sees
+// the syncs' progress in Module.qvSync (running, again, done, failed).
 
 #include "host/FileStore.h"
 #include "platform/posix/PosixFileStore.h"
@@ -19,10 +20,6 @@ public:
     std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool Exists(const std::filesystem::path& file) override;
     int RemoveStaleTemporaries(const std::filesystem::path& file) override;
-
-    // How many syncs to IndexedDB have finished, and failed, since the page loaded.
-    static int finishedSyncs();
-    static int failedSyncs();
 
 private:
     static void Persist();
