@@ -44,6 +44,7 @@ public:
                                                    benchmark::Counter::kIsRate);
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["instances"] = stats.instances;
+        state.counters["triangles"] = stats.triangles;
         state.counters["cameras"] = stats.cameras;
         state.counters["scene_scale"] = static_cast<double>(stats.sceneWidth) / width_;
     }

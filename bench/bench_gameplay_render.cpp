@@ -1,32 +1,91 @@
-// Frames per second and draw calls of the game's own "BeardCut" gameplay scene (the customer,
-// the room, the tools, the beard) at 1280 x 720 through the desktop renderer, once its opening
-// camera move is over. Starts its own Xvfb when DISPLAY is unset. For the two-core bar run it as
+// Frames per second, draw calls and triangles of a gameplay scene in play at 1280 x 720
+// through the desktop renderer: the game started as a player starts it, level 2's long-beard
+// cut opened from the menus, and the razor dragged down the beard stroke after stroke while
+// frames are timed, so cuts, falling hair and the mirror are all in the frame. Starts its own
+// Xvfb when DISPLAY is unset. For the two-core bar run it as
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/<dir>/bench/bench_gameplay_render
 // QV_BENCH_SCENE_SCALE fixes the 3D scene's resolution (else the backend picks it, reported
 // as scene_scale). Each frame is waited for before the next starts.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "BenchWindow.h"
-#include "content/Content.h"
+#include "app/GameBoot.h"
+#include "app/GameState.h"
+#include "app/ScriptRunner.h"
+#include "core/Utility.h"
+#include "host/Input.h"
+#include "host/SettingsStore.h"
 #include "host/World.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/headless/MemoryFileStore.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kStrokeFrames = 40;
+
+// From the menu to the razor in hand, the camera's approach over (1920 x 1080 points).
+const char* const kToTheCut = R"(until-scene MainMenu
+tap @PlayButton
+until-scene LevelSelection
+tap @2
+until-scene LevelTask 20
+tap @NextButton
+until-scene LongBeardcutWithRazor
+tap 40 1040
+wait 4s
+tap @RAZOR_1_Button
+wait 3
+)";
+
+// Downward strokes over the beard, column by column, in window pixels (y up).
+std::vector<float> StrokeColumns() {
+    std::vector<float> xs;
+    for (float x = 560.0f; x <= 730.0f; x += 17.0f) xs.push_back(x);
+    return xs;
+}
 
 void BM_GameplaySceneFrame(benchmark::State& state) {
     BenchWindow window(state, kWidth, kHeight);
     if (!window.open()) return;
     desktop::DesktopBackend& backend = window.backend();
+    headless::MemoryFileStore files;
     host::World world;
     world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
-    content::Install(world);
-    world.LoadSceneNow("BeardCut");
+    app::StartGame(world, files, {});
+    world.settings().SetInt(Utility::LEVEL_NUMBER + "2", 1);
+    headless::HeadlessDriver driver(world);
+    std::ostringstream printed;
+    app::ScriptRunner runner(world, driver, printed, app::GameProbe());
+    std::istringstream script(kToTheCut);
+    if (runner.Run(script) != 0) {
+        state.SkipWithError(("the cut did not open: " + printed.str()).c_str());
+        return;
+    }
     backend.Attach(world);
-    // Three seconds of game first: the camera's approach to the face, the resolution settled.
-    for (int i = 0; i < 180; ++i) backend.RunFrame(1.0f / 60.0f);
+    // A second of drawn frames first: the resolution settles.
+    for (int i = 0; i < 60; ++i) backend.RunFrame(1.0f / 60.0f);
+    host::Input& input = world.Get<host::Input>();
+    const std::vector<float> columns = StrokeColumns();
+    size_t column = 0;
+    int frame = 0;
     for (auto _ : state) {
+        // Each stroke: press on the razor, pull it down one column of the beard, let go.
+        const int step = frame++ % (kStrokeFrames + 2);
+        if (step == 0) {
+            if (const auto razor = runner.PositionOf("RAZOR_1")) input.PressPointer(*razor);
+        } else if (step <= kStrokeFrames) {
+            const float t = static_cast<float>(step) / kStrokeFrames;
+            input.MovePointer({columns[column], 470.0f - 300.0f * t});
+        } else if (step == kStrokeFrames + 1) {
+            input.ReleasePointer({columns[column], 170.0f});
+            column = (column + 1) % columns.size();
+        }
         backend.RunFrame(1.0f / 60.0f);
         backend.Finish();
     }

@@ -4,213 +4,120 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "app/GameState.h"
 #include "app/ObjectLookup.h"
+#include "host/Screen.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
 
 namespace app {
-namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"') {
-            quoted = !quoted;
-            continue;
-        }
-        if (!quoted && (c == ' ' || c == '\t')) {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-            continue;
-        }
-        word += c;
-    }
-    if (!word.empty()) words.push_back(std::move(word));
-    return words;
-}
-
-bool ParseFloat(const std::string& s, float& v) {
-    char* end = nullptr;
-    v = std::strtof(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out,
                            Probe probe)
     : world_(world), driver_(driver), out_(out), probe_(std::move(probe)) {}
 
 int ScriptRunner::Run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-        ++number;
-        const size_t hash = line.find('#');
-        if (hash != std::string::npos && line.find('"') == std::string::npos) line.resize(hash);
-        const auto words = Words(line);
-        if (words.empty()) continue;
-        if (const int status = Execute(words, number); status != 0) return status;
+    ScriptReader reader(script);
+    std::string text;
+    for (;;) {
+        const ScriptReader::Result read = reader.Next(text);
+        if (read == ScriptReader::Result::End) return kPassed;
+        if (read != ScriptReader::Result::Line)
+            return Error(kBadLine, reader.lineNumber(), ScriptReader::Describe(read));
+        const ScriptLine line = ParseScriptLine(text, driver_.frameTime());
+        if (!line.error.empty()) return Error(kBadLine, reader.lineNumber(), line.error);
+        if (!line.command) continue;
+        if (const int status = Execute(*line.command, reader.lineNumber()); status != kPassed)
+            return status;
     }
-    return 0;
 }
 
-int ScriptRunner::Fail(int lineNumber, const std::string& why) {
+int ScriptRunner::Error(int status, int lineNumber, const std::string& why) {
     Print("{\"error\":" + JsonText(why) + ",\"line\":" + std::to_string(lineNumber) + "}");
-    return 1;
+    return status;
 }
 
 void ScriptRunner::Print(const std::string& json) {
     out_ << json << '\n' << std::flush;
 }
 
-int ScriptRunner::FramesFor(const std::string& amount) const {
-    float v = 0.0f;
-    if (!amount.empty() && amount.back() == 's' &&
-        ParseFloat(amount.substr(0, amount.size() - 1), v))
-        return std::max(1, static_cast<int>(std::ceil(v / driver_.frameTime() - 1e-4f)));
-    if (ParseFloat(amount, v) && v >= 0.0f && std::floor(v) == v) return static_cast<int>(v);
-    return -1;
-}
-
-bool ScriptRunner::ParsePoint(const std::vector<std::string>& words, size_t& at,
-                              Point& point) const {
-    if (at >= words.size()) return false;
-    if (words[at].size() > 1 && words[at][0] == '@') {
-        point.named = true;
-        point.name = words[at].substr(1);
-        ++at;
-        return true;
-    }
-    if (at + 1 >= words.size()) return false;
-    float x = 0.0f, y = 0.0f;
-    if (!ParseFloat(words[at], x) || !ParseFloat(words[at + 1], y)) return false;
-    point.pixels = {x, y};
-    at += 2;
-    return true;
+host::Vec2 ScriptRunner::ScreenScale() const {
+    const host::Screen& screen = world_.Get<host::Screen>();
+    return {static_cast<float>(screen.width()) / ScriptLimits::kScreenWidth,
+            static_cast<float>(screen.height()) / ScriptLimits::kScreenHeight};
 }
 
 std::optional<host::Vec2> ScriptRunner::PositionOf(const std::string& name) const {
     return ScreenPositionOf(world_, name);
 }
 
-std::optional<host::Vec2> ScriptRunner::Resolve(const Point& point) const {
-    if (!point.named) return point.pixels;
+std::optional<host::Vec2> ScriptRunner::Resolve(const ScriptPoint& point) const {
+    if (!point.named()) return point.pixels * ScreenScale();
     return PositionOf(point.name);
 }
 
-int ScriptRunner::Execute(const std::vector<std::string>& w, int line) {
-    const std::string& verb = w[0];
-    auto bad = [&](const std::string& usage) {
-        Print("{\"error\":" + JsonText("bad command, expected: " + usage) +
-              ",\"line\":" + std::to_string(line) + "}");
-        return 2;
-    };
-    auto point = [&](size_t at, host::Vec2& out, bool& ok) {
-        Point p;
-        ok = ParsePoint(w, at, p);
-        if (!ok) return at;
-        auto pos = Resolve(p);
-        if (!pos) {
-            ok = false;
-            Print("{\"error\":" + JsonText("no object on screen named " + p.name) +
-                  ",\"line\":" + std::to_string(line) + "}");
-            return at;
-        }
-        out = *pos;
-        return at;
-    };
-
-    if (verb == "wait") {
-        const int frames = w.size() == 2 ? FramesFor(w[1]) : -1;
-        if (frames < 0) return bad("wait <frames> | wait <seconds>s");
-        driver_.Step(frames);
-        return 0;
+int ScriptRunner::Execute(const ScriptCommand& c, int line) {
+    using Verb = ScriptCommand::Verb;
+    std::vector<host::Vec2> at;
+    for (const ScriptPoint& p : c.points) {
+        const auto pos = Resolve(p);
+        if (!pos) return Error(kCheckFailed, line, "no object on screen named " + p.name);
+        at.push_back(*pos);
     }
-    if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-        host::Vec2 pos = lastPointer_;
-        if (w.size() > 1) {
-            bool ok = false;
-            point(1, pos, ok);
-            if (!ok)
-                return w.size() > 1 && w[1][0] == '@'
-                           ? 1
-                           : bad(verb + " <x> <y> | " + verb + " @<name>");
-        } else if (verb != "up") {
-            return bad(verb + " <x> <y> | " + verb + " @<name>");
-        }
-        lastPointer_ = pos;
-        if (verb == "down") driver_.PointerDown(pos);
-        if (verb == "move") driver_.PointerMove(pos);
-        if (verb == "up") driver_.PointerUp(pos);
-        if (verb == "tap") {
-            driver_.Tap(pos);
-            driver_.Step(2);
-        } else {
+    const host::Vec2 pointer = at.empty() ? lastPointer_ : at.front();
+    switch (c.verb) {
+        case Verb::Wait:
+            driver_.Step(c.frames);
+            break;
+        case Verb::Down:
+        case Verb::Move:
+        case Verb::Up:
+            if (c.verb == Verb::Down) driver_.PointerDown(pointer);
+            if (c.verb == Verb::Move) driver_.PointerMove(pointer);
+            if (c.verb == Verb::Up) driver_.PointerUp(pointer);
             driver_.Step(1);
+            lastPointer_ = pointer;
+            break;
+        case Verb::Tap:
+            driver_.Tap(pointer);
+            driver_.Step(2);
+            lastPointer_ = pointer;
+            break;
+        case Verb::Drag:
+            DragAlong(at, c.frames);
+            lastPointer_ = at.back();
+            break;
+        case Verb::Back:
+            driver_.BackKey();
+            driver_.Step(1);
+            break;
+        case Verb::Type:
+            driver_.TypeText(c.name);
+            driver_.Step(1);
+            break;
+        case Verb::UntilScene: {
+            const auto ready = [&] {
+                return probe_.sceneReady ? probe_.sceneReady(world_, c.name)
+                                         : world_.activeSceneName() == c.name;
+            };
+            if (!driver_.RunUntil(ready, c.frames))
+                return Error(kCheckFailed, line,
+                             "scene " + c.name + " not reached; active scene is " +
+                                 world_.activeSceneName());
+            break;
         }
-        return 0;
+        case Verb::ExpectScene:
+            if (world_.activeSceneName() != c.name)
+                return Error(kCheckFailed, line,
+                             "expected scene " + c.name + ", active scene is " +
+                                 world_.activeSceneName());
+            break;
+        default:
+            PrintCommand(c);
+            break;
     }
-    if (verb == "drag") {
-        const std::string usage = "drag <from> <to> [<then> ...] <frames|seconds>s";
-        std::vector<host::Vec2> path;
-        size_t at = 1;
-        while (at + 1 < w.size()) {
-            host::Vec2 p;
-            bool ok = false;
-            const bool named = w[at][0] == '@';
-            at = point(at, p, ok);
-            if (!ok) return named ? 1 : bad(usage);
-            path.push_back(p);
-        }
-        const int frames = at + 1 == w.size() ? FramesFor(w[at]) : -1;
-        if (path.size() < 2 || frames < 1) return bad(usage);
-        DragAlong(path, frames);
-        lastPointer_ = path.back();
-        return 0;
-    }
-    if (verb == "back") {
-        driver_.BackKey();
-        driver_.Step(1);
-        return 0;
-    }
-    if (verb == "type") {
-        std::string text;
-        for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
-        driver_.TypeText(text);
-        driver_.Step(1);
-        return 0;
-    }
-    if (verb == "until-scene") {
-        if (w.size() < 2 || w.size() > 3) return bad("until-scene <name> [<seconds>]");
-        float seconds = 30.0f;
-        if (w.size() == 3 && !ParseFloat(w[2], seconds))
-            return bad("until-scene <name> [<seconds>]");
-        const int frames = static_cast<int>(seconds / driver_.frameTime());
-        const auto ready = [&] {
-            return probe_.sceneReady ? probe_.sceneReady(world_, w[1])
-                                     : world_.activeSceneName() == w[1];
-        };
-        if (!driver_.RunUntil(ready, frames))
-            return Fail(line, "scene " + w[1] + " not reached; active scene is " +
-                                  world_.activeSceneName());
-        return 0;
-    }
-    if (verb == "print") return PrintCommand(w, line);
-    if (verb == "expect-scene") {
-        if (w.size() != 2) return bad("expect-scene <name>");
-        if (world_.activeSceneName() != w[1])
-            return Fail(line,
-                        "expected scene " + w[1] + ", active scene is " + world_.activeSceneName());
-        return 0;
-    }
-    return bad(
-        "a command: wait, down, move, up, tap, drag, back, type, until-scene, print, expect-scene");
+    return kPassed;
 }
 
 void ScriptRunner::DragAlong(const std::vector<host::Vec2>& path, int frames) {
@@ -236,50 +143,56 @@ void ScriptRunner::DragAlong(const std::vector<host::Vec2>& path, int frames) {
     driver_.Step();
 }
 
-int ScriptRunner::PrintCommand(const std::vector<std::string>& w, int line) {
-    const std::string what = w.size() > 1 ? w[1] : "state";
-    if (what == "state" && w.size() <= 2) {
-        Print(probe_.state ? probe_.state(world_) : "{}");
-    } else if (what == "scene" && w.size() == 2) {
-        Print("{\"scene\":" + JsonText(world_.activeSceneName()) + "}");
-    } else if (what == "key" && w.size() == 3) {
-        const host::SettingsStore& s = world_.settings();
-        std::string value = "null";
-        if (s.HasKey(w[2])) {
-            const int sentinel = -2147483647;
-            const int i = s.GetInt(w[2], sentinel);
-            if (i != sentinel)
-                value = std::to_string(i);
-            else if (const float f = s.GetFloat(w[2], -1e30f); f != -1e30f)
-                value = std::to_string(f);
-            else
-                value = JsonText(s.GetString(w[2], ""));
+void ScriptRunner::PrintCommand(const ScriptCommand& c) {
+    using Verb = ScriptCommand::Verb;
+    const std::string object = "{\"object\":" + JsonText(c.name);
+    switch (c.verb) {
+        case Verb::PrintState:
+            Print(probe_.state ? probe_.state(world_) : "{}");
+            break;
+        case Verb::PrintScene:
+            Print("{\"scene\":" + JsonText(world_.activeSceneName()) + "}");
+            break;
+        case Verb::PrintKey: {
+            const host::SettingsStore& s = world_.settings();
+            std::string value = "null";
+            if (s.HasKey(c.name)) {
+                const int sentinel = -2147483647;
+                const int i = s.GetInt(c.name, sentinel);
+                if (i != sentinel)
+                    value = std::to_string(i);
+                else if (const float f = s.GetFloat(c.name, -1e30f); f != -1e30f)
+                    value = std::to_string(f);
+                else
+                    value = JsonText(s.GetString(c.name, ""));
+            }
+            Print("{\"key\":" + JsonText(c.name) + ",\"value\":" + value + "}");
+            break;
         }
-        Print("{\"key\":" + JsonText(w[2]) + ",\"value\":" + value + "}");
-    } else if (what == "active" && w.size() == 3) {
-        const bool active = world_.FindObject(w[2]) != nullptr;
-        Print("{\"object\":" + JsonText(w[2]) + ",\"active\":" + (active ? "true" : "false") + "}");
-    } else if (what == "position" && w.size() == 3) {
-        const auto at = PositionOf(w[2]);
-        const auto number = [](float v) {
-            return std::to_string(static_cast<int>(std::lround(v)));
-        };
-        Print("{\"object\":" + JsonText(w[2]) +
-              (at ? ",\"x\":" + number(at->x) + ",\"y\":" + number(at->y)
-                  : std::string(",\"x\":null,\"y\":null")) +
-              "}");
-    } else if (what == "text" && w.size() == 3) {
-        const auto text = ShownText(world_, w[2]);
-        Print("{\"object\":" + JsonText(w[2]) + ",\"text\":" + (text ? JsonText(*text) : "null") +
-              "}");
-    } else {
-        Print("{\"error\":" +
-              JsonText("bad command, expected: print [state|scene|key <name>|active "
-                       "<name>|position <name>|text <name>]") +
-              ",\"line\":" + std::to_string(line) + "}");
-        return 2;
+        case Verb::PrintActive:
+            Print(object + ",\"active\":" + (world_.FindObject(c.name) ? "true" : "false") + "}");
+            break;
+        case Verb::PrintPosition: {
+            // Reported in the script's pixels, so a printed position can be tapped.
+            const auto at = PositionOf(c.name);
+            const host::Vec2 scale = ScreenScale();
+            const auto number = [](float v) {
+                return std::to_string(static_cast<int>(std::lround(v)));
+            };
+            Print(object +
+                  (at ? ",\"x\":" + number(at->x / scale.x) + ",\"y\":" + number(at->y / scale.y)
+                      : std::string(",\"x\":null,\"y\":null")) +
+                  "}");
+            break;
+        }
+        case Verb::PrintText: {
+            const auto text = ShownText(world_, c.name);
+            Print(object + ",\"text\":" + (text ? JsonText(*text) : "null") + "}");
+            break;
+        }
+        default:
+            break;
     }
-    return 0;
 }
 
 }  // namespace app

@@ -29,6 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const char* const kUsage =
+    "usage: quenvale-author [--assets DIR] [--pictures DIR]\n"
+    "  rewrites DIR/Targets (DIR: --assets, else $QV_ASSET_DIR, else the source tree's assets)\n"
+    "  from DIR/recipes.json and DIR/levels.json\n"
+    "  --pictures DIR  also saves every goal picture there as a PNG for review\n"
+    "exit status: 0 written, 1 a recipe or the level table is wrong, 2 a wrong command line\n";
+
 int Fail(const std::vector<std::string>& errors) {
     for (const std::string& e : errors) std::fprintf(stderr, "quenvale-author: %s\n", e.c_str());
     return 1;
@@ -80,8 +87,11 @@ int main(int argc, char** argv) {
             assets = argv[++i];
         } else if (arg == "--pictures" && i + 1 < argc) {
             pictures = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
         } else {
-            std::fprintf(stderr, "usage: quenvale-author [--assets DIR] [--pictures DIR]\n");
+            std::fprintf(stderr, "quenvale-author: unknown option %s\n%s", argv[i], kUsage);
             return 2;
         }
     }

@@ -267,6 +267,29 @@ void GameManager::BuyTool(const std::string& toolName) {
     OnCompletePurchaseTool.Raise(toolName);
 }
 
+TaskScoring::Result GameManager::Score() const {
+    const LevelController* levels = LevelController::instance.get();
+    if (!levels || !levels->currentLevelObjective || !levels->currentTask) return {};
+    const auto& tasks = levels->currentLevelObjective->allTask;
+    const size_t k = static_cast<size_t>(levels->taskCounter);
+    const TaskType listedType =
+        k < tasks.size() && tasks[k] ? tasks[k]->taskType : levels->currentTask->taskType;
+
+    const ToolController* wash = ToolController::instance.get();
+    // A wash scene without its controller has done no step; it must not score as passed.
+    if (listedType == TaskType::BeardWash && !wash) return {Utility::FAILED, 0.0f, false};
+    return TaskScoring::TaskCompleted({
+        *allBeard,
+        *currentBeard,
+        *taskBeard,
+        levels->currentLevelObjective->levelNumber,
+        listedType,
+        levels->currentTask->taskType,
+        wash ? wash->activeToolIndex : 0,
+        wash ? static_cast<int>(wash->uiTools.size()) : 0,
+    });
+}
+
 void GameManager::TaskCompleted() {
     DisableAllTool();
     LevelController* levels = LevelController::instance.get();
@@ -274,29 +297,7 @@ void GameManager::TaskCompleted() {
         world().log().Write("GameManager: no current task to score");
         return;
     }
-    const auto& tasks = levels->currentLevelObjective->allTask;
-    const size_t k = static_cast<size_t>(levels->taskCounter);
-    const TaskType listedType =
-        k < tasks.size() && tasks[k] ? tasks[k]->taskType : levels->currentTask->taskType;
-
-    TaskScoring::Result result;
-    const ToolController* wash = ToolController::instance.get();
-    if (listedType == TaskType::BeardWash && !wash) {
-        // A wash scene without its controller has done no step; it must not score as passed.
-        result = {Utility::FAILED, 0.0f, false};
-    } else {
-        result = TaskScoring::TaskCompleted({
-            *allBeard,
-            *currentBeard,
-            *taskBeard,
-            levels->currentLevelObjective->levelNumber,
-            listedType,
-            levels->currentTask->taskType,
-            wash ? wash->activeToolIndex : 0,
-            wash ? static_cast<int>(wash->uiTools.size()) : 0,
-        });
-    }
-
+    const TaskScoring::Result result = Score();
     levels->UpdateTaskStatus(result.status);
     if (result.storeBeardForWash && beardParent) {
         world().settings().SetString(Utility::LAST_BEARD_STYLE, beardParent->name());

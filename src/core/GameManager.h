@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/BeardList.h"
+#include "core/TaskScoring.h"
 #include "core/Utility.h"
 #include "host/Component.h"
 #include "host/Event.h"
@@ -72,6 +73,8 @@ public:
 
     void GetAllBeardDetails();
     SharedBeardList ReadFileAndStoreData(const std::string& text);
+    // The score the task would get if it ended now, without ending it.
+    TaskScoring::Result Score() const;
     void TaskCompleted();
     void SelectTool(int index);
     void AllUitoolsDeactivate();

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kToolNames = {
+constexpr std::array<std::string_view, Utility::TOOL_COUNT> kToolNames = {
     "RAZOR_1",
     "RAZOR_2",
     "RAZOR_3",

@@ -3,6 +3,7 @@
 // the two list comparisons behind scoring.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
         HEMOSTATIC_PENCIL = 16,
         FOAM_BRUSH = 17,
     };
+    // One slot per value in the manager's tool and pop-up lists. FOAM_BRUSH is the last
+    // value: a tool added after it moves this count with it.
+    static constexpr std::size_t TOOL_COUNT = static_cast<std::size_t>(Tool::FOAM_BRUSH) + 1;
 
     // Members initialise in declaration order, so the composed keys can use GAME_NAME.
     static inline const std::string GAME_NAME = "Quenvale3D_";

@@ -1,33 +1,45 @@
 #include "host/PublisherSdk.h"
 
+#include "host/AppServices.h"
 #include "host/Log.h"
 #include "host/World.h"
 
 namespace host {
 
-void SilentPublisherSdk::ShowInterstitial() { log_.Write("PublisherSdk ShowInterstitial"); }
+void StandInPublisherSdk::ShowInterstitial() { world_.log().Write("PublisherSdk ShowInterstitial"); }
 
-void SilentPublisherSdk::OpenRewardBox() { log_.Write("PublisherSdk OpenRewardBox"); }
-
-void SilentPublisherSdk::ShowRewardedVideo(const std::string& messageName) {
-    log_.Write("PublisherSdk ShowRewardedVideo " + messageName);
-    Deliver(messageName, "");
+void StandInPublisherSdk::OpenRewardBox() {
+    world_.log().Write("PublisherSdk OpenRewardBox");
+    if (++rewardBoxRequests_ % kRewardBoxEvery == 0) Deliver(kRewardBoxMessage, kRewardBoxRequest);
 }
 
-void SilentPublisherSdk::SubscribeNativeMessage(const std::string& name, MessageHandler handler) {
-    log_.Write("PublisherSdk SubscribeNativeMessage " + name);
+void StandInPublisherSdk::ShowRewardedVideo(const std::string& messageName) {
+    world_.log().Write("PublisherSdk ShowRewardedVideo " + messageName);
+    if (!world_.app().IsNetworkReachable()) {
+        world_.log().Write("PublisherSdk no advert while offline");
+        return;
+    }
+    rewardedVideoRequested.Raise(messageName);
+}
+
+void StandInPublisherSdk::SubscribeNativeMessage(const std::string& name, MessageHandler handler) {
+    world_.log().Write("PublisherSdk SubscribeNativeMessage " + name);
     handlers_[name] = std::move(handler);
 }
 
-void SilentPublisherSdk::OpenPrivacyPolicy() { log_.Write("PublisherSdk OpenPrivacyPolicy"); }
+void StandInPublisherSdk::OpenPrivacyPolicy() { world_.log().Write("PublisherSdk OpenPrivacyPolicy"); }
 
-void SilentPublisherSdk::OpenCustomerService() { log_.Write("PublisherSdk OpenCustomerService"); }
+void StandInPublisherSdk::OpenCustomerService() {
+    world_.log().Write("PublisherSdk OpenCustomerService");
+}
 
-void SilentPublisherSdk::OpenMoreGames() { log_.Write("PublisherSdk OpenMoreGames"); }
+void StandInPublisherSdk::OpenMoreGames() { world_.log().Write("PublisherSdk OpenMoreGames"); }
 
-void SilentPublisherSdk::HideVerificationLoading() { log_.Write("PublisherSdk HideVerificationLoading"); }
+void StandInPublisherSdk::HideVerificationLoading() {
+    world_.log().Write("PublisherSdk HideVerificationLoading");
+}
 
-void SilentPublisherSdk::Deliver(const std::string& name, const std::string& text) {
+void StandInPublisherSdk::Deliver(const std::string& name, const std::string& text) {
     auto it = handlers_.find(name);
     if (it == handlers_.end()) return;
     // Copy: the handler may subscribe again while it runs.
@@ -36,6 +48,6 @@ void SilentPublisherSdk::Deliver(const std::string& name, const std::string& tex
 }
 
 PublisherServices::PublisherServices(World& world)
-    : sdk_(std::make_unique<SilentPublisherSdk>(world.log())) {}
+    : sdk_(std::make_unique<StandInPublisherSdk>(world)) {}
 
 }  // namespace host

@@ -54,20 +54,30 @@ bool Resources::IsSafePath(std::string_view path) const {
     return safe;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) const {
-    if (!IsSafePath(path)) return std::nullopt;
+std::optional<std::filesystem::path> Resources::FindText(std::string_view path) const {
     const std::filesystem::path direct = assetRoot_ / std::string(path);
     std::filesystem::path withExtension = direct;
     withExtension += ".txt";
     for (const auto& candidate : {direct, withExtension}) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-        std::ifstream in(candidate, std::ios::binary);
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+bool Resources::HasText(std::string_view path) const {
+    return IsSafePath(path) && FindText(path);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    if (!IsSafePath(path)) return std::nullopt;
+    if (const auto candidate = FindText(path)) {
+        std::ifstream in(*candidate, std::ios::binary);
         std::ostringstream text;
         if (in) text << in.rdbuf();
         if (!in || in.bad()) {
             log_.Write("Could not read resource \"" + Printable(path) + "\" from \"" +
-                       candidate.string() + "\"");
+                       candidate->string() + "\"");
             return std::nullopt;
         }
         return std::move(text).str();

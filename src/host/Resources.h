@@ -26,6 +26,9 @@ public:
     // Reads "<root>/<path>", trying "<path>.txt" when the path has no such file. A refused,
     // missing or unreadable file gives no value and a log line.
     std::optional<std::string> LoadText(std::string_view path) const;
+    // Whether LoadText would find a file at the path, asked without a log line: for data a
+    // build can do without.
+    bool HasText(std::string_view path) const;
 
     // Registered resources of any type (templates, materials, sprites, clips).
     template <class T>
@@ -45,6 +48,8 @@ public:
     bool IsSafePath(std::string_view path) const;
 
 private:
+    std::optional<std::filesystem::path> FindText(std::string_view path) const;
+
     struct Key {
         std::type_index type;
         std::string path;

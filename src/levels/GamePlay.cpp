@@ -5,11 +5,12 @@
 #include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/Image.h"
+#include "host/Input.h"
 #include "host/PublisherSdk.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
-#include "host/ScreenCapture.h"
 #include "host/Screen.h"
+#include "host/ScreenCapture.h"
 #include "host/SettingsStore.h"
 #include "host/Sprite.h"
 #include "host/Text.h"
@@ -22,19 +23,44 @@
 #include "tools/HairToolController.h"
 #include "tools/ToolController.h"
 
-void GamePlay::OnCreate() { world().settings().SetString(Utility::LAST_STATE, Utility::GAME_PLAY); }
+void GamePlay::OnCreate() {
+    world().settings().SetString(Utility::LAST_STATE, Utility::GAME_PLAY);
+}
 
 void GamePlay::OnEnable() {
-    if (GameManager::instance) GameManager::instance->OnCompleteDollyCamera.Add(this, &GamePlay::ActivateUiPanel);
-    if (ToolController::instance) ToolController::instance->OnCompleteBeardWash.Add(this, &GamePlay::CompleteTask);
+    if (GameManager* manager = GameManager::instance.get())
+        subscriptions_.Add(
+            manager->OnCompleteDollyCamera.Subscribe(this, &GamePlay::ActivateUiPanel));
+    if (ToolController* wash = ToolController::instance.get())
+        subscriptions_.Add(wash->OnCompleteBeardWash.Subscribe(this, &GamePlay::CompleteTask));
+}
+
+void GamePlay::OnDisable() {
+    subscriptions_.EndAll();
 }
 
 void GamePlay::OnFirstFrame() {
     LevelController* levels = LevelController::instance.get();
     if (!levels || !levels->currentTask) return;
     if (levelNoText) levelNoText->text = levels->GetLevelNumber();
-    levels->currentTaskSprite = world().resources().Load<host::Sprite>(levels->currentTask->taskSpriteName);
+    levels->currentTaskSprite =
+        world().resources().Load<host::Sprite>(levels->currentTask->taskSpriteName);
     if (taskImage) taskImage->sprite = levels->currentTaskSprite;
+}
+
+void GamePlay::OnFrame() {
+    // The device's back key pauses a task and, pressed again, resumes it. It is left alone
+    // before the play panel shows, behind any other pause (a pop-up, time up) and while the
+    // shop lies over the task, whose own back button takes it.
+    if (!world().Get<host::Input>().backKeyWentDown()) return;
+    if (pausePanel && pausePanel->activeSelf()) {
+        ResumeButtonClicked();
+        return;
+    }
+    const bool playing = gamePlayPanel && gamePlayPanel->activeInHierarchy();
+    if (!playing || world().time().timeScale() == 0.0f || world().FindLoadedScene(Utility::SHOP))
+        return;
+    PauseButtonClicked();
 }
 
 void GamePlay::ClickSound() const {
@@ -55,7 +81,8 @@ void GamePlay::ActivateUiPanel() {
     } else if (timeScript) {
         timeScript->StartTimer(levels->currentTask->totalTime);
     }
-    const int level = levels->currentLevelObjective ? levels->currentLevelObjective->levelNumber : 0;
+    const int level =
+        levels->currentLevelObjective ? levels->currentLevelObjective->levelNumber : 0;
     if ((level == 1 || level == 5) && tutorialPanel) tutorialPanel->SetActive(true);
 }
 
@@ -63,13 +90,15 @@ void GamePlay::SelectTool(int index) {
     if (GameManager::instance) GameManager::instance->currentActivatedTools = index;
     for (auto& t : allTools)
         if (t) t->SetActive(false);
-    if (index >= 0 && index < static_cast<int>(allTools.size()) && allTools[static_cast<size_t>(index)])
+    if (index >= 0 && index < static_cast<int>(allTools.size()) &&
+        allTools[static_cast<size_t>(index)])
         allTools[static_cast<size_t>(index)]->SetActive(true);
 }
 
 void GamePlay::CloseColorPanel() {
     if (colorChoosePanel) {
-        if (auto* anim = colorChoosePanel->GetComponent<host::AnimationController>()) anim->SetTrigger("ColorPanelClose");
+        if (auto* anim = colorChoosePanel->GetComponent<host::AnimationController>())
+            anim->SetTrigger("ColorPanelClose");
     }
     StartRoutine(CloseColorCoroutine());
 }
@@ -86,11 +115,12 @@ void GamePlay::CompleteTask() {
     if (SoundController::instance) SoundController::instance->TimerSound(false);
     LevelController* levels = LevelController::instance.get();
     if (levels && levels->currentTask) {
-        levels->currentTask->timeTaken = levels->currentTask->totalTime - (timeScript ? timeScript->timeLeft : 0.0f);
+        levels->currentTask->timeTaken =
+            levels->currentTask->totalTime - (timeScript ? timeScript->timeLeft : 0.0f);
         if (!HairToolController::instance) {
             if (GameManager::instance) GameManager::instance->TaskCompleted();
         } else {
-            const TaskScoring::Result r = TaskScoring::HairToolCompleted(HairToolController::instance->CalculatingResult());
+            const TaskScoring::Result r = CurrentResult();
             levels->currentTask->percentageDone = r.percentageDone;
             levels->UpdateTaskStatus(r.status);
             if (GameManager::instance) GameManager::instance->DisableAllTool();
@@ -100,13 +130,27 @@ void GamePlay::CompleteTask() {
     if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::TASK_COMPLETE);
 }
 
+TaskScoring::Result GamePlay::CurrentResult() const {
+    if (const HairToolController* hair = HairToolController::instance.get())
+        return TaskScoring::HairToolCompleted(hair->CalculatingResult());
+    if (const GameManager* manager = GameManager::instance.get()) return manager->Score();
+    return {};
+}
+
 host::Routine GamePlay::TakeSnapShot() {
     if (timeScript && timeScript->timeUpPanel) timeScript->timeUpPanel->SetActive(false);
-    if (gamePlayPanel) gamePlayPanel->SetActive(false);
+    // The photo is of the customer alone: the whole interface the play panel sits in goes.
+    if (gamePlayPanel) {
+        host::SceneObject* top = gamePlayPanel.get();
+        while (top->parent()) top = top->parent();
+        top->SetActive(false);
+    }
     co_await host::EndOfFrame{};
     const host::Screen& screen = world().Get<host::Screen>();
-    auto texture = world().Get<host::ScreenCapture>().CaptureScreen(screen.width(), screen.height());
-    if (SceneManagement::instance) SceneManagement::instance->screenShotImage = host::Sprite::FromTexture(texture);
+    auto texture =
+        world().Get<host::ScreenCapture>().CaptureScreen(screen.width(), screen.height());
+    if (SceneManagement::instance)
+        SceneManagement::instance->screenShotImage = host::Sprite::FromTexture(texture);
 }
 
 void GamePlay::PauseButtonClicked() {

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "core/TaskScoring.h"
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "host/Routine.h"
@@ -40,6 +42,9 @@ public:
     void ActivateUiPanel();
     void CloseColorPanel();
     void CompleteTask();
+    // The score the task would get if it ended now: the hair tools' result where a hair-tool
+    // controller runs the scene, else the game manager's.
+    TaskScoring::Result CurrentResult() const;
     void PauseButtonClicked();
     void ResumeButtonClicked();
     void MenuButtonClicked();
@@ -52,8 +57,13 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
 private:
+    // Ended when disabled, so enabling again does not subscribe twice.
+    host::Subscriptions subscriptions_;
+
     void ClickSound() const;
 };

@@ -129,8 +129,9 @@ host::Routine TaskComplete::TimerAnim(float seconds) {
 
 host::Routine TaskComplete::CoinAnim(int coins) {
     int counter = 0;
-    // A payout below five coins would count in steps of zero and never end.
-    const int step = coins > 0 ? std::max(1, coins / 5) : coins / 5;
+    // A payout below five coins (nothing at all included) would count in steps of zero and
+    // never end.
+    const int step = coins >= 0 ? std::max(1, coins / 5) : coins / 5;
     SoundController* sound = SoundController::instance.get();
     if (CurrentTaskPassed()) {
         if (coinAnimation) coinAnimation->SetActive(true);

@@ -17,10 +17,10 @@ void SceneManagement::OnCreate() {
     }
     instance = host::Ref<SceneManagement>(this);
     world().KeepAlive(object());
-    world().sceneLoaded.Add(this, &SceneManagement::OnOpenScene);
+    sceneLoaded_ = world().sceneLoaded.Subscribe(this, &SceneManagement::OnOpenScene);
 }
 
-void SceneManagement::OnDisable() { world().sceneLoaded.Remove(this, &SceneManagement::OnOpenScene); }
+void SceneManagement::OnDisable() { sceneLoaded_.End(); }
 
 void SceneManagement::LoadScene(const std::string& sceneName) { StartRoutine(StartLoadScene(sceneName)); }
 
@@ -66,6 +66,9 @@ host::Routine SceneManagement::LoadedScene() {
     if (anim) anim->SetInteger("fade", kFadeIn);
     co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
     EndFadeIn();
+    // A scene that replaced all others runs once it shows, however the last one was left: a
+    // pause, a pop-up or a quit confirmation may have stopped the clock.
+    world().time().SetTimeScale(1.0f);
 }
 
 host::Routine SceneManagement::LoadedScene2() {

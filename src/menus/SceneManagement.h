@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Object.h"
 #include "host/Routine.h"
 #include "host/Scene.h"
@@ -38,6 +39,8 @@ protected:
     void OnDisable() override;
 
 private:
+    host::Subscription sceneLoaded_;
+
     void BeginFadeOut();
     void EndFadeIn();
     bool CurtainAt(float alpha) const;

@@ -5,15 +5,6 @@
 #include "host/Renderer.h"
 #include "host/SceneObject.h"
 
-void CareTool::OnEnable() {
-    Tools::OnEnable();
-    if (GameManager* manager = AddBaseHandlers()) AddOwnHandlers(*manager);
-}
-
-void CareTool::OnDisable() {
-    if (GameManager* manager = RemoveBaseHandlers()) RemoveOwnHandlers(*manager);
-}
-
 bool CareTool::IsOnHead(const host::ContactVolume& other) {
     const host::SceneObject& touched = other.object();
     return !touched.CompareTag(Tags::player) && !touched.CompareTag(Tags::devider);

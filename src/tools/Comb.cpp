@@ -9,13 +9,9 @@ void Comb::AddOwnHandlers(GameManager& manager) {
     // The hair cut of the moment the comb came out; held weakly, since it may end first.
     host::Ref<HairToolController> hair = HairToolController::instance;
     if (!hair) return;
-    manager.OnDeselectTool.Add(static_cast<const void*>(this), [hair] {
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, [hair] {
         if (HairToolController* controller = hair.get()) controller->OnDeselectTool();
-    });
-}
-
-void Comb::RemoveOwnHandlers(GameManager& manager) {
-    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
+    }));
 }
 
 void Comb::OnCollisionDetection(host::ContactVolume& other) {

@@ -10,5 +10,4 @@ public:
 
 protected:
     void AddOwnHandlers(GameManager& manager) override;
-    void RemoveOwnHandlers(GameManager& manager) override;
 };

@@ -16,18 +16,12 @@ void HairToolController::OnCreate() {
 }
 
 void HairToolController::OnEnable() {
-    manager_ = GameManager::instance;
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompleteDollyCamera.Add(this, &HairToolController::ResetToolIndex);
-    }
+    if (GameManager* manager = GameManager::instance.get())
+        subscriptions_.Add(
+            manager->OnCompleteDollyCamera.Subscribe(this, &HairToolController::ResetToolIndex));
 }
 
-void HairToolController::OnDisable() {
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompleteDollyCamera.Remove(this, &HairToolController::ResetToolIndex);
-    }
-    manager_.reset();
-}
+void HairToolController::OnDisable() { subscriptions_.EndAll(); }
 
 void HairToolController::ActiveToolIndex(int value) {
     activeToolIndex = value;

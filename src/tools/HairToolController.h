@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Object.h"
 
 namespace host {
@@ -43,5 +44,6 @@ private:
     int counter = 0;
     int activeToolIndex = 0;
     int shortHairChildCount = 0;
-    host::Ref<GameManager> manager_;
+    // Ended when disabled.
+    host::Subscriptions subscriptions_;
 };

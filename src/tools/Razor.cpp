@@ -23,15 +23,6 @@ void ShowMesh(host::SceneObject& object, bool visible) {
 
 }  // namespace
 
-void Razor::OnEnable() {
-    Tools::OnEnable();
-    AddBaseHandlers();
-}
-
-void Razor::OnDisable() {
-    RemoveBaseHandlers();
-}
-
 void Razor::OnCollisionDetection(host::ContactVolume& other) {
     host::SceneObject& target = other.object();
     const bool skin = target.CompareTag(Tags::Scratch);

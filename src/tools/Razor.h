@@ -16,10 +16,6 @@ public:
 
     void OnCollisionDetection(host::ContactVolume& other) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     void Cut(host::SceneObject& piece);
     void Scratch(host::SceneObject& scratch);

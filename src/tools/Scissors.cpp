@@ -10,19 +10,9 @@
 #include "tools/HairToolController.h"
 #include "tools/PieceEdits.h"
 
-void Scissors::OnEnable() {
-    Tools::OnEnable();
-    if (GameManager* manager = AddBaseHandlers()) {
-        manager->OnTapTool.Add<Scissors>(this, &Scissors::ScissorAnimPlay);
-        manager->OnDeselectTool.Add<Scissors>(this, &Scissors::ScissorAnimStop);
-    }
-}
-
-void Scissors::OnDisable() {
-    if (GameManager* manager = RemoveBaseHandlers()) {
-        manager->OnTapTool.Remove<Scissors>(this, &Scissors::ScissorAnimPlay);
-        manager->OnDeselectTool.Remove<Scissors>(this, &Scissors::ScissorAnimStop);
-    }
+void Scissors::AddOwnHandlers(GameManager& manager) {
+    handlers.Add(manager.OnTapTool.Subscribe(this, &Scissors::ScissorAnimPlay));
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, &Scissors::ScissorAnimStop));
 }
 
 void Scissors::SetBlade(int value) {

@@ -21,8 +21,7 @@ public:
     void StopSound();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void AddOwnHandlers(GameManager& manager) override;
 
     // Cuts a hair piece off and counts it for the hair-tool controller. Pieces named "child0"
     // and "child1" keep their records when keepSpecialRecords is set.

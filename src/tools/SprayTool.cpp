@@ -5,14 +5,8 @@
 
 void SprayTool::AddOwnHandlers(GameManager& manager) {
     WashTool::AddOwnHandlers(manager);
-    manager.OnTapTool.Add<SprayTool>(this, &SprayTool::PlaySound);
-    manager.OnDeselectTool.Add<SprayTool>(this, &SprayTool::StopSound);
-}
-
-void SprayTool::RemoveOwnHandlers(GameManager& manager) {
-    WashTool::RemoveOwnHandlers(manager);
-    manager.OnTapTool.Remove<SprayTool>(this, &SprayTool::PlaySound);
-    manager.OnDeselectTool.Remove<SprayTool>(this, &SprayTool::StopSound);
+    handlers.Add(manager.OnTapTool.Subscribe(this, &SprayTool::PlaySound));
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, &SprayTool::StopSound));
 }
 
 void SprayTool::OnCollisionDetection(host::ContactVolume& other) {

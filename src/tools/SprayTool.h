@@ -19,7 +19,6 @@ public:
 
 protected:
     void AddOwnHandlers(GameManager& manager) override;
-    void RemoveOwnHandlers(GameManager& manager) override;
     // The tool's own loop on the sound controller.
     virtual void LoopSound(bool on) = 0;
 };

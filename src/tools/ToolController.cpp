@@ -46,18 +46,12 @@ void ToolController::OnCreate() {
 void ToolController::OnEnable() {
     RebuildBeard();
     RandomizeTools();
-    manager_ = GameManager::instance;
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompleteDollyCamera.Add(this, &ToolController::ResetToolIndex);
-    }
+    if (GameManager* manager = GameManager::instance.get())
+        subscriptions_.Add(
+            manager->OnCompleteDollyCamera.Subscribe(this, &ToolController::ResetToolIndex));
 }
 
-void ToolController::OnDisable() {
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompleteDollyCamera.Remove(this, &ToolController::ResetToolIndex);
-    }
-    manager_.reset();
-}
+void ToolController::OnDisable() { subscriptions_.EndAll(); }
 
 void ToolController::RebuildBeard() {
     LevelController* levels = m_LevelController.get();

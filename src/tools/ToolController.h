@@ -54,5 +54,6 @@ private:
     // Puts back the beard the preceding cut left, so the wash is done on the player's work.
     void RebuildBeard();
 
-    host::Ref<GameManager> manager_;
+    // Ended when disabled.
+    host::Subscriptions subscriptions_;
 };

@@ -10,18 +10,11 @@
 
 void ToolDetails::OnEnable() {
     Set(Utility::ToolName(toolName));
-    manager_ = GameManager::instance;
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompletePurchaseTool.Add(this, &ToolDetails::Set);
-    }
+    if (GameManager* manager = GameManager::instance.get())
+        subscriptions_.Add(manager->OnCompletePurchaseTool.Subscribe(this, &ToolDetails::Set));
 }
 
-void ToolDetails::OnDisable() {
-    if (GameManager* manager = manager_.get()) {
-        manager->OnCompletePurchaseTool.Remove(this, &ToolDetails::Set);
-    }
-    manager_.reset();
-}
+void ToolDetails::OnDisable() { subscriptions_.EndAll(); }
 
 void ToolDetails::Set(const std::string& name) {
     if (name != Utility::ToolName(toolName)) return;

@@ -6,6 +6,7 @@
 
 #include "core/Utility.h"
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Object.h"
 
 namespace host {
@@ -30,5 +31,6 @@ protected:
     void OnDisable() override;
 
 private:
-    host::Ref<GameManager> manager_;
+    // Ended when disabled.
+    host::Subscriptions subscriptions_;
 };

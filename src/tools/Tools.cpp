@@ -26,24 +26,15 @@ Tools::Tools() = default;
 
 void Tools::OnEnable() {
     object().SetLocalPosition(defaultPos);
-}
-
-GameManager* Tools::AddBaseHandlers() {
     GameManager* manager = GameManager::instance.get();
-    subscribedTo = manager;
-    if (!manager) return nullptr;
-    manager->OnSelectTool.Add<Tools>(this, &Tools::Shaving);
-    manager->OnDeselectTool.Add<Tools>(this, &Tools::OnDeselect);
-    return manager;
+    if (!manager) return;
+    handlers.Add(manager->OnSelectTool.Subscribe<Tools>(this, &Tools::Shaving));
+    handlers.Add(manager->OnDeselectTool.Subscribe<Tools>(this, &Tools::OnDeselect));
+    AddOwnHandlers(*manager);
 }
 
-GameManager* Tools::RemoveBaseHandlers() {
-    GameManager* manager = subscribedTo.get();
-    subscribedTo.reset();
-    if (!manager) return nullptr;
-    manager->OnSelectTool.Remove<Tools>(this, &Tools::Shaving);
-    manager->OnDeselectTool.Remove<Tools>(this, &Tools::OnDeselect);
-    return manager;
+void Tools::OnDisable() {
+    handlers.EndAll();
 }
 
 void Tools::IsSelected(bool value) {

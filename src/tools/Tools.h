@@ -4,6 +4,7 @@
 // the blade handed to the tool's own rule.
 
 #include "host/Component.h"
+#include "host/Event.h"
 #include "host/Math.h"
 #include "host/Object.h"
 #include "tools/TouchDetect.h"
@@ -42,21 +43,21 @@ public:
     virtual void OnCollisionDetection(host::ContactVolume& other);
 
 protected:
-    // Places the tool at its rest position; concrete tools call this first, then subscribe.
+    // Places the tool at its rest position, then subscribes Shaving to the current game
+    // manager's OnSelectTool and OnDeselect to its OnDeselectTool, then the tool's own handlers.
     void OnEnable() override;
+    // Ends every subscription the enable hook made.
+    void OnDisable() override;
     // The return glide.
     void OnFrame() override;
 
-    // Shaving on OnSelectTool and OnDeselect on OnDeselectTool of the current game manager;
-    // the tool's own handlers follow. The manager is remembered so that the handlers come off
-    // the same one, even after another scene's manager has taken its place.
-    GameManager* AddBaseHandlers();
-    // Takes the base handlers off again; returns the manager so the tool can take off its own.
-    GameManager* RemoveBaseHandlers();
+    // The tool's own handlers, after the base ones: each goes into `handlers`, so it ends
+    // with them when the tool is disabled.
+    virtual void AddOwnHandlers(GameManager& /*manager*/) {}
+
+    host::Subscriptions handlers;
 
 private:
-    host::Ref<GameManager> subscribedTo;
-
     // The screen point (touch x, touch y + lift) at a depth beyond the near clip, in the world.
     host::Vec3 TouchToWorld(const host::Camera& camera, float lift, float depth) const;
 };

@@ -3,19 +3,9 @@
 #include "core/GameManager.h"
 #include "menus/SoundController.h"
 
-void Trimmers::OnEnable() {
-    Tools::OnEnable();
-    if (GameManager* manager = AddBaseHandlers()) {
-        manager->OnTapTool.Add<Trimmers>(this, &Trimmers::PlaySound);
-        manager->OnDeselectTool.Add<Trimmers>(this, &Trimmers::StopSound);
-    }
-}
-
-void Trimmers::OnDisable() {
-    if (GameManager* manager = RemoveBaseHandlers()) {
-        manager->OnTapTool.Remove<Trimmers>(this, &Trimmers::PlaySound);
-        manager->OnDeselectTool.Remove<Trimmers>(this, &Trimmers::StopSound);
-    }
+void Trimmers::AddOwnHandlers(GameManager& manager) {
+    handlers.Add(manager.OnTapTool.Subscribe(this, &Trimmers::PlaySound));
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, &Trimmers::StopSound));
 }
 
 void Trimmers::PlaySound() {

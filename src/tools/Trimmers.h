@@ -9,6 +9,5 @@ public:
     void StopSound();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void AddOwnHandlers(GameManager& manager) override;
 };

@@ -7,13 +7,9 @@ void WashTool::AddOwnHandlers(GameManager& manager) {
     // The wash of the moment the tool came out; held weakly, since the wash may end first.
     host::Ref<ToolController> wash = ToolController::instance;
     if (!wash) return;
-    manager.OnDeselectTool.Add(static_cast<const void*>(this), [wash] {
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, [wash] {
         if (ToolController* controller = wash.get()) controller->OnDeselectTool();
-    });
-}
-
-void WashTool::RemoveOwnHandlers(GameManager& manager) {
-    manager.OnDeselectTool.Remove(static_cast<const void*>(this));
+    }));
 }
 
 void WashTool::CountSpot(host::ContactVolume& spot) {

@@ -8,7 +8,6 @@ class WashTool : public CareTool {
 protected:
     // The wash step test, when a wash is running in this scene.
     void AddOwnHandlers(GameManager& manager) override;
-    void RemoveOwnHandlers(GameManager& manager) override;
 
     // Reports a touched spot to the running wash, if any.
     static void CountSpot(host::ContactVolume& spot);

@@ -103,6 +103,19 @@ TEST_F(FreeModeAndShopPlaythrough, LevelTwentyOpensFreeModeWithoutPaying) {
         << "nothing bought";
 }
 
+TEST_F(FreeModeAndShopPlaythrough, APurchasePopUpHoldsTheFreeModeGameUntilItIsClosed) {
+    store().SetInt(Utility::LEVEL_NUMBER + "20", 1);
+    store().SetInt(Utility::FreeMode1stTime, 1);
+    ASSERT_EQ(Play("free-mode-pop-up-holds-the-game"), 0) << Output();
+    const auto scenes = With("scene");
+    ASSERT_EQ(scenes.size(), 3u) << Output();
+    EXPECT_EQ(scenes[0]["scene"], Utility::FREE_MODE) << "submit, menu and restart took no press";
+    EXPECT_EQ(Shown("RAZOR_2_PopUp"), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(scenes[1]["scene"], Utility::LEVEL_SELECTION) << "the well-done scene moved on";
+    EXPECT_EQ(scenes[2]["scene"], Utility::MAIN_MENU);
+    EXPECT_EQ(store().GetInt(Utility::FREEMODE_RANDOMNUMBER, -1), -1) << "restart was never pressed";
+}
+
 TEST_F(FreeModeAndShopPlaythrough, OneCoinShortOfFreeModeTakesNothingAndStaysLocked) {
     store().SetInt(Utility::COIN, kFreeModePrice - 1);
     ASSERT_EQ(Play("free-mode-too-few-coins"), 0) << Output();

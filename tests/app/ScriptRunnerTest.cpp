@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cmath>
+#include <iostream>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
 #include "host/Input.h"
+#include "host/RectTransform.h"
+#include "host/Screen.h"
 #include "host/SceneObject.h"
 #include "host/Text.h"
 #include "host/World.h"
@@ -67,7 +71,7 @@ TEST_F(ScriptRunnerTest, ADragAlongAPathPassesItsCornerAtAnEvenSpeed) {
 
 TEST_F(ScriptRunnerTest, ExitStatusesNameTheLine) {
     struct Case {
-        const char* script;
+        std::string script;
         int status;
         int line;
     } cases[] = {
@@ -78,14 +82,33 @@ TEST_F(ScriptRunnerTest, ExitStatusesNameTheLine) {
         {"\n# comment\ntap @Nowhere\n", 1, 3},  // nothing of that name on screen
         {"expect-scene Other\n", 1, 1},
         {"until-scene Other 0.1\n", 1, 1},
+        {"wait 1\nwait 1e10\n", 2, 2},
+        {"wait 1\ntap 99999 -5\n", 2, 2},
+        {"wait 1\n" + std::string(5000, 'x') + "\n", 2, 2},  // a line too long
     };
     for (const Case& c : cases) {
         printed.clear();
-        EXPECT_EQ(Run(c.script), c.status) << c.script;
+        EXPECT_EQ(Run(c.script), c.status) << c.script.substr(0, 40);
         ASSERT_FALSE(printed.empty()) << c.script;
         EXPECT_TRUE(printed.back().contains("error")) << c.script;
         EXPECT_EQ(printed.back().value("line", 0), c.line) << c.script;
     }
+}
+
+TEST_F(ScriptRunnerTest, ScriptPixelsAreScaledToTheRealScreen) {
+    // A window of 1280 x 720: the script still speaks in pixels of 1920 x 1080.
+    world.Get<host::Screen>().SetSize(1280, 720);
+    host::SceneObject& button = world.CreateObject("Button");
+    button.AddComponent<host::RectTransform>().anchoredPosition = {300.0f, 240.0f};
+    ASSERT_EQ(Run("tap 960 540\nprint position Button\n"), 0);
+    ASSERT_GE(frames.size(), 1u);
+    EXPECT_TRUE(frames[0].down);
+    EXPECT_EQ(frames[0].at, host::Vec2(640, 360));
+    const host::Vec2 centre = *app::ScriptRunner(world, driver, std::cout, probe).PositionOf("Button");
+    ASSERT_GT(centre.x, 0.0f);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0]["x"].get<int>(), static_cast<int>(std::lround(centre.x * 1.5f)));
+    EXPECT_EQ(printed[0]["y"].get<int>(), static_cast<int>(std::lround(centre.y * 1.5f)));
 }
 
 TEST_F(ScriptRunnerTest, UntilSceneWaitsUntilTheGameSaysTheSceneIsReady) {

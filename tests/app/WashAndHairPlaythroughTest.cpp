@@ -138,8 +138,8 @@ TEST_F(WashAndHairPlaythrough, AHairCutPassesThroughTheCombAndTheScissors) {
 
     const ShownList phases = {
         {"COMB_1_Button", true},  {"SCISSOR_Button", false},  // phase one: the comb
-        {"COMB_1_Button", true},  {"SCISSOR_Button", false},  // four columns: not yet
-        {"COMB_1", false},        {"COMB_1_Button", false},   // five: the comb put away
+        {"COMB_1_Button", true},  {"SCISSOR_Button", false},  // three sides: not yet
+        {"COMB_1", false},        {"COMB_1_Button", false},   // the fourth: comb put away
         {"SCISSOR_Button", true},                             // phase two: the scissors
         {"Lock", true},           {"SCISSOR_PopUp", true},    // not owned: offered
         {"SCISSOR_PopUp", false}, {"Lock", false},            // bought
@@ -155,13 +155,13 @@ TEST_F(WashAndHairPlaythrough, AHairCutPassesThroughTheCombAndTheScissors) {
     ASSERT_EQ(keys.size(), 2u) << Output();
     EXPECT_EQ(keys[0]["value"], 1) << "the scissors are owned";
 
-    // The comb's phase earns half; the scissors over three columns of five most of the rest.
+    // The comb's phase earns half; the scissors over a side and the back most of the rest.
     const nlohmann::json& result = states[2];
     EXPECT_EQ(result["scene"], "Task Complete");
     EXPECT_EQ(result["status"], "Complete") << result;
     const double accuracy = result["accuracy"].get<double>();
     EXPECT_GE(accuracy, 0.75);
-    EXPECT_LT(accuracy, 1.0) << "the scissors missed the pieces of the last two columns";
+    EXPECT_LT(accuracy, 1.0) << "the scissors missed the front and the other side";
     EXPECT_GT(result["coins"].get<int>(), 100);
 
     EXPECT_EQ(keys[1]["value"], 1) << "level 9 opens";

@@ -54,8 +54,14 @@ protected:
         paths.insert(paths.end(), SoundBank::kMusic.begin(), SoundBank::kMusic.end());
         for (const auto p :
              {SoundBank::kClick, SoundBank::kTimerTick, SoundBank::kCry, SoundBank::kWin,
-              SoundBank::kLose, SoundBank::kCoinAdd, SoundBank::kCoinRemove})
+              SoundBank::kLose, SoundBank::kCoinAdd, SoundBank::kCoinRemove,
+              std::string_view(content::SoundLibrary::kLock),
+              std::string_view(content::SoundLibrary::kStarPop)})
             paths.push_back(p);
+        std::vector<std::string> snips;
+        for (int i = 0; i < content::SoundLibrary::kSnipCount; ++i)
+            snips.push_back(content::SoundLibrary::SnipPath(i));
+        paths.insert(paths.end(), snips.begin(), snips.end());
         for (const auto p : paths)
             world.resources().Register<host::AudioClip>(
                 p, std::make_shared<host::AudioClip>(std::string(p), 8000, 1,

@@ -93,6 +93,8 @@ const ToolCase kTools[] = {
 };
 
 TEST(UtilityTest, ToolValuesAndNamesRoundTrip) {
+    // The slot lists are sized by the count: it must cover every value.
+    EXPECT_EQ(Utility::TOOL_COUNT, std::size(kTools));
     for (const auto& c : kTools) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(static_cast<int>(c.tool), c.value);

@@ -92,6 +92,17 @@ TEST_F(ResourcesTest, MissingTextGivesNothingAndALogLine) {
     EXPECT_EQ(capture.lines().size(), 1u);
 }
 
+TEST_F(ResourcesTest, AskingWhetherTextIsThereLogsNothing) {
+    TempFolder::Write(folder / "assets" / "present.txt", "x");
+    EXPECT_TRUE(resources.HasText("present"));
+    EXPECT_TRUE(resources.HasText("present.txt"));
+    EXPECT_FALSE(resources.HasText("absent"));
+    EXPECT_TRUE(capture.lines().empty());
+    // An unsafe path is refused as LoadText refuses it.
+    EXPECT_FALSE(resources.HasText("../present.txt"));
+    EXPECT_EQ(capture.lines().size(), 1u);
+}
+
 TEST_F(ResourcesTest, RegisteredResourcesAreFoundByTypeAndPath) {
     auto face = std::make_shared<Material>(Material{"Face 1"});
     resources.Register<Material>("Material/Face 1", face);

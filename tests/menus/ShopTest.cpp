@@ -23,6 +23,9 @@ protected:
         StartServices();
         menu_scenes::RegisterAll(world);
         Utility::GAME_PLAY = kGameplay;
+        // The player watches every advert asked for to its end at once.
+        StandIn().rewardedVideoRequested.Add(
+            this, [this](const std::string& name) { StandIn().Deliver(name, ""); });
     }
     ~ShopTest() override { Utility::GAME_PLAY = "GamePlay"; }
 
@@ -43,10 +46,10 @@ protected:
         world.settings().SetString(Utility::LAST_STATE, kGameplay);
         world.time().SetTimeScale(0.0f);
     }
-    void DeliverNativeMessage(const std::string& name) {
-        static_cast<host::SilentPublisherSdk&>(world.Get<host::PublisherServices>().sdk())
-            .Deliver(name, "");
+    host::StandInPublisherSdk& StandIn() {
+        return static_cast<host::StandInPublisherSdk&>(world.Get<host::PublisherServices>().sdk());
     }
+    void DeliverNativeMessage(const std::string& name) { StandIn().Deliver(name, ""); }
 };
 
 TEST_F(ShopTest, FirstLaunchStraightFromTheMenuShowsAThousand) {
@@ -169,9 +172,10 @@ TEST_F(ShopTest, NotEnoughCoinShopPathStillFindsItsWayBack) {
     driver.Step();
     ASSERT_EQ(activeScene(), Utility::SHOP);
     EXPECT_EQ(clicks(), before);
-    // The panel's button leaves the return scene and the paused clock alone.
+    // The panel's button leaves the return scene alone; the shop that replaced the paused
+    // scene runs, as every scene that replaces all others does.
     EXPECT_EQ(world.settings().GetString(Utility::LAST_STATE, ""), kGameplay);
-    EXPECT_EQ(world.time().timeScale(), 0.0f);
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
     // The gameplay scene it names is gone, so leaving the shop opens it afresh, running.
     Tap(Find("Back"));
     driver.Step();

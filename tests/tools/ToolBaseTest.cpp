@@ -6,9 +6,11 @@
 #include "core/Tags.h"
 #include "host/Button.h"
 #include "host/ContactVolume.h"
+#include "host/Event.h"
 #include "host/SceneObject.h"
 #include "support/BarberFixture.h"
 #include "tools/Razor.h"
+#include "tools/Trimmer.h"
 
 namespace {
 
@@ -115,3 +117,34 @@ TEST_F(ToolBaseTest, ADividerReachesTheToolRuleButDoesNotEnableDone) {
 }
 
 }  // namespace
+
+// Each tool's handlers belong to it: taking a tool out and putting it away any number of times
+// leaves one set on the manager, and a destroyed tool is never called.
+TEST_F(ToolBaseTest, AToolSubscribesOncePerEnableAndNeverOnceDestroyed) {
+    struct Count {
+        const char* name;
+        const host::Event<>& event;
+        size_t trimmerHandlers;  // the trimmer's: the base two, and its sound on tap and release
+    };
+    const Count counts[] = {{"OnTapTool", f.manager->OnTapTool, 1},
+                            {"OnSelectTool", f.manager->OnSelectTool, 1},
+                            {"OnDeselectTool", f.manager->OnDeselectTool, 2}};
+    std::vector<size_t> before;
+    for (const Count& c : counts) before.push_back(c.event.handlerCount());
+    host::SceneObject& trimmer = f.trimmer->object();
+    for (int round = 0; round < 3; ++round) {
+        trimmer.SetActive(true);
+        trimmer.SetActive(false);
+        trimmer.SetActive(true);
+        for (size_t i = 0; i < std::size(counts); ++i)
+            EXPECT_EQ(counts[i].event.handlerCount(), before[i] + counts[i].trimmerHandlers)
+                << counts[i].name << " round " << round;
+        trimmer.SetActive(false);
+    }
+    // Destroyed while out: its handlers go with it.
+    trimmer.SetActive(true);
+    f.world.Destroy(trimmer);
+    f.driver.Step();
+    for (size_t i = 0; i < std::size(counts); ++i)
+        EXPECT_EQ(counts[i].event.handlerCount(), before[i]) << counts[i].name;
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/look/FaceRegions.h"
 #include "content/look/HeadShape.h"
 #include "content/look/MeshBuilder.h"
 #include "content/look/SkinPalette.h"
@@ -58,7 +59,34 @@ Vec3 OnSkin(float x, float y, float lift, Vec3* normal = nullptr) {
     return hit + n * lift;
 }
 
+float Bump(const Vec3& p, const Vec3& centre, float radius) {
+    const Vec3 d = (p - centre) / radius;
+    return std::exp(-glm::dot(d, d));
+}
+
+// Shading painted into the skin: a blue-grey shadow where stubble grows (so a shaved cheek
+// still reads as a man's), warmth on the cheeks, nose and ears, and darker creases where
+// little light reaches: under the chin and nose, the eye sockets, the neck.
+host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
+    Vec3 c(1.0f);
+    if (FaceRegions::IsBeard(FaceRegions::Classify(p, n))) c *= Vec3(0.88f, 0.85f, 0.87f);
+    if (FaceRegions::IsScalp(FaceRegions::Classify(p, n))) c *= Vec3(0.93f, 0.9f, 0.9f);
+    for (float s : {-1.0f, 1.0f}) {
+        c = glm::mix(c, c * Vec3(1.03f, 0.9f, 0.88f), Bump(p, Vec3(s * 0.045f, -0.01f, 0.06f), 0.02f));
+        c *= 1.0f - 0.22f * Bump(p, Vec3(s * HeadShape::kEyeX, HeadShape::kEyeY + 0.003f,
+                                         HeadShape::kEyeZ - 0.004f), 0.017f);
+    }
+    c = glm::mix(c, c * Vec3(1.03f, 0.84f, 0.82f), Bump(p, Vec3(0.0f, -0.012f, 0.1f), 0.014f));
+    c *= 1.0f - 0.3f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.004f, 0.085f), 0.008f);
+    // Under the jaw the neck is in the head's own shadow.
+    const float underJaw = glm::clamp((HeadShape::kChinY + 0.01f - p.y) / 0.04f, 0.0f, 1.0f) *
+                           glm::clamp(-n.y * 1.5f + 0.6f, 0.0f, 1.0f);
+    c *= 1.0f - 0.35f * underJaw;
+    return host::Vec4(c, 1.0f);
+}
+
 void AddSkin(const SkinGrid& grid, MeshBuilder& b) {
+    const size_t first = b.vertexCount();
     b.SetUv(SkinPalette::Uv(Swatch::Skin));
     b.AddSurface(kSkinColumns, kSkinRows, [&grid](float u, float v, Vec3& p, Vec3& n) {
         const auto i = static_cast<size_t>(std::lround(u * kSkinColumns));
@@ -66,6 +94,7 @@ void AddSkin(const SkinGrid& grid, MeshBuilder& b) {
         p = grid.positions[j * (kSkinColumns + 1) + i];
         n = grid.normals[j * (kSkinColumns + 1) + i];
     });
+    b.Tint(first, SkinTint);
 }
 
 void AddEars(MeshBuilder& b) {
@@ -232,6 +261,10 @@ std::shared_ptr<host::Mesh> HeadMesh::Eyes() {
         };
         cap(r * 1.003f, 31.0f, Swatch::Iris);
         cap(r * 1.006f, 13.0f, Swatch::Pupil);
+        // The window's light caught in each eye, up and to the left where the key light is.
+        const Vec3 glint = glm::normalize(Vec3(-0.32f - s * 0.06f, 0.3f, 1.0f));
+        b.SetTransform(host::ComposeTrs(eye, host::LookRotation(glint), Vec3(1.0f)));
+        cap(r * 1.009f, 6.0f, Swatch::Sclera);
     }
     return b.Build("Eyes");
 }

@@ -40,6 +40,10 @@ public:
     // within `maxDistance`, or none.
     static std::optional<host::Vec3> Cast(const host::Vec3& origin, const host::Vec3& direction,
                                           float maxDistance);
+    // The skin point seen straight from the front at (x, y), if the head reaches there.
+    static std::optional<host::Vec3> FrontSkin(float x, float y) {
+        return Cast({x, y, 0.3f}, {0.0f, 0.0f, -1.0f}, 0.6f);
+    }
     // The skin point reached from `outside` by moving toward `inside` (both given; the line
     // between them must cross the skin once), to within a micrometre or so.
     static host::Vec3 CrossingBetween(const host::Vec3& outside, const host::Vec3& inside,

@@ -1,5 +1,6 @@
 #include "content/look/MaterialLibrary.h"
 
+#include <cassert>
 #include <string>
 
 #include "content/look/SkinPalette.h"
@@ -46,11 +47,18 @@ Vec4 Lighter(const Vec4& c) {
 
 }  // namespace
 
+host::Vec4 MaterialLibrary::Dye(int n) {
+    assert(n >= 1 && n <= kDyeCount);
+    return kDyes[n - 1];
+}
+
 void MaterialLibrary::Register(host::Resources& resources) {
     Registrar r(resources);
     for (int tone = 1; tone <= SkinPalette::kToneCount; ++tone) {
         auto face = r.Add("Material/Face " + std::to_string(tone), "Lit", Vec4(1.0f), 0.25f);
         face->SetTexture("_MainTex", SkinPalette::MakeTexture(tone));
+        // Skin is not plastic: light it scatters shows warm past the terminator.
+        face->SetColor("_Scatter", Vec4(0.42f, 0.13f, 0.07f, 1.0f));
     }
 
     const float beardShort = StyleCatalog::Find(StyleCatalog::kMediumBeard)->shortLength;
@@ -62,7 +70,7 @@ void MaterialLibrary::Register(host::Resources& resources) {
     r.Pieces("Material/Hair", kNaturalLong * Vec4(0.9f, 0.9f, 0.9f, 1.0f), 1.0f);
     r.Pieces("Material/HairShort", kNaturalShort, hairShort);
     for (int n = 1; n <= kDyeCount; ++n) {
-        const Vec4& dye = kDyes[n - 1];
+        const Vec4 dye = Dye(n);
         const std::string number = " " + std::to_string(n);
         r.Pieces("Material/Dye/LongBeard" + number, dye, 1.0f);
         r.Pieces("Material/Dye/ShortBeard" + number, Lighter(dye), beardShort);

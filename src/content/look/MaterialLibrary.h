@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "host/Math.h"
 #include "host/Resources.h"
 #include "host/Texture.h"
 
@@ -29,6 +30,9 @@ public:
     static constexpr int kDyeCount = 4;
 
     static void Register(host::Resources& resources);
+    // The colour of dye n = 1..kDyeCount, as the dyed pieces, the brush tip and the colour
+    // panel's swatches all show it.
+    static host::Vec4 Dye(int n);
 };
 
 }  // namespace content

@@ -208,4 +208,10 @@ std::shared_ptr<host::Mesh> MeshBuilder::Build(std::string name) const {
     return mesh;
 }
 
+void MeshBuilder::Tint(
+    size_t first,
+    const std::function<host::Vec4(const host::Vec3& position, const host::Vec3& normal)>& tint) {
+    for (size_t i = first; i < positions_.size(); ++i) colors_[i] *= tint(positions_[i], normals_[i]);
+}
+
 }  // namespace content

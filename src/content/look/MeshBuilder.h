@@ -53,6 +53,12 @@ public:
     void AddTube(const std::vector<host::Vec3>& path, const std::vector<float>& radii, int sides,
                  const host::Vec3& upHint = host::Vec3(0, 0, 1), float flatness = 1.0f);
 
+    // Multiplies the colour of every vertex from `first` on by what `tint` gives for its
+    // position and normal (shading painted into a part: blush, stubble, shadow in creases).
+    void Tint(size_t first,
+              const std::function<host::Vec4(const host::Vec3& position, const host::Vec3& normal)>&
+                  tint);
+
     size_t vertexCount() const { return positions_.size(); }
     // The finished mesh, bounds computed.
     std::shared_ptr<host::Mesh> Build(std::string name) const;

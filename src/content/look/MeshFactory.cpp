@@ -1,5 +1,6 @@
 #include "content/look/MeshFactory.h"
 
+#include <cmath>
 #include <vector>
 
 #include "content/look/HeadMesh.h"
@@ -11,12 +12,57 @@ namespace content {
 
 using host::Vec2;
 using host::Vec3;
+using host::Vec4;
 
 std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
+    // A lock of four thin strands: rooted side by side just under the skin, each tapering to
+    // a point, gathered toward the tip with a little sway, so a beard of them reads as hair
+    // rather than cones. Three-sided strands: a piece is a few pixels wide, and every
+    // triangle costs a software renderer.
+    constexpr int kStrands = 4;
+    constexpr int kSides = 3;
+    constexpr int kRings = 4;
+    constexpr float kRootOffset = 0.6f;
+    constexpr float kRootRadius = 0.4f;
     MeshBuilder b;
-    // Thick at the root, tapering to a soft point; the root sits just under the skin.
-    // Six sides: a piece is a few pixels wide, and every triangle costs a software renderer.
-    b.AddLathe({{1.0f, -0.05f}, {0.9f, 0.35f}, {0.66f, 0.7f}, {0.28f, 1.0f}, {0.0f, 1.05f}}, 6);
+    for (int s = 0; s < kStrands; ++s) {
+        const float angle = (static_cast<float>(s) + 0.5f) * 2.0f * host::kPi / kStrands;
+        const Vec2 root = kRootOffset * Vec2(std::cos(angle), std::sin(angle));
+        const float sway = (s % 2 ? 1.0f : -1.0f) * 0.12f;
+        auto centreAt = [&](float t) {
+            // Strands draw together toward the tip and bend a little, each its own way.
+            const Vec2 c = root * (1.0f - 0.75f * t) +
+                           sway * std::sin(host::kPi * t) * Vec2(-root.y, root.x);
+            return Vec3(c.x, -0.05f + 1.1f * t, c.y);
+        };
+        std::vector<std::uint32_t> previous;
+        for (int k = 0; k < kRings; ++k) {
+            const float t = static_cast<float>(k) / kRings;
+            const Vec3 centre = centreAt(t);
+            const float radius = kRootRadius * (1.0f - 0.8f * t);
+            // Roots sit in the shade of the lock and the skin, tips catch the light.
+            b.SetColor(Vec4(Vec3(0.5f + 0.5f * t), 1.0f));
+            std::vector<std::uint32_t> ring;
+            for (int side = 0; side < kSides; ++side) {
+                const float a = angle + static_cast<float>(side) * 2.0f * host::kPi / kSides;
+                const Vec3 out(std::cos(a), 0.0f, std::sin(a));
+                ring.push_back(b.AddVertex(centre + out * radius, out));
+            }
+            if (!previous.empty())
+                for (int side = 0; side < kSides; ++side) {
+                    const auto next = static_cast<size_t>((side + 1) % kSides);
+                    const auto here = static_cast<size_t>(side);
+                    b.AddTriangle(previous[here], ring[here], ring[next]);
+                    b.AddTriangle(previous[here], ring[next], previous[next]);
+                }
+            previous = std::move(ring);
+        }
+        b.SetColor(Vec4(1.0f));
+        const std::uint32_t tip = b.AddVertex(centreAt(1.0f), Vec3(0, 1, 0));
+        for (int side = 0; side < kSides; ++side)
+            b.AddTriangle(previous[static_cast<size_t>(side)], tip,
+                          previous[static_cast<size_t>((side + 1) % kSides)]);
+    }
     return b.Build("Tuft");
 }
 

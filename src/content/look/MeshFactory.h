@@ -14,7 +14,7 @@ class MeshFactory {
 public:
     using MeshMap = std::map<std::string, std::shared_ptr<host::Mesh>>;
 
-    // A tapered cylinder one unit long up +Y with a base radius of one, 8 sides.
+    // A lock of thin tapered strands one unit long up +Y, one unit in radius at the root.
     static std::shared_ptr<host::Mesh> Tuft();
     // Unit sphere, unit cube (-0.5..0.5), a unit quad in the XY plane facing +Z, a unit
     // cylinder (radius 0.5, y 0..1), and a water drop about one unit across.

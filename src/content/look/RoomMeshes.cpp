@@ -18,6 +18,9 @@ const Vec4 kWoodDark(0.42f, 0.26f, 0.15f, 1.0f);
 const Vec4 kWoodLight(0.64f, 0.44f, 0.27f, 1.0f);
 const Vec4 kFrameGold(0.84f, 0.66f, 0.30f, 1.0f);
 const Vec4 kUndyed(1.0f);
+const Vec4 kLabel(0.95f, 0.92f, 0.84f, 1.0f);
+// Brighter than white light makes it, so the lamp's shade reads as lit from within.
+const Vec4 kLampGlow(1.0f, 0.93f, 0.72f, 1.0f);
 
 // Planks along Z in three alternating tones, with dark seams between them.
 std::shared_ptr<host::Mesh> Floor() {
@@ -108,6 +111,157 @@ std::shared_ptr<host::Mesh> MirrorFrame() {
     return kit.Build("MirrorFrame");
 }
 
+// The mirror's glass: its surface in the XZ plane facing +Y, the axis a mirror reflects
+// along, 0.8 x 1.0 m to fill the frame's opening (turn it upright with its +Y to the room).
+std::shared_ptr<host::Mesh> MirrorGlass() {
+    MeshBuilder b;
+    b.AddSurface(1, 1, [](float u, float v, Vec3& p, Vec3& n) {
+        p = Vec3((u - 0.5f) * 0.8f, 0.0f, (0.5f - v) * 1.0f);
+        n = Vec3(0, 1, 0);
+    });
+    return b.Build("MirrorGlass");
+}
+
+// A bottle of tonic or lotion standing on y = 0.
+void Bottle(ModelKit& kit, const Vec3& at, float height, const Vec4& glass, const Vec4& cap) {
+    const float r = height * 0.22f;
+    kit.Lathe(at,
+              {{0.0f, 0.0f},
+               {r, 0.0f},
+               {r, height * 0.62f},
+               {r * 0.45f, height * 0.8f},
+               {r * 0.35f, height * 0.84f},
+               {0.0f, height * 0.84f}},
+              glass, Vec3(0.0f), 10);
+    kit.Lathe(at + Vec3(0, height * 0.82f, 0),
+              {{0.0f, 0.0f}, {r * 0.42f, 0.0f}, {r * 0.42f, height * 0.18f}, {0.0f, height * 0.18f}},
+              cap, Vec3(0.0f), 8);
+    // A paper label round its belly.
+    kit.Lathe(at + Vec3(0, height * 0.2f, 0),
+              {{r * 1.02f, 0.0f}, {r * 1.02f, height * 0.28f}}, kLabel, Vec3(0.0f), 10);
+}
+
+// A folded towel lying on y = 0, its fold toward +Z.
+void Towel(ModelKit& kit, const Vec3& at, const Vec4& colour) {
+    kit.Rounded(at + Vec3(0, 0.022f, 0), Vec3(0.2f, 0.044f, 0.16f), 0.3f, colour);
+    kit.Box(at + Vec3(0, 0.022f, 0.081f), Vec3(0.19f, 0.006f, 0.002f), Vec4(Vec3(colour) * 0.85f, 1.0f));
+}
+
+// Two wooden boards on brackets, against a wall facing +Z, the lower board at y = 0:
+// bottles of tonic, jars and a stack of folded towels.
+std::shared_ptr<host::Mesh> Shelf() {
+    ModelKit kit;
+    for (int board = 0; board < 2; ++board) {
+        const float y = 0.38f * static_cast<float>(board);
+        kit.Box(Vec3(0.0f, y - 0.015f, 0.11f), Vec3(0.62f, 0.03f, 0.22f), kWoodLight);
+        for (float s : {-1.0f, 1.0f})
+            kit.Box(Vec3(s * 0.25f, y - 0.07f, 0.04f), Vec3(0.025f, 0.09f, 0.08f), kWoodDark);
+    }
+    const Vec4 amber(0.72f, 0.38f, 0.10f, 1.0f), green(0.20f, 0.52f, 0.34f, 1.0f);
+    const Vec4 blue(0.22f, 0.44f, 0.78f, 1.0f), rose(0.88f, 0.52f, 0.58f, 1.0f);
+    Bottle(kit, Vec3(-0.24f, 0.0f, 0.11f), 0.2f, amber, kFrameGold);
+    Bottle(kit, Vec3(-0.16f, 0.0f, 0.12f), 0.16f, green, kChairChrome);
+    Bottle(kit, Vec3(-0.09f, 0.0f, 0.1f), 0.22f, blue, Vec4(0.1f, 0.1f, 0.12f, 1.0f));
+    kit.Lathe(Vec3(0.0f, 0.0f, 0.12f),
+              {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.07f}, {0.0f, 0.07f}}, kChairChrome,
+              Vec3(0.0f), 12);
+    Towel(kit, Vec3(0.17f, 0.0f, 0.11f), Vec4(0.95f, 0.95f, 0.93f, 1.0f));
+    Towel(kit, Vec3(0.17f, 0.046f, 0.11f), Vec4(0.55f, 0.72f, 0.86f, 1.0f));
+    Towel(kit, Vec3(0.17f, 0.092f, 0.11f), Vec4(0.95f, 0.95f, 0.93f, 1.0f));
+    // The upper board: towels rolled, a jar of combs in blue disinfectant, perfume.
+    for (int i = 0; i < 3; ++i)
+        kit.Lathe(Vec3(-0.2f + 0.075f * static_cast<float>(i), 0.42f, 0.1f),
+                  {{0.0f, -0.2f}, {0.035f, -0.2f}, {0.035f, 0.2f}, {0.0f, 0.2f}},
+                  i == 1 ? rose : Vec4(0.96f, 0.95f, 0.92f, 1.0f), Vec3(90, 0, 0), 12);
+    kit.Lathe(Vec3(0.08f, 0.38f, 0.11f),
+              {{0.0f, 0.0f}, {0.045f, 0.0f}, {0.05f, 0.16f}, {0.0f, 0.16f}},
+              Vec4(0.35f, 0.7f, 0.9f, 1.0f), Vec3(0.0f), 12);
+    for (int i = 0; i < 3; ++i)
+        kit.Box(Vec3(0.065f + 0.015f * static_cast<float>(i), 0.56f, 0.11f),
+                Vec3(0.008f, 0.09f, 0.003f), Vec4(0.1f, 0.1f, 0.12f, 1.0f),
+                Vec3(0, 0, -10.0f + 10.0f * static_cast<float>(i)));
+    Bottle(kit, Vec3(0.2f, 0.38f, 0.1f), 0.14f, rose, kFrameGold);
+    return kit.Build("Shelf");
+}
+
+// A framed poster on a wall facing +Z, 0.5 x 0.7 m, centred: a barber's advertisement of a
+// smart haircut, a banner and stars, in the shop's warm colours.
+std::shared_ptr<host::Mesh> Poster() {
+    ModelKit kit;
+    kit.Box(Vec3(0.0f, 0.0f, 0.01f), Vec3(0.54f, 0.74f, 0.02f), kWoodDark);
+    kit.Panel(Vec3(0.0f, 0.0f, 0.021f), Vec2(0.48f, 0.68f), Vec4(0.95f, 0.88f, 0.70f, 1.0f));
+    kit.Panel(Vec3(0.0f, 0.24f, 0.022f), Vec2(0.44f, 0.12f), Vec4(0.72f, 0.16f, 0.14f, 1.0f));
+    kit.Panel(Vec3(0.0f, 0.24f, 0.023f), Vec2(0.34f, 0.03f), Vec4(0.98f, 0.92f, 0.8f, 1.0f));
+    // A profile of a man with a quiff and a trim beard.
+    const Vec4 skin(0.92f, 0.72f, 0.56f, 1.0f), hair(0.22f, 0.14f, 0.09f, 1.0f);
+    kit.Ball(Vec3(0.0f, -0.02f, 0.022f), Vec3(0.1f, 0.13f, 0.002f), skin, 20);
+    kit.Ball(Vec3(0.0f, 0.08f, 0.024f), Vec3(0.11f, 0.05f, 0.002f), hair, 20);
+    kit.Ball(Vec3(0.0f, -0.1f, 0.024f), Vec3(0.08f, 0.05f, 0.002f), hair, 20);
+    kit.Panel(Vec3(0.0f, -0.25f, 0.022f), Vec2(0.4f, 0.06f), Vec4(0.2f, 0.36f, 0.6f, 1.0f));
+    for (float s : {-1.0f, 1.0f})
+        kit.Ball(Vec3(s * 0.17f, 0.08f, 0.024f), Vec3(0.02f, 0.02f, 0.002f), kFrameGold, 5);
+    return kit.Build("Poster");
+}
+
+// A brass wall lamp with a glowing shade, its foot against a wall facing +Z.
+std::shared_ptr<host::Mesh> Lamp() {
+    ModelKit kit;
+    kit.Lathe(Vec3(0.0f), {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.05f, 0.015f}, {0.0f, 0.015f}},
+              kFrameGold, Vec3(90, 0, 0), 12);
+    kit.Tube({{0.0f, 0.0f, 0.01f}, {0.0f, 0.05f, 0.1f}, {0.0f, 0.1f, 0.14f}}, {0.008f, 0.008f, 0.008f},
+             kFrameGold);
+    kit.Lathe(Vec3(0.0f, 0.04f, 0.14f),
+              {{0.0f, 0.0f}, {0.09f, 0.0f}, {0.05f, 0.12f}, {0.0f, 0.12f}}, kLampGlow, Vec3(0.0f),
+              16);
+    return kit.Build("Lamp");
+}
+
+// A window with a white frame and panes of daylight, against a wall facing +Z, 0.9 x 1.2 m.
+std::shared_ptr<host::Mesh> Window() {
+    ModelKit kit;
+    kit.Panel(Vec3(0.0f, 0.0f, 0.005f), Vec2(0.84f, 1.14f), Vec4(0.78f, 0.9f, 1.0f, 1.0f));
+    kit.Panel(Vec3(0.0f, -0.3f, 0.006f), Vec2(0.84f, 0.5f), Vec4(0.62f, 0.8f, 0.6f, 1.0f));
+    const Vec4 frame(0.96f, 0.95f, 0.92f, 1.0f);
+    for (float s : {-1.0f, 1.0f}) {
+        kit.Box(Vec3(s * 0.45f, 0.0f, 0.02f), Vec3(0.06f, 1.26f, 0.05f), frame);
+        kit.Box(Vec3(0.0f, s * 0.6f, 0.02f), Vec3(0.96f, 0.06f, 0.05f), frame);
+    }
+    kit.Box(Vec3(0.0f, 0.0f, 0.02f), Vec3(0.03f, 1.2f, 0.03f), frame);
+    kit.Box(Vec3(0.0f, 0.1f, 0.02f), Vec3(0.9f, 0.03f, 0.03f), frame);
+    kit.Box(Vec3(0.0f, -0.64f, 0.06f), Vec3(1.0f, 0.03f, 0.12f), frame);
+    return kit.Build("Window");
+}
+
+// A wooden bench 1 m wide for the waiting customer, its seat top at y = 0.45, facing +Z.
+std::shared_ptr<host::Mesh> Bench() {
+    ModelKit kit;
+    for (int i = 0; i < 3; ++i)
+        kit.Rounded(Vec3(0.0f, 0.43f, -0.12f + 0.12f * static_cast<float>(i)),
+                    Vec3(1.0f, 0.04f, 0.11f), 0.3f, i == 1 ? kWoodDark : kWoodLight);
+    for (float s : {-1.0f, 1.0f}) {
+        kit.Box(Vec3(s * 0.44f, 0.21f, 0.0f), Vec3(0.05f, 0.42f, 0.34f), kWoodDark);
+        kit.Rounded(Vec3(s * 0.44f, 0.58f, 0.0f), Vec3(0.06f, 0.04f, 0.36f), 0.4f, kWoodLight);
+        kit.Box(Vec3(s * 0.44f, 0.51f, 0.1f), Vec3(0.03f, 0.12f, 0.03f), kWoodDark);
+    }
+    kit.Rounded(Vec3(0.0f, 0.7f, -0.17f), Vec3(1.0f, 0.3f, 0.04f), 0.3f, kWoodLight,
+                Vec3(-8, 0, 0));
+    return kit.Build("Bench");
+}
+
+// The door behind the barber, seen in the mirror: panelled wood with a brass handle and a
+// glass pane, 0.9 x 2.1 m, its foot at y = 0, against a wall facing +Z.
+std::shared_ptr<host::Mesh> Door() {
+    ModelKit kit;
+    kit.Box(Vec3(0.0f, 1.05f, 0.02f), Vec3(0.9f, 2.1f, 0.04f), kWoodLight);
+    kit.Panel(Vec3(0.0f, 1.55f, 0.041f), Vec2(0.6f, 0.7f), Vec4(0.78f, 0.9f, 1.0f, 1.0f));
+    for (int i = 0; i < 2; ++i)
+        kit.Box(Vec3(0.0f, 0.4f + 0.45f * static_cast<float>(i), 0.045f),
+                Vec3(0.6f, 0.34f, 0.01f), kWoodDark);
+    kit.Box(Vec3(0.0f, 1.05f, 0.0f), Vec3(1.04f, 2.22f, 0.03f), kUndyed);
+    kit.Ball(Vec3(0.34f, 1.0f, 0.07f), Vec3(0.03f), kFrameGold, 10);
+    return kit.Build("Door");
+}
+
 // A cape fastened round the neck, falling over shoulders and lap.
 std::shared_ptr<host::Mesh> Cloth() {
     ModelKit kit;
@@ -188,6 +342,10 @@ MeshFactory::MeshMap RoomMeshes::MakeAll() {
     return {
         {"Mesh/Room/Floor", Floor()},    {"Mesh/Room/Wall", Wall()},
         {"Mesh/Room/Chair", Chair()},    {"Mesh/Room/MirrorFrame", MirrorFrame()},
+        {"Mesh/Room/MirrorGlass", MirrorGlass()}, {"Mesh/Room/Shelf", Shelf()},
+        {"Mesh/Room/Poster", Poster()},  {"Mesh/Room/Lamp", Lamp()},
+        {"Mesh/Room/Window", Window()},  {"Mesh/Room/Bench", Bench()},
+        {"Mesh/Room/Door", Door()},
         {"Mesh/Cloth", Cloth()},         {"Mesh/Torso", Torso()},
         {"Mesh/Newspaper", Newspaper()}, {"Mesh/Coin", Coin()},
     };

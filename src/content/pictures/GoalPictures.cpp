@@ -9,6 +9,7 @@
 #include "content/levels/TargetRecipes.h"
 #include "core/TargetShape.h"
 #include "host/Log.h"
+#include "host/Material.h"
 #include "host/Resources.h"
 #include "host/Sprite.h"
 
@@ -17,9 +18,14 @@ namespace {
 
 using host::Vec3;
 
+// For a style whose materials are not registered.
 const Vec3 kLongColor(0.24f, 0.16f, 0.11f);
-// Trimmed pieces: short and lighter, as stubble over skin looks.
 const Vec3 kShortColor(0.45f, 0.34f, 0.26f);
+
+Vec3 ColourOf(const host::Resources& resources, const std::string& material, const Vec3& otherwise) {
+    const auto m = resources.Load<host::Material>(material);
+    return m ? Vec3(m->color()) : otherwise;
+}
 
 std::string TagOf(const std::string& targetPath) {
     const auto slash = targetPath.rfind('/');
@@ -47,8 +53,15 @@ std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJ
     return out;
 }
 
+GoalPictures::PieceColours GoalPictures::ColoursOf(const PieceStyle& style,
+                                                   const host::Resources& resources) {
+    return {ColourOf(resources, style.longMaterial, kLongColor),
+            ColourOf(resources, style.shortMaterial, kShortColor)};
+}
+
 std::vector<GoalPictureRenderer::Stroke> GoalPictures::Strokes(
-    const PieceStyle& style, const std::vector<PiecePlacement>& layout, const BeardList& target) {
+    const PieceStyle& style, const std::vector<PiecePlacement>& layout, const BeardList& target,
+    const PieceColours& colours) {
     std::vector<GoalPictureRenderer::Stroke> out;
     for (const auto& record : target) {
         size_t index = 0;
@@ -62,7 +75,7 @@ std::vector<GoalPictureRenderer::Stroke> GoalPictures::Strokes(
         s.base = p.position;
         s.tip = p.position + p.direction * (p.length * (small ? style.shortLength : 1.0f));
         s.width = p.width * (small ? 0.85f : 1.0f);
-        s.color = small ? kShortColor : kLongColor;
+        s.color = small ? colours.trimmed : colours.full;
         out.push_back(s);
     }
     return out;
@@ -94,7 +107,9 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
         if (!sprite) {
             std::vector<GoalPictureRenderer::Stroke> strokes;
             std::vector<host::Vec3> drops;
-            if (text) strokes = Strokes(*style, *layout, TargetShape::Read(*text, tag, log));
+            if (text)
+                strokes = Strokes(*style, *layout, TargetShape::Read(*text, tag, log),
+                                  ColoursOf(*style, resources));
             // The wash wets the whole beard area, shaved parts too.
             if (wet && layout)
                 for (size_t i = 0; i < layout->size(); i += 5)

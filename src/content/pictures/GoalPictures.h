@@ -38,10 +38,18 @@ public:
 
     // Every task of a level table's text, in table order; none when it cannot be read.
     static std::vector<Task> ReadTasks(std::string_view levelsJson);
+    // The colours a style's long and trimmed pieces wear in the game.
+    struct PieceColours {
+        host::Vec3 full{0.0f};
+        host::Vec3 trimmed{0.0f};
+    };
+    // Those of the style's materials as registered in `resources`.
+    static PieceColours ColoursOf(const PieceStyle& style, const host::Resources& resources);
+
     // The strokes of the pieces a target keeps: its names are indices into the layout.
     static std::vector<GoalPictureRenderer::Stroke> Strokes(
         const PieceStyle& style, const std::vector<PiecePlacement>& layout,
-        const BeardList& target);
+        const BeardList& target, const PieceColours& colours);
 
     // Reads "levels.json", "recipes.json" and the targets through `resources`; returns the
     // number of pictures registered.

@@ -234,26 +234,6 @@ UiIcons::SpritePtr UiIcons::BarberPole() {
     });
 }
 
-UiIcons::SpritePtr UiIcons::Tool(std::string_view toolName) {
-    // "RAZOR_2" and "RAZOR_3" are dearer models of the same tool, told apart by colour.
-    const int variant = toolName.empty()         ? 0
-                        : toolName.back() == '3' ? 2
-                        : toolName.back() == '2' ? 1
-                                                 : 0;
-    if (toolName.rfind("RAZOR", 0) == 0) return Razor(variant);
-    if (toolName.rfind("TRIMMER", 0) == 0) return Trimmer(variant);
-    if (toolName.rfind("COMB", 0) == 0) return Comb(variant);
-    if (toolName == "TOWEL") return Towel();
-    if (toolName == "PERFUME") return Perfume();
-    if (toolName == "SCISSORFORBEARD") return BeardScissors();
-    if (toolName == "SHOWER") return Shower();
-    if (toolName == "SHAVING_LOTION") return Lotion();
-    if (toolName == "COLORTOOL") return DyeBrush();
-    if (toolName == "FOAM_BRUSH") return FoamBrush();
-    if (toolName == "HEMOSTATIC_PENCIL") return StypticPencil();
-    return Scissors();
-}
-
 UiIcons::SpritePtr UiIcons::BeardScissors() {
     return sprites_.Cached("UI/Icon/BeardScissors", kSize, kSize,
                            [](P& p) { PaintScissors(p, Vec4(0.20f, 0.20f, 0.23f, 1.0f)); });

@@ -4,7 +4,6 @@
 // no-signal signs, the reward box, a close cross and the shop's tool pictures.
 
 #include <memory>
-#include <string_view>
 
 class UiSprites;
 namespace host {
@@ -34,11 +33,8 @@ public:
     SpritePtr Cross();
     // A barber's pole, twice as tall as wide.
     SpritePtr BarberPole();
-    // The picture of a tool by its enumerator name ("RAZOR_2", "TOWEL"...), for the tool bar
-    // and the shop; each tool has its own.
-    SpritePtr Tool(std::string_view toolName);
-
-private:
+    // The tools' pictures, for the tool bar and the shop; each tool has its own, and the
+    // dearer models of a tool (variant 1 and 2) differ in colour.
     SpritePtr Razor(int variant);
     SpritePtr Trimmer(int variant);
     SpritePtr Towel();
@@ -51,5 +47,6 @@ private:
     SpritePtr FoamBrush();
     SpritePtr StypticPencil();
 
+private:
     UiSprites& sprites_;
 };

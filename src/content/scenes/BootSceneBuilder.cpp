@@ -23,12 +23,15 @@
 #include "publisher/BoxUiManager.h"
 #include "publisher/FacebookAudienceNetwork.h"
 #include "publisher/OpenBoxFormSrc.h"
+#include "publisher/PlaceholderAdvert.h"
 
 namespace {
 
 // Above every screen and dialog: nothing shows through a closed curtain.
 constexpr int kCurtainOrder = 1000;
 constexpr int kRewardBoxOrder = 500;
+// Above the reward box, whose video it stands for.
+constexpr int kAdvertOrder = 600;
 
 void BuildLoader(host::Scene& scene) {
     host::SceneObject& root = scene.CreateRoot("SceneManagement");
@@ -106,7 +109,26 @@ host::SceneObject& BuildRewardBox(UiKit& ui, host::SceneObject& parent) {
     return dialog.root;
 }
 
+// The stand-in for a rewarded video: it says what it is and counts down to the reward.
+void BuildPlaceholderAdvert(UiKit& ui, host::Scene& scene) {
+    host::SceneObject& root = scene.CreateRoot("PlaceholderAdvert");
+    auto& advert = root.AddComponent<PlaceholderAdvert>();
+    host::SceneObject& canvas = UiKit::Canvas(root, "AdvertCanvas", kAdvertOrder);
+    UiKit::Dialog dialog = ui.MakeDialog(canvas, "AdvertPanel", "广告", {1000.0f, 640.0f});
+    UiKit::Label(dialog.card, "Text", "这里代表一段激励视频广告。", {0.0f, 150.0f},
+                 {900.0f, 70.0f}, 44, UiPalette::kInkSoft);
+    UiKit::Label(dialog.card, "Note", "本机没有广告服务, 倒计时结束即可领取奖励。",
+                 {0.0f, 80.0f}, {900.0f, 60.0f}, 36, UiPalette::kInkSoft);
+    advert.countdownText = &UiKit::Label(dialog.card, "Countdown", "", {0.0f, -40.0f},
+                                         {300.0f, 160.0f}, 140, UiPalette::kRed);
+    ui.Button(dialog.card, "AdvertCloseButton", "关闭 (不领取)", {0.0f, -220.0f},
+              {460.0f, 110.0f}, UiPalette::kGrey, 44)
+        .onClick.Add(&advert, &PlaceholderAdvert::Close);
+    advert.panel = &dialog.root;
+}
+
 void BuildAdverts(UiKit& ui, host::Scene& scene, host::World& world) {
+    BuildPlaceholderAdvert(ui, scene);
     host::SceneObject& root = scene.CreateRoot("BoxUiManager");
     auto& manager = root.AddComponent<BoxUiManager>();
     manager.OpenboxForm = &BuildRewardBox(ui, root);
@@ -117,7 +139,7 @@ void BuildAdverts(UiKit& ui, host::Scene& scene, host::World& world) {
     scene.CreateRoot("Boot").AddComponent<FirstFrameCall>([&world, managerRef] {
         // The native side asks for the reward box by calling the manager's handler by name.
         world.Get<host::PublisherServices>().sdk().SubscribeNativeMessage(
-            "ShowBoxHanler", [managerRef](const std::string& text) {
+            host::kRewardBoxMessage, [managerRef](const std::string& text) {
                 if (auto* live = managerRef.get()) live->ShowBoxHanler(text);
             });
         if (SceneManagement::instance) SceneManagement::instance->LoadScene(Utility::MAIN_MENU);

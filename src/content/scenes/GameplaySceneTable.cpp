@@ -32,23 +32,26 @@ const std::vector<Tool> kFreeBar = {Tool::FOAM_BRUSH,        Tool::RAZOR_1,     
                                     Tool::HEMOSTATIC_PENCIL, Tool::SHOWER,          Tool::TOWEL,
                                     Tool::SHAVING_LOTION,    Tool::PERFUME};
 
+// Hair scenes wear the model LoadHair picks for the level; the name is the fallback hair's.
+const char* const kHair = "Hair";
+
 const std::vector<GameplaySceneRow> kScenes = {
     {"BeardCut", Kind::BeardCut, "Medium_Beard", false, kBeardBar},
     {"BeardWash", Kind::BeardWash, "Medium_Beard", false, kWashBar},
-    {"HairCut", Kind::HairSteps, "ShortHair", false, kHairStepsBar},
+    {"HairCut", Kind::HairSteps, kHair, false, kHairStepsBar},
     {"LongBeardcutWithRazor", Kind::BeardCut, "Long_Beard", false, kBeardBar},
     {"LongBeardCutwithScissor", Kind::BeardCut, "Long_Beard", false, kScissorBeardBar},
-    {"HairCutScissor", Kind::HairSteps, "ShortHair", false, kHairStepsScissorBar},
+    {"HairCutScissor", Kind::HairSteps, kHair, false, kHairStepsScissorBar},
     {"UpdateBeardCut1", Kind::BeardCut, "Full_Beard", false, kBeardBar},
     {"UpdateBeardCut2", Kind::BeardCut, "Small_Beard", false, kBeardBar},
     {"UpdateBeardWash", Kind::BeardWash, "Full_Beard", false, kWashBar},
     {"UpdateBeardWash1", Kind::BeardWash, "Small_Beard", false, kWashBar},
-    {"UpdateHairCut1", Kind::HairShape, "LongHair", true, kHairShapeBar},
-    {"UpdateHairCut2", Kind::HairShape, "LongHair", true, kHairShapeBar},
-    {"UpdateHairCut3", Kind::HairShape, "CurlyHair", true, kHairShapeBar},
-    {"UpdateHairCut4Scissor", Kind::HairShape, "LongHair", true, kHairShapeBar},
-    {"UpdateHairCut5Scissor", Kind::HairShape, "CurlyHair", true, kHairShapeBar},
-    {"UpdateHairCut6Razor", Kind::HairShape, "LongHair", true, kHairRazorBar},
+    {"UpdateHairCut1", Kind::HairShape, kHair, true, kHairShapeBar},
+    {"UpdateHairCut2", Kind::HairShape, kHair, true, kHairShapeBar},
+    {"UpdateHairCut3", Kind::HairShape, kHair, true, kHairShapeBar},
+    {"UpdateHairCut4Scissor", Kind::HairShape, kHair, true, kHairShapeBar},
+    {"UpdateHairCut5Scissor", Kind::HairShape, kHair, true, kHairShapeBar},
+    {"UpdateHairCut6Razor", Kind::HairShape, kHair, true, kHairRazorBar},
     {"UpdateFreeMode", Kind::FreeMode, "Full_Beard", false, kFreeBar},
 };
 

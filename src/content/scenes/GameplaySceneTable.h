@@ -19,7 +19,8 @@ struct GameplaySceneRow {
 
     std::string name;
     Kind kind = Kind::BeardCut;
-    // The beard style ("BeardStyles/<style>") or, for hair kinds, the hair model ("Hair/<..>").
+    // The beard style ("BeardStyles/<style>"). Hair kinds wear the hair model LoadHair picks for
+    // the level, the one their targets were written on.
     std::string style;
     // Hair cuts scored by shape cut with the target-shape scissors.
     bool shapeScissors = false;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "content/look/MaterialLibrary.h"
+#include "content/scenes/ToolTable.h"
+#include "content/ui/TaskMeter.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
+#include "content/ui/UiTexts.h"
+#include "core/TaskScoring.h"
 #include "core/GameManager.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
@@ -34,7 +39,6 @@ constexpr float kButtonSize = 150.0f;
 constexpr float kButtonGap = 170.0f;
 // Buttons the strip shows at once.
 constexpr int kVisibleButtons = 5;
-constexpr int kToolSlots = 18;
 
 }  // namespace
 
@@ -63,10 +67,12 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     BuildTopBar(kit, canvas, panel);
     BuildToolBar(kit, panel, result);
 
-    if (row_.kind == GameplaySceneRow::Kind::FreeMode)
+    if (row_.kind == GameplaySceneRow::Kind::FreeMode) {
         BuildFreeModeExits(kit, panel, result);
-    else
+    } else {
         BuildDone(kit, panel);
+        BuildMeter(kit, panel);
+    }
 
     // Only a bar with the dye brush has dyes to choose.
     if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
@@ -159,7 +165,7 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
         const Tool tool = row_.toolBar[i];
         const std::string name = Utility::ToolName(tool);
         host::Button& button = kit.PictureButton(
-            strip, name == "TOWEL" ? name : name + "_Button", kit.icons().Tool(name),
+            strip, name == "TOWEL" ? name : name + "_Button", ToolTable::Icon(kit.icons(), tool),
             {first + kButtonGap * static_cast<float>(i), 0.0f}, {kButtonSize, kButtonSize});
         host::Image& badge = kit.Picture(button.object(), "Lock", kit.icons().Padlock(),
                                          {45.0f, -45.0f}, {60.0f, 60.0f});
@@ -195,6 +201,32 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
                                     {240.0f, 120.0f}, UiPalette::kGreen);
     done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
     manager_.doneButton = &done;
+}
+
+void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
+    const host::Vec2 at{0.0f, 385.0f};
+    const host::Vec2 size{560.0f, 40.0f};
+    UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
+                 at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
+                 UiPalette::kInk);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), UiPalette::kWoodDark, 28.0f)
+        .raycastTarget = false;
+    host::Image& bar = kit.Panel(panel, "MeterBar", at, size, UiPalette::kGold, 20.0f);
+    bar.raycastTarget = false;
+    bar.type = host::Image::Type::Filled;
+    bar.fillMethod = host::Image::FillMethod::Horizontal;
+    bar.fillOrigin = host::Image::FillOrigin::Left;
+    // Where a pass begins.
+    kit.Panel(panel, "MeterPassMark", at + host::Vec2(size.x * (TaskScoring::kPassMark - 0.5f), 0.0f),
+              {6.0f, size.y + 24.0f}, UiPalette::kWhite, 3.0f)
+        .raycastTarget = false;
+    auto& meter = panel.AddComponent<TaskMeter>();
+    meter.gamePlay = &gamePlay_;
+    meter.bar = &bar;
+    meter.below = UiPalette::kGold;
+    meter.passing = UiPalette::kGreen;
+    meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
+                                  {140.0f, 60.0f}, 44, UiPalette::kInk);
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
@@ -270,7 +302,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     tutorial.gamePalyButtons.assign(6, {});
     tutorial.gamePalyButtons[0] = taskCard_;
     host::Button& razorButton =
-        kit.PictureButton(overlay, "TutorialRazorButton", kit.icons().Tool("RAZOR_1"),
+        kit.PictureButton(overlay, "TutorialRazorButton", ToolTable::Icon(kit.icons(), Tool::RAZOR_1),
                           {-0.5f * kButtonGap * kVisibleButtons + 0.5f * kButtonGap, -430.0f},
                           {kButtonSize, kButtonSize});
     if (!result.toolButtons.empty()) {
@@ -293,7 +325,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     if (kFoundToolSlot < row_.toolBar.size() && kFoundToolSlot < result.toolButtons.size()) {
         const std::string found = Utility::ToolName(row_.toolBar[kFoundToolSlot]);
         host::Button& foundButton = kit.PictureButton(
-            overlay, "TutorialFoundToolButton", kit.icons().Tool(found),
+            overlay, "TutorialFoundToolButton", ToolTable::Icon(kit.icons(), row_.toolBar[kFoundToolSlot]),
             {-0.5f * width + 0.5f * kButtonGap, -430.0f}, {kButtonSize, kButtonSize});
         if (auto* details = result.toolButtons[kFoundToolSlot]->GetComponent<ToolDetails>())
             foundButton.onClick.Add(details, &ToolDetails::OnClick);
@@ -324,14 +356,16 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
     anim.AddState("Open");
     anim.AddState("Close", 0.3f);
     anim.AddTransition("Open", "Close", {{"ColorPanelClose", Test::IsTrue, 0}});
-    const host::Vec4 dyes[4] = {{0.25f, 0.2f, 0.7f, 1.0f},
-                                {0.5f, 0.2f, 0.5f, 1.0f},
-                                {0.75f, 0.2f, 0.3f, 1.0f},
-                                {1.0f, 0.2f, 0.1f, 1.0f}};
-    for (int i = 0; i < 4; ++i) {
-        result.colorButtons.push_back(
-            &kit.RoundButton(chooser.card, "Color" + std::to_string(i + 1), kit.icons().Tick(),
-                             {-240.0f + 160.0f * static_cast<float>(i), -20.0f}, 120.0f, dyes[i]));
+    // Each swatch wears its dye's own colour; only the chosen one shows the tick.
+    for (int n = 1; n <= content::MaterialLibrary::kDyeCount; ++n) {
+        host::Button& swatch =
+            kit.RoundButton(chooser.card, "Color" + std::to_string(n), kit.icons().Tick(),
+                            {-400.0f + 160.0f * static_cast<float>(n), -20.0f}, 120.0f,
+                            content::MaterialLibrary::Dye(n));
+        host::SceneObject* tick = swatch.object().FindChild("Icon");
+        if (tick) tick->SetActive(n == 1);
+        result.colorButtons.push_back(&swatch);
+        result.colorTicks.push_back(tick);
     }
     kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
                UiPalette::kGrey)
@@ -342,6 +376,9 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
 void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     host::SceneObject& parent = UiKit::Stretch(canvas, "PopUpParent");
     parent.SetActive(false);
+    // A pop-up stops the clock; its shade takes every touch around it, so nothing under it
+    // (Done, free mode's exits, the tool bar) can leave the paused scene.
+    parent.AddComponent<host::Image>().color = UiPalette::kShade;
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
@@ -355,10 +392,10 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                        poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
 
-    manager_.allPopUp.assign(kToolSlots, nullptr);
+    manager_.allPopUp.assign(Utility::TOOL_COUNT, nullptr);
     for (const Price& price : Prices()) {
         const std::string name = Utility::ToolName(price.tool);
-        auto tool = kit.icons().Tool(name);
+        auto tool = ToolTable::Icon(kit.icons(), price.tool);
         auto coin = kit.icons().Coin();
         auto face = kit.sprites().ButtonFace({400.0f, 120.0f}, 36.0f);
         auto card = kit.sprites().Rounded({760.0f, 600.0f}, 40.0f);

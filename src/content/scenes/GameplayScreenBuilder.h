@@ -29,6 +29,8 @@ public:
         host::SceneObject* colorPanel = nullptr;
         // The colour panel's dye buttons, for colour numbers 1 to 4.
         std::vector<host::Button*> colorButtons;
+        // Their ticks, in the same order; the chosen dye's is shown.
+        std::vector<host::SceneObject*> colorTicks;
         host::AnimationController* taskAnimator = nullptr;
         // Free mode's ways out, in place of Done; the scene hands them to its controller.
         host::Button* submitButton = nullptr;
@@ -50,6 +52,8 @@ public:
 private:
     void BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildDone(UiKit& kit, host::SceneObject& panel);
+    // How close the head is to the goal, as the results screen would score it now.
+    void BuildMeter(UiKit& kit, host::SceneObject& panel);
     void BuildFreeModeExits(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildTopBar(UiKit& kit, host::SceneObject& canvas, host::SceneObject& panel);
     void BuildPause(UiKit& kit, host::SceneObject& canvas);

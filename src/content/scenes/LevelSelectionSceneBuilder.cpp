@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/ui/FirstFrameCall.h"
+#include "content/ui/LockedShake.h"
 #include "content/ui/PageDots.h"
+#include "content/ui/StarRating.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
 #include "content/ui/UiPalette.h"
@@ -20,7 +22,6 @@
 #include "menus/Level.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionScroller.h"
-#include "menus/MenuActions.h"
 #include "menus/NotEnoughCoin.h"
 #include "presentation/LevelForFreeMode.h"
 
@@ -44,7 +45,12 @@ void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneOb
     button.onClick.Add(&level, &Level::OnClick);
 
     host::SceneObject& open = UiKit::Stretch(tile, "Open");
-    UiKit::Label(open, "Number", name, {0.0f, 6.0f}, {200.0f, 140.0f}, 96, UiPalette::kWhite);
+    UiKit::Label(open, "Number", name, {0.0f, 26.0f}, {200.0f, 130.0f}, 88, UiPalette::kWhite);
+    // The best the level has earned, lit from the left.
+    const int stars = StarRating::Stored(store, number);
+    for (int i = 0; i < StarRating::kMost; ++i)
+        ui.Picture(open, "Star" + std::to_string(i + 1), ui.icons().Star(i < stars),
+                   {static_cast<float>(i - 1) * 58.0f, i == 1 ? -62.0f : -56.0f}, {56.0f, 56.0f});
     level.unlockObj = &open;
 
     host::Image& cover = ui.Panel(tile, "Locked", {0.0f, 0.0f}, kTile,
@@ -54,7 +60,9 @@ void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneOb
                  UiPalette::kCardEdge);
     host::Button& blocker = cover.object().AddComponent<host::Button>();
     blocker.targetGraphic = host::Ref<host::Graphic>(&cover);
-    blocker.onClick.Add(&blocker, [] { MenuActions::ButtonClick(); });
+    auto& shake = cover.object().AddComponent<LockedShake>();
+    shake.target = tile.GetComponent<host::RectTransform>();
+    blocker.onClick.Add(&shake, &LockedShake::Shake);
     level.lockObj = &cover.object();
 
     // Built as stored, so a press in the screen's very first frame already meets the right
@@ -170,9 +178,7 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& screen = canvas.AddComponent<LevelSelection>();
 
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&screen, &LevelSelection::BackButtonClicked);
+    ui.BackButton(canvas).onClick.Add(&screen, &LevelSelection::BackButtonClicked);
     UiKit::Label(canvas, "Title", "选择关卡", {0.0f, 455.0f}, {700.0f, 100.0f}, 72,
                  UiPalette::kInk);
     screen.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {470.0f, 455.0f});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/ui/CentreActiveChildren.h"
+#include "content/ui/TaskCard.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
 #include "core/TaskType.h"
@@ -40,8 +41,13 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
                                    {760.0f, 860.0f}, UiPalette::kGold);
     glow.preserveAspect = false;
     host::SceneObject& card = ui.Card(panel, "Card", {0.0f, 0.0f}, {400.0f, 500.0f}).object();
-    ui.Picture(card, "Customer", ui.faces().Customer(look.type), {0.0f, 50.0f}, {280.0f, 280.0f});
-    UiKit::Label(card, "Title", look.title, {0.0f, -160.0f}, {360.0f, 80.0f}, 56, UiPalette::kInk);
+    // The task's goal picture and name replace the portrait and the kind's name when shown.
+    auto& goal = card.AddComponent<TaskCard>();
+    goal.type = look.type;
+    goal.picture =
+        &ui.Picture(card, "Customer", ui.faces().Customer(look.type), {0.0f, 50.0f}, {280.0f, 280.0f});
+    goal.title =
+        &UiKit::Label(card, "Title", look.title, {0.0f, -160.0f}, {360.0f, 80.0f}, 56, UiPalette::kInk);
     host::Image& done =
         ui.Picture(card, "Done", ui.icons().Tick(), {150.0f, 200.0f}, {120.0f, 120.0f});
 
@@ -71,9 +77,7 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
                  UiPalette::kInkSoft);
     UiKit::Label(canvas, "Hint", "完成全部任务即可解锁下一关", {-330.0f, -430.0f}, {900.0f, 70.0f},
                  40, UiPalette::kCard);
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&list, &LevelTask::BackButtonOnClick);
+    ui.BackButton(canvas).onClick.Add(&list, &LevelTask::BackButtonOnClick);
     ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, UiPalette::kRed,
               64)
         .onClick.Add(&list, &LevelTask::NextButtonOnClick);

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "content/scenes/ToolTable.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
+#include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/Scene.h"
@@ -19,20 +21,20 @@ namespace {
 using host::Vec2;
 
 struct ToolOffer {
-    const char* itemName;  // the tool's enumerator name, also its ownership key
+    Utility::Tool tool;
     const char* title;
     const char* price;
 };
 
 // The seven tools that are not owned from the start.
 constexpr std::array<ToolOffer, 7> kOffers = {{
-    {"RAZOR_2", "金色剃刀", "¥6"},
-    {"RAZOR_3", "钻石剃刀", "¥12"},
-    {"TRIMMER_2", "专业推子", "¥6"},
-    {"TRIMMER_3", "无线推子", "¥12"},
-    {"SCISSOR", "理发剪", "¥6"},
-    {"TOWEL", "热毛巾", "¥3"},
-    {"PERFUME", "古龙香水", "¥3"},
+    {Utility::Tool::RAZOR_2, "金色剃刀", "¥6"},
+    {Utility::Tool::RAZOR_3, "钻石剃刀", "¥12"},
+    {Utility::Tool::TRIMMER_2, "专业推子", "¥6"},
+    {Utility::Tool::TRIMMER_3, "无线推子", "¥12"},
+    {Utility::Tool::SCISSOR, "理发剪", "¥6"},
+    {Utility::Tool::TOWEL, "热毛巾", "¥3"},
+    {Utility::Tool::PERFUME, "古龙香水", "¥3"},
 }};
 
 constexpr int kVideoCoins = 500;
@@ -60,21 +62,26 @@ void BuildVideoOffer(UiKit& ui, host::SceneObject& canvas, ShopController& shop)
 }
 
 void BuildToolOffer(UiKit& ui, host::SceneObject& parent, const ToolOffer& offer, Vec2 position) {
+    // The enumerator name is also the tool's ownership key.
+    const std::string itemName = Utility::ToolName(offer.tool);
     host::SceneObject& card =
-        ui.Card(parent, std::string("Offer_") + offer.itemName, position, {270.0f, 340.0f})
-            .object();
-    ui.Picture(card, "Picture", ui.icons().Tool(offer.itemName), {0.0f, 70.0f}, {150.0f, 150.0f});
+        ui.Card(parent, "Offer_" + itemName, position, {270.0f, 340.0f}).object();
+    ui.Picture(card, "Picture", ToolTable::Icon(ui.icons(), offer.tool), {0.0f, 70.0f},
+               {150.0f, 150.0f});
     UiKit::Label(card, "Name", offer.title, {0.0f, -36.0f}, {250.0f, 56.0f}, 38, UiPalette::kInk);
-    host::Button& buy = ui.Button(card, std::string("Buy_") + offer.itemName, offer.price,
-                                  {0.0f, -112.0f}, {210.0f, 84.0f}, UiPalette::kGreen, 44);
+    host::Button& buy = ui.Button(card, "Buy_" + itemName, offer.price, {0.0f, -112.0f},
+                                  {210.0f, 84.0f}, UiPalette::kGreen, 44);
     auto& item = buy.object().AddComponent<ShopItem>();
-    item.itemName = offer.itemName;
+    item.itemName = itemName;
     item.buyUsingCoin = false;
     auto* caption = buy.object().FindChild("Caption");
     auto* label = caption ? caption->GetComponent<host::Text>() : nullptr;
     item.coinText = label;
     item.currencyText = label;
     buy.onClick.Add(&item, &ShopItem::Buy);
+    // Paid in money, which needs a payment service this build does not have: shown dimmed,
+    // the note under the offers says why.
+    buy.interactable = false;
 }
 
 host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
@@ -97,9 +104,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& shop = canvas.AddComponent<ShopController>();
 
-    ui.Button(canvas, "BackButton", "返回", {-800.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kCard,
-              48)
-        .onClick.Add(&shop, &ShopController::BackButtonClicked);
+    ui.BackButton(canvas).onClick.Add(&shop, &ShopController::BackButtonClicked);
     UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, UiPalette::kInk);
     shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
 
@@ -112,6 +117,8 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
         const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
+    UiKit::Label(canvas, "PaymentNote", "购买需要支付服务, 本版本暂不可用", {350.0f, -470.0f},
+                 {1100.0f, 60.0f}, 36, UiPalette::kInkSoft);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

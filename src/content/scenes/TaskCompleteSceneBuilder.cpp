@@ -1,7 +1,10 @@
 #include "content/scenes/TaskCompleteSceneBuilder.h"
 
 #include "content/ui/CanvasFollowsWorld.h"
+#include "content/ui/ResultsFlourish.h"
 #include "content/ui/ShowOnlyWithPicture.h"
+#include "content/ui/StarRating.h"
+#include "content/ui/UiBurst.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
 #include "core/TaskType.h"
@@ -131,6 +134,37 @@ void BuildButtons(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
     results.nextButton = &next.object();
 }
 
+// Stars over the title, and the layer the celebration throws its confetti and coins on.
+void BuildFlourish(UiKit& ui, host::SceneObject& canvas, host::Text& title, Vec2 coinsAt) {
+    auto& flourish = canvas.AddComponent<ResultsFlourish>();
+    flourish.title = &title;
+    flourish.passColour = UiPalette::kGreen;
+    flourish.failColour = UiPalette::kRed;
+    flourish.litStar = ui.icons().Star(true);
+    for (int i = 0; i < StarRating::kMost; ++i) {
+        const float side = static_cast<float>(i - 1);
+        flourish.stars.push_back(&ui.Picture(canvas, "ResultStar" + std::to_string(i + 1),
+                                             ui.icons().Star(false),
+                                             {side * 130.0f, i == 1 ? 470.0f : 455.0f},
+                                             host::Vec2(i == 1 ? 124.0f : 104.0f)));
+    }
+    host::SceneObject& layer = UiKit::Stretch(canvas, "Celebration");
+    flourish.layer = &layer;
+    auto& confetti = layer.AddComponent<UiBurst>();
+    confetti.gravity = {0.0f, -140.0f};
+    confetti.drag = 1.2f;
+    flourish.confettiBurst = &confetti;
+    auto& coins = layer.AddComponent<UiBurst>();
+    coins.gravity = {0.0f, -2400.0f};
+    coins.drag = 0.3f;
+    flourish.coinBurst = &coins;
+    flourish.coin = ui.icons().Coin();
+    flourish.confetti = ui.sprites().Rounded({30.0f, 18.0f}, 4.0f);
+    flourish.confettiColours = {UiPalette::kRed, UiPalette::kBlue, UiPalette::kGold,
+                                UiPalette::kGreen, UiPalette::kWhite};
+    flourish.coinsAt = coinsAt;
+}
+
 void BuildCongratulation(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
     UiKit::Dialog dialog =
         ui.MakeDialog(canvas, "CongratulationPanel", "恭喜你!", {1100.0f, 640.0f});
@@ -152,12 +186,12 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     ui.Backdrop(canvas);
     auto& results = canvas.AddComponent<TaskComplete>();
 
-    results.levelNoText = &UiKit::Label(canvas, "LevelText", "", {0.0f, 470.0f}, {800.0f, 90.0f},
-                                        60, UiPalette::kInk);
-    results.taskStatusText = &UiKit::Label(canvas, "StatusText", "", {0.0f, 385.0f},
-                                           {900.0f, 100.0f}, 84, UiPalette::kRed);
+    results.levelNoText = &UiKit::Label(canvas, "LevelText", "", {-700.0f, 470.0f},
+                                        {440.0f, 90.0f}, 56, UiPalette::kInk);
+    results.taskStatusText = &UiKit::Label(canvas, "StatusText", "", {0.0f, 355.0f},
+                                           {900.0f, 100.0f}, 80, UiPalette::kInk);
     host::Text& total = ui.CoinPill(canvas, "CoinTotal", {760.0f, 470.0f});
-    UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}});
+    UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}, {"LevelText", UiKit::kTopLeft}});
     results.totalCoinText = &total;
 
     BuildPictures(ui, canvas, results);
@@ -168,5 +202,6 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     host::SceneObject* pillCoin = pill ? pill->FindChild("Coin") : nullptr;
     if (auto* landing = pillCoin ? pillCoin->GetComponent<host::RectTransform>() : nullptr)
         BuildCoinFlight(ui, canvas, results, coinsIcon, *landing);
+    BuildFlourish(ui, canvas, *results.taskStatusText, coinsIcon.anchoredPosition);
     BuildCongratulation(ui, canvas, results);
 }

@@ -178,6 +178,51 @@ ClipSynth CoinDown(const Wavetables& w) {
     return s;
 }
 
+// One quick cut: the blades' tick and a crisp bristle of hair.
+ClipSynth Snip(const Wavetables& w) {
+    ClipSynth s(w, 0.09f, 59);
+    s.Noise(0.0f, 0.006f, {0.0003f, 0.008f, 0.0f, 0.006f}, 0.9f, 2500.0f, 7000.0f);
+    s.Tone(0.0f, 0.02f, 2400.0f, 1900.0f, Wave::Triangle, {0.0005f, 0.025f, 0.0f, 0.01f}, 0.35f);
+    s.Noise(0.012f, 0.03f, {0.002f, 0.03f, 0.0f, 0.01f}, 0.3f, 4000.0f, 8500.0f);
+    return s;
+}
+
+// The clip played `pitch` times faster, as a tape sped up: every part of it higher and
+// shorter alike.
+ClipSynth Repitched(const Wavetables& w, const ClipSynth& from, float pitch) {
+    ClipSynth s(w, from.seconds() / pitch);
+    const auto& in = from.samples();
+    auto& out = s.samples();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float at = static_cast<float>(i) * pitch;
+        const auto k = static_cast<size_t>(at);
+        const float f = at - static_cast<float>(k);
+        const float a = k < in.size() ? in[k] : 0.0f;
+        const float b = k + 1 < in.size() ? in[k + 1] : 0.0f;
+        out[i] = a + (b - a) * f;
+    }
+    return s;
+}
+
+// A padlock rattled: a dull clack, the shackle's rattle and a low thud.
+ClipSynth LockRattle(const Wavetables& w) {
+    ClipSynth s(w, 0.32f, 47);
+    for (float t : {0.0f, 0.09f, 0.16f}) {
+        s.Noise(t, 0.01f, {0.0005f, 0.02f, 0.0f, 0.01f}, 0.7f, 800.0f, 4000.0f);
+        s.Tone(t, 0.03f, 900.0f, 700.0f, Wave::Square, {0.001f, 0.04f, 0.0f, 0.02f}, 0.18f);
+    }
+    s.Tone(0.0f, 0.12f, 160.0f, 90.0f, Wave::Sine, {0.002f, 0.12f, 0.0f, 0.05f}, 0.5f);
+    return s;
+}
+
+// A bright pop as a star lands.
+ClipSynth StarPop(const Wavetables& w) {
+    ClipSynth s(w, 0.35f, 53);
+    s.Tone(0.0f, 0.05f, 500.0f, 1400.0f, Wave::Sine, {0.002f, 0.05f, 0.0f, 0.02f}, 0.5f);
+    s.Tone(0.04f, 0.25f, MidiHz(96), MidiHz(96), Wave::Bell, {0.002f, 0.25f, 0.0f, 0.1f}, 0.3f);
+    return s;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> SoundLibrary::MakeAll() {
@@ -200,6 +245,8 @@ std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> SoundLibra
         {"Lose", {LoseJingle, 0.75f}},
         {"CoinAdd", {CoinUp, 0.7f}},
         {"CoinRemove", {CoinDown, 0.65f}},
+        {"Lock", {LockRattle, 0.7f}},
+        {"StarPop", {StarPop, 0.6f}},
     };
     std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> out;
     for (const auto& [name, made] : effects) {
@@ -207,9 +254,21 @@ std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> SoundLibra
         s.Normalize(made.second);
         out.emplace_back(std::string("Sound/") + name, s.ToClip(name));
     }
+    // Snips a few semitones apart, so each cut sounds a little different.
+    const float pitches[kSnipCount] = {0.84f, 0.92f, 1.0f, 1.09f, 1.19f};
+    const ClipSynth snip = Snip(tables);
+    for (int i = 0; i < kSnipCount; ++i) {
+        ClipSynth s = Repitched(tables, snip, pitches[i]);
+        s.Normalize(0.5f);
+        out.emplace_back(SnipPath(i), s.ToClip("Snip " + std::to_string(i + 1)));
+    }
     for (int n = 1; n <= MusicComposer::kTrackCount; ++n)
         out.emplace_back("Sound/Music " + std::to_string(n), MusicComposer::Track(tables, n));
     return out;
+}
+
+std::string SoundLibrary::SnipPath(int index) {
+    return "Sound/Snip " + std::to_string(index + 1);
 }
 
 void SoundLibrary::Register(host::Resources& resources) {

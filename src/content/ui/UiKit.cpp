@@ -1,5 +1,6 @@
 #include "content/ui/UiKit.h"
 
+#include "content/ui/BackKeyPress.h"
 #include "content/ui/FitCanvasToScreen.h"
 #include "content/ui/UiPalette.h"
 #include "host/Button.h"
@@ -164,6 +165,13 @@ host::Button& UiKit::RoundButton(host::SceneObject& parent, std::string name,
         PictureButton(parent, std::move(name), sprites_.Disc(), position, {diameter, diameter});
     if (auto* image = button.object().GetComponent<host::Image>()) image->color = face;
     Picture(button.object(), "Icon", std::move(icon), {0.0f, 0.0f}, host::Vec2(diameter * 0.56f));
+    return button;
+}
+
+host::Button& UiKit::BackButton(host::SceneObject& canvas) {
+    host::Button& button = Button(canvas, "BackButton", "返回", {-800.0f, 455.0f},
+                                  {240.0f, 104.0f}, UiPalette::kCard, 48);
+    button.object().AddComponent<BackKeyPress>();
     return button;
 }
 

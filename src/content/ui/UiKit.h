@@ -86,6 +86,8 @@ public:
     // After the click, the button shows or hides `panel` (a dialog's own close button, or the
     // control that opens it).
     static void ShowOnClick(host::Button& button, host::SceneObject& panel, bool show);
+    // A screen's "BackButton" in the top-left corner; the device's back key presses it too.
+    host::Button& BackButton(host::SceneObject& canvas);
 
     // Striped wallpaper over the whole canvas and a planked floor along the bottom.
     void Backdrop(host::SceneObject& canvas);

@@ -29,7 +29,7 @@ bool DesktopWindow::Open(std::string_view title, int width, int height, std::str
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!display || !*display) && (!wayland || !*wayland)) {
-        error = "no display: DISPLAY is not set (run under Xvfb, e.g. xvfb-run -a)";
+        error = "no display: DISPLAY is not set";
         return false;
     }
 #endif

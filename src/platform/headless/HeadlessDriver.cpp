@@ -27,7 +27,10 @@ void HeadlessDriver::RunFrame() {
         host::Input& input = world_.Get<host::Input>();
         for (const Feed& f : feeds) f(input);
     }
-    world_.RunFrame(frameTime_);
+    if (frame_)
+        frame_(frameTime_);
+    else
+        world_.RunFrame(frameTime_);
 }
 
 void HeadlessDriver::At(size_t frame, Feed feed) {

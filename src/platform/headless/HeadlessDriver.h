@@ -23,6 +23,9 @@ public:
         : world_(world), frameTime_(frameTime) {}
 
     void SetFrameTime(float seconds) { frameTime_ = seconds; }
+    // Runs each frame through `frame` instead of the bare world: a window's frame, which also
+    // draws, so a script can drive the game on screen.
+    void RunFramesWith(std::function<void(float seconds)> frame) { frame_ = std::move(frame); }
     float frameTime() const { return frameTime_; }
 
     void Step(int frames = 1);
@@ -53,6 +56,7 @@ private:
     host::World& world_;
     float frameTime_;
     std::deque<std::vector<Feed>> script_;
+    std::function<void(float)> frame_;
 };
 
 }  // namespace headless

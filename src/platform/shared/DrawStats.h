@@ -1,12 +1,14 @@
 #pragma once
-// What the last frame cost the GPU: draw calls, drawn copies of meshes, cameras drawn, and
-// the size the 3D scene was drawn at before it was stretched over the screen.
+// What the last frame cost the GPU: draw calls, drawn copies of meshes, the scene's triangles,
+// cameras drawn, and the size the 3D scene was drawn at before it was stretched over the
+// screen.
 
 namespace desktop {
 
 struct DrawStats {
     int drawCalls = 0;
     int instances = 0;
+    int triangles = 0;  // of the 3D scene, every camera and copy counted
     int cameras = 0;
     int sceneWidth = 0;
     int sceneHeight = 0;

@@ -47,28 +47,42 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     };
     stats_.sceneWidth = scaled(width);
     stats_.sceneHeight = scaled(height);
-    if (stats_.sceneWidth == width && stats_.sceneHeight == height) {
-        scenePicture_.reset();
-        scene_.SetScreen({0, width, height});
-        scene_.DrawCameras(world, stats_);
-    } else {
-        if (!scenePicture_ || scenePicture_->width() != stats_.sceneWidth ||
-            scenePicture_->height() != stats_.sceneHeight)
-            scenePicture_ =
-                std::make_shared<host::RenderTexture>(stats_.sceneWidth, stats_.sceneHeight, 24);
-        const GLuint picture = targets_.Get(scenePicture_).framebuffer.id();
-        scene_.SetScreen({picture, stats_.sceneWidth, stats_.sceneHeight});
-        scene_.DrawCameras(world, stats_);
-        glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, stats_.sceneWidth, stats_.sceneHeight, 0, 0, width, height,
-                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        // Cameras drawn outside a frame draw straight onto the window.
-        scene_.SetScreen({0, width, height});
-    }
+    // The scene is always drawn into a picture first, so that its edges can be smoothed as
+    // it is spread over the screen.
+    if (!scenePicture_ || scenePicture_->width() != stats_.sceneWidth ||
+        scenePicture_->height() != stats_.sceneHeight)
+        scenePicture_ =
+            std::make_shared<host::RenderTexture>(stats_.sceneWidth, stats_.sceneHeight, 24);
+    const RenderTargetCache::Target& target = targets_.Get(scenePicture_);
+    scene_.SetScreen({target.framebuffer.id(), stats_.sceneWidth, stats_.sceneHeight});
+    scene_.DrawCameras(world, stats_);
+    SpreadScene(target.color.id(), width, height);
+    // Cameras drawn outside a frame draw straight onto the window.
+    scene_.SetScreen({0, width, height});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_.Draw(world, width, height, stats_);
+}
+
+void FrameRenderer::SpreadScene(GLuint picture, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    GlProgram& program = shaders_.smooth;
+    program.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glUniform1i(program.Uniform("uPicture"), 0);
+    glUniform2f(program.Uniform("uTexel"), 1.0f / static_cast<float>(stats_.sceneWidth),
+                1.0f / static_cast<float>(stats_.sceneHeight));
+    if (!emptyVertices_) emptyVertices_ = GlVertexArray::Make();
+    glBindVertexArray(emptyVertices_.id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void FrameRenderer::DrawCamera(host::World& world, host::Camera& camera) {

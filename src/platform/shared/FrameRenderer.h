@@ -60,6 +60,9 @@ public:
     GlyphAtlas& font() { return ui_.atlas(); }
 
 private:
+    // Draws the scene's picture over the whole screen, edges smoothed.
+    void SpreadScene(GLuint picture, int width, int height);
+
     ShaderLibrary shaders_;
     TextureCache textures_;
     RenderTargetCache targets_;
@@ -69,8 +72,11 @@ private:
     UiRenderer ui_;
     DrawStats stats_;
     float sceneScale_ = 1.0f;
-    // The smaller picture the scene is drawn into, when it is.
+    // The picture the scene is drawn into, at the scene's share of the screen.
     std::shared_ptr<host::RenderTexture> scenePicture_;
+    // The smoothing pass makes its corners from the vertex number, but the GL wants a
+    // vertex array bound.
+    GlVertexArray emptyVertices_;
 };
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 
 #include "host/Math.h"
 #include "platform/shared/GlObject.h"
+#include "platform/shared/Placement.h"
 
 namespace host {
 class Mesh;
@@ -29,11 +30,7 @@ public:
         kNormalMatrix = 8  // three columns, 8..10
     };
 
-    // The placement of one drawn copy: its model matrix and the matrix for its normals.
-    struct Instance {
-        host::Mat4 model{1.0f};
-        glm::mat3 normal{1.0f};
-    };
+    using Instance = Placement;
     struct Vertex {
         float position[3];
         float normal[3];
@@ -51,6 +48,7 @@ public:
     // `length` stretches each copy's local y axis as the surface programs' "_Length" does.
     void UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements, float length);
     bool empty() const { return indexCount_ == 0; }
+    int triangleCount() const { return indexCount_ / 3; }
     bool placeable() const { return !cpuVertices_.empty(); }
     const std::vector<Vertex>& cpuVertices() const { return cpuVertices_; }
     const std::vector<std::uint32_t>& cpuIndices() const { return cpuIndices_; }

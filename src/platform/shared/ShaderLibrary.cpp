@@ -50,7 +50,8 @@ void main() {
 // never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
 // The first DIRECTIONAL_LIGHTS lights are known to be directional, so their distance, fade
 // and normalising work is left out: per pixel it is a good part of the cost. The highlight uses
-// Schlick's cheap stand-in for pow.
+// Schlick's cheap stand-in for pow. Skin (a material with "_Scatter") glows warm where the
+// key light turns away, as light scattered under it would.
 constexpr const char* kShading = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -59,6 +60,7 @@ uniform vec4 uLightColor[4];
 uniform float uShininess;
 uniform vec3 uSpecular;
 uniform vec3 uRimColor;
+uniform vec3 uScatter;
 vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
     vec3 light = vec3(0.0);
     for (int i = first; i < first + count; ++i) {
@@ -87,6 +89,9 @@ vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
     float ndh = max(dot(n, normalize(key + v + 1e-4)), 0.0);
     float highlight = ndh / (uShininess - uShininess * ndh + ndh) * step(0.0, dot(n, key));
     float rim = 1.0 - clamp(dot(n, v), 0.0, 1.0);
+    // Light scattered under the skin: a warm glow just past the key light's terminator.
+    float bleed = max(0.0, 1.0 - abs(dot(n, key) + 0.15) * 2.0);
+    light += uScatter * bleed;
     return albedo * (light + uRimColor * (rim * rim * rim)) + uSpecular * highlight;
 }
 )";
@@ -131,6 +136,8 @@ void main() {
 
 // Tufts are a few pixels wide, so they are lit wholly at their corners: a software renderer
 // shades every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
+// The highlight runs along the strands, toward the tips (a tuft is one unit long up its y) (Kajiya-Kay: brightest where the strand lies across the half vector of
+// the key light), the strand being the piece's own long axis.
 constexpr const char* kHairVertex = R"(
 uniform vec4 uColor;
 out vec2 vUv;
@@ -138,7 +145,16 @@ out vec4 vShade;
 void main() {
     vec4 world = WorldPosition();
     vec4 base = uColor * aColor;
-    vShade = vec4(Shade(normalize(WorldNormal()), world.xyz, base.rgb, vec3(0.0)), base.a);
+    float along = clamp(aPosition.y, 0.0, 1.0);
+    vec3 shade = Shade(normalize(WorldNormal()), world.xyz, base.rgb, vec3(0.0));
+#if PIXEL_LIGHTS > 0
+    vec3 strand = normalize(aModel1.xyz);
+    vec3 halfway = normalize(KeyDirection(world.xyz) + normalize(uCameraPosition - world.xyz));
+    float across = dot(strand, halfway);
+    float sheen = pow(max(1.0 - across * across, 0.0), 24.0) * along;
+    shade += uLightColor[0].rgb * mix(vec3(0.5), base.rgb, 0.4) * (0.55 * sheen);
+#endif
+    vShade = vec4(shade, base.a);
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -227,6 +243,50 @@ void main() {
 }
 )";
 
+// The scene's picture spread over the screen, its stair-stepped edges smoothed on the way
+// (a cut-down FXAA): a pixel whose neighbours differ in brightness is blended along the edge
+// they make, so it costs one pass at screen size however small the picture was drawn.
+constexpr const char* kSmoothVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kSmoothFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 centre = texture(uPicture, vUv).rgb;
+    float nw = Luma(texture(uPicture, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float ne = Luma(texture(uPicture, vUv + vec2(0.5, 0.5) * uTexel).rgb);
+    float sw = Luma(texture(uPicture, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
+    float se = Luma(texture(uPicture, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float m = Luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.04, hi * 0.12)) {
+        fragColor = vec4(centre, 1.0);
+        return;
+    }
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * scale, vec2(-4.0), vec2(4.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uPicture, vUv - dir * (1.0 / 6.0)).rgb +
+                    texture(uPicture, vUv + dir * (1.0 / 6.0)).rgb);
+    vec3 b = 0.5 * a + 0.25 * (texture(uPicture, vUv - dir * 0.5).rgb +
+                               texture(uPicture, vUv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+}
+)";
+
 // Pixels in, y up from the bottom-left. aKind is 0 for pictures and 1 for text, whose atlas
 // holds distance fields: 0.5 is the outline, smoothed over about one screen pixel.
 constexpr const char* kUiVertex = R"(
@@ -285,6 +345,7 @@ bool ShaderLibrary::Build(std::string& error) {
         {&mirror, "mirror", surface, kMirrorFragment},
         {&particle, "particle", kParticleVertex, kParticleFragment},
         {&ui, "ui", kUiVertex, kUiFragment},
+        {&smooth, "smooth", kSmoothVertex, kSmoothFragment},
     };
     for (const Recipe& r : recipes) {
         *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);

@@ -1,18 +1,20 @@
 #pragma once
 // The backend's GLSL programs, one per kind of drawing: lit surfaces ("Lit"), tufts ("Hair",
 // stretched along their own axis by "_Length" and lit at their corners), unlit surfaces, the
-// mirror (its reflection picture projected by screen position), particles and the interface.
+// mirror (its reflection picture projected by screen position), particles, the interface and
+// the pass that spreads the scene's picture over the screen with its edges smoothed.
 
 #include <array>
 #include <string>
 
 #include "platform/shared/GlProgram.h"
+#include "platform/shared/LightChoice.h"
 
 namespace desktop {
 
 class ShaderLibrary {
 public:
-    static constexpr int kMaxLights = 4;
+    static constexpr int kMaxLights = LightSet::kMaxLights;
 
     // False with the compiler's message when a program does not build.
     bool Build(std::string& error);
@@ -39,6 +41,7 @@ public:
     GlProgram mirror;
     GlProgram particle;
     GlProgram ui;
+    GlProgram smooth;
 
 private:
     static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);

@@ -9,7 +9,10 @@
 #include "content/LookWorld.h"
 #include "content/levels/TargetAuthoring.h"
 #include "content/levels/TargetRecipes.h"
+#include "content/scenes/GameplaySceneTable.h"
 #include "core/TargetShape.h"
+#include "core/TaskType.h"
+#include "levels/GameplayScene.h"
 #include "host/Log.h"
 #include "host/SceneObject.h"
 #include "host/TempFolder.h"
@@ -70,9 +73,21 @@ TEST_F(Authoring, EveryTaskOfTheLevelTableHasItsRecipeAndFile) {
         const std::string tag = fs::path(task.targetPath).filename().string();
         const TargetRecipe* recipe = recipes.Find(tag);
         ASSERT_NE(recipe, nullptr);
-        // The kind follows the task: washes are scored by steps, hair-tool scenes by counts.
+        // The kind follows the task: washes are scored by steps, hair-tool scenes by counts;
+        // and the model is the one the task's scene shows (level 10 cuts its beard task in a
+        // hair scene).
         EXPECT_EQ(task.type == "BeardWash", recipe->kind == TargetRecipe::Kind::Wash);
-        EXPECT_EQ(content::StyleCatalog::Find(recipe->style)->hair, task.type == "HairCut");
+        const TaskType type = task.type == "BeardWash" ? TaskType::BeardWash
+                              : task.type == "HairCut" ? TaskType::HairCut
+                                                       : TaskType::BeardCut;
+        const GameplaySceneRow* row =
+            GameplaySceneTable::Find(GameplayScene::For(std::stoi(tag.substr(1, 2)), type, type));
+        ASSERT_NE(row, nullptr);
+        const bool hairScene = row->kind == GameplaySceneRow::Kind::HairSteps ||
+                               row->kind == GameplaySceneRow::Kind::HairShape;
+        EXPECT_EQ(content::StyleCatalog::Find(recipe->style)->hair, hairScene);
+        EXPECT_EQ(recipe->kind == TargetRecipe::Kind::HairTools,
+                  row->kind == GameplaySceneRow::Kind::HairSteps);
         EXPECT_TRUE(resources.LoadText(task.targetPath).has_value());
     }
 }

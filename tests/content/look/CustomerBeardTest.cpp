@@ -1,6 +1,7 @@
-// Every beard cut of the 40 levels, in the scene the task list sends it to: the customer must
-// wear the beard its target was written on, or the target names pieces that are not there
-// and no cut can match it. (Beard tasks played with the hair tools are scored by phases.)
+// Every cut of the 40 levels, beard or hair, in the scene the task list sends it to: the
+// customer must wear the beard or hair its target was written on, or the target names pieces
+// that are not there, no cut can match it and its goal picture shows another head. (Washes
+// rebuild the beard the cut before them left.)
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,13 +10,14 @@
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/levels/LevelTable.h"
 #include "core/GameManager.h"
+#include "core/TaskType.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "levels/GameplayScene.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
 
-TEST(CustomerBeard, EveryBeardCutTargetNamesPiecesOfTheBeardTheCustomerWears) {
+TEST(CustomerBeard, EveryCutTargetNamesOnlyPiecesOfTheBeardOrHairTheCustomerWears) {
     host::World world;
     headless::HeadlessDriver driver(world);
     content::Install(world);
@@ -28,17 +30,15 @@ TEST(CustomerBeard, EveryBeardCutTargetNamesPiecesOfTheBeardTheCustomerWears) {
     int checked = 0;
     for (const auto& level : levels.allLevelObjective) {
         for (size_t i = 0; i < level->allTask.size(); ++i) {
-            if (level->allTask[i]->taskType != TaskType::BeardCut) continue;
+            const TaskType type = level->allTask[i]->taskType;
+            if (type == TaskType::BeardWash) continue;
             levels.currentLevelObjective = std::make_shared<LevelObjective>(level->DeepCopy());
             levels.taskCounter = static_cast<int>(i);
             levels.currentTask = levels.currentLevelObjective->allTask[i];
-            const std::string scene =
-                GameplayScene::For(level->levelNumber, TaskType::BeardCut, TaskType::BeardCut);
-            SCOPED_TRACE("level " + std::to_string(level->levelNumber) + " in " + scene);
-            // A beard task played with the hair tools is scored by its phases, not a target.
-            const GameplaySceneRow* row = GameplaySceneTable::Find(scene);
-            ASSERT_NE(row, nullptr);
-            if (row->kind == GameplaySceneRow::Kind::HairSteps) continue;
+            const std::string scene = GameplayScene::For(level->levelNumber, type, type);
+            SCOPED_TRACE("level " + std::to_string(level->levelNumber) + " " +
+                         TaskTypeName(type) + " in " + scene);
+            ASSERT_NE(GameplaySceneTable::Find(scene), nullptr);
             world.LoadSceneNow(scene);
             driver.Step();
             const GameManager* manager = GameManager::instance.get();
@@ -52,5 +52,5 @@ TEST(CustomerBeard, EveryBeardCutTargetNamesPiecesOfTheBeardTheCustomerWears) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 20);
+    EXPECT_EQ(checked, 56);
 }

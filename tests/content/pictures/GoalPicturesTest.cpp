@@ -11,6 +11,8 @@
 #include "content/look/StyleCatalog.h"
 #include "core/TargetShape.h"
 #include "host/Log.h"
+#include "host/Material.h"
+#include "host/Resources.h"
 #include "host/Sprite.h"
 #include "host/TempFolder.h"
 
@@ -77,12 +79,32 @@ TEST(GoalPictures, LongAndShortPiecesLookClearlyDifferent) {
     const GoalPictureRenderer renderer({{look.meshes().at("Mesh/Head").get(), palette.get()},
                                         {look.meshes().at("Mesh/Eyes").get(), palette.get()}});
     host::Log log;
-    const auto longPicture = renderer.Draw(
-        content::GoalPictures::Strokes(style, *layout, TargetShape::Read(allLong, "long", log)));
-    const auto shortPicture = renderer.Draw(
-        content::GoalPictures::Strokes(style, *layout, TargetShape::Read(allShort, "short", log)));
+    const auto colours = content::GoalPictures::ColoursOf(style, LookWorld::Get().resources());
+    const auto longPicture = renderer.Draw(content::GoalPictures::Strokes(
+        style, *layout, TargetShape::Read(allLong, "long", log), colours));
+    const auto shortPicture = renderer.Draw(content::GoalPictures::Strokes(
+        style, *layout, TargetShape::Read(allShort, "short", log), colours));
     EXPECT_GT(HairPixels(*longPicture), 2 * HairPixels(*shortPicture));
     EXPECT_NE(longPicture->pixels(), shortPicture->pixels());
+}
+
+// A piece in the picture wears the colour its material gives it on the head: hair as hair,
+// beard as beard, trimmed ones as the trimmed material.
+TEST(GoalPictures, PiecesAreDrawnInTheColoursOfTheirMaterials) {
+    const host::Resources& resources = LookWorld::Get().resources();
+    const content::Look look;
+    host::Log log;
+    for (const char* name : {"Small_Beard", "Medium_Beard", "Long_Hair", "Classic_Hair"}) {
+        SCOPED_TRACE(name);
+        const auto& style = *content::StyleCatalog::Find(name);
+        const auto layout = look.LayoutOf(name);
+        const auto strokes = content::GoalPictures::Strokes(
+            style, *layout, TargetShape::Read("0-1\n1-0\n", "two", log),
+            content::GoalPictures::ColoursOf(style, resources));
+        ASSERT_EQ(strokes.size(), 2u);
+        EXPECT_EQ(strokes[0].color, host::Vec3(resources.Load<host::Material>(style.longMaterial)->color()));
+        EXPECT_EQ(strokes[1].color, host::Vec3(resources.Load<host::Material>(style.shortMaterial)->color()));
+    }
 }
 
 TEST(GoalPictures, WashPicturesShowWaterOnTheCutBeard) {

@@ -6,6 +6,7 @@
 
 #include "content/pictures/UiIcons.h"
 #include "content/pictures/UiSprites.h"
+#include "content/scenes/ToolTable.h"
 #include "core/Utility.h"
 #include "host/Resources.h"
 #include "host/Sprite.h"
@@ -17,12 +18,10 @@ TEST(ToolIcons, EveryToolHasAPictureOfItsOwnWithPaintOnIt) {
     UiSprites sprites(world.resources());
     UiIcons icons(sprites);
     std::map<const host::Sprite*, std::string> seen;
-    for (int t = 0; t <= static_cast<int>(Utility::Tool::FOAM_BRUSH); ++t) {
-        const auto tool = static_cast<Utility::Tool>(t);
-        if (tool == Utility::Tool::NONE) continue;
-        const std::string name = Utility::ToolName(tool);
+    for (const ToolRow& row : ToolTable::All()) {
+        const std::string name = Utility::ToolName(row.tool);
         SCOPED_TRACE(name);
-        const auto icon = icons.Tool(name);
+        const auto icon = ToolTable::Icon(icons, row.tool);
         ASSERT_TRUE(icon && icon->texture);
         const auto [at, fresh] = seen.emplace(icon.get(), name);
         EXPECT_TRUE(fresh) << "the same picture as " << at->second;
@@ -34,5 +33,5 @@ TEST(ToolIcons, EveryToolHasAPictureOfItsOwnWithPaintOnIt) {
             painted += texture.pixels()[i] > 200;
         EXPECT_GT(painted * 10, texture.pixels().size() / 4);
     }
-    EXPECT_EQ(seen.size(), 17u);
+    EXPECT_EQ(seen.size(), Utility::TOOL_COUNT - 1);
 }

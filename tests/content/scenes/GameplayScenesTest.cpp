@@ -7,8 +7,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ModelPlayer.h"
 #include "content/FingerPath.h"
+#include "content/LookWorld.h"
+#include "content/Look.h"
+#include "content/look/StyleCatalog.h"
+#include "content/pictures/GoalPictures.h"
+#include "core/TargetShape.h"
+#include "host/Renderer.h"
+#include "host/TempFolder.h"
+#include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
+#include "content/look/MaterialLibrary.h"
+#include "content/look/RoomMeshes.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/GameplayScenes.h"
@@ -19,17 +30,27 @@
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Camera.h"
+#include "host/Image.h"
 #include "host/Interface.h"
+#include "host/Material.h"
+#include "host/Mesh.h"
+#include "host/MeshRenderer.h"
+#include "host/Renderer.h"
 #include "host/Log.h"
+#include "host/ParticleEffect.h"
+#include "host/Template.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/ScreenCapture.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "levels/GamePlay.h"
 #include "levels/LevelController.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "presentation/MirrorReflection1.h"
 #include "tools/HairToolController.h"
+#include "tools/PoolManager.h"
 #include "tools/ToolController.h"
 #include "tools/Tools.h"
 
@@ -47,6 +68,11 @@ protected:
         // Keep every piece long: the cut that removes nothing scores the untouched beard.
         std::ofstream(assets_ / "Targets" / "play.txt") << "";
         world.resources().SetAssetRoot(assets_);
+        // The shop's furniture and materials as the game registers them; the customer's
+        // models are left to the scenes' own fallbacks.
+        for (const auto& [path, mesh] : content::RoomMeshes::MakeAll())
+            world.resources().Register(path, mesh);
+        content::MaterialLibrary::Register(world.resources());
         content::RegisterGameplayScenes(world);
         world.Get<host::Interface>();
         host::SceneObject& services = world.CreateObject("Services");
@@ -217,6 +243,98 @@ TEST_F(GameplayScenes, TheDyeBrushFromTheBarOpensTheDyesAndColoursTheHairItTouch
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// With the game's own look: the swatch the player presses, the brush's tip and the hair it
+// strokes all wear one colour, only that swatch carries the tick, and the brush's button
+// opens the dyes again while the brush is out.
+TEST_F(GameplayScenes, EachDyeShowsOneColourOnItsSwatchTheBrushTipAndTheHair) {
+    content::RegisterLook(world);
+    log.Clear();
+    Play("UpdateHairCut2", TaskType::HairCut, 31);
+    WaitForApproach();
+    host::SceneObject& panel = *Find("ColorChoosePanel");
+    driver.Tap(CentreOf("RightArrow"));
+    driver.Step(30);
+    const host::SceneObject* tipObject = Find("COLORTOOL")->FindDescendant("Tip");
+    const host::Renderer* tip = tipObject ? tipObject->GetComponent<host::Renderer>() : nullptr;
+    ASSERT_TRUE(tip) << "the brush has a tip that shows the dye";
+    const float columns[] = {-0.04f, -0.013f, 0.013f, 0.04f};
+    for (int dye = 1; dye <= 4; ++dye) {
+        SCOPED_TRACE("dye " + std::to_string(dye));
+        driver.Tap(CentreOf("COLORTOOL_Button"));
+        driver.Step(3);
+        ASSERT_TRUE(panel.activeSelf()) << "the brush's button opens the dyes, every time";
+        const std::string swatchName = "Color" + std::to_string(dye);
+        driver.Tap(CentreOf(swatchName));
+        driver.RunSeconds(1.5f);
+        ASSERT_FALSE(panel.activeSelf());
+        const host::Vec4 swatch = Find(swatchName)->GetComponent<host::Image>()->color;
+        for (int other = 1; other <= 4; ++other)
+            EXPECT_EQ(Find("Color" + std::to_string(other))->FindChild("Icon")->activeSelf(),
+                      other == dye)
+                << "tick on swatch " << other;
+        EXPECT_EQ(tip->material()->color(), swatch) << "the tip";
+
+        StrokeDown("COLORTOOL", columns[dye - 1], 0.16f, 0.04f);
+        std::vector<Beard*> pieces;
+        Manager().beardParent->GetComponentsInChildren(pieces);
+        int dyed = 0;
+        for (const Beard* piece : pieces) {
+            if (piece->color != static_cast<BeardColor>(dye)) continue;
+            ++dyed;
+            const auto look = piece->object().GetComponent<host::Renderer>()->material();
+            EXPECT_EQ(look->color(), swatch) << "piece " << piece->object().name();
+        }
+        EXPECT_GT(dyed, 3) << "of " << pieces.size() << " hair pieces";
+    }
+    EXPECT_EQ(Complaints(), std::vector<std::string>{});
+}
+
+// A press on any part of a tool's model picks it up, not only one near its working point:
+// here the corner of its mesh farthest from that point. The face does not turn meanwhile.
+TEST_F(GameplayScenes, EveryToolIsPickedUpByAPressOnTheFarEndOfItsModel) {
+    content::RegisterLook(world);
+    for (const char* scene : {"BeardCut", "UpdateFreeMode"}) {
+        SCOPED_TRACE(scene);
+        Play(scene, TaskType::BeardCut);
+        WaitForApproach();
+        const GameplaySceneRow* row = GameplaySceneTable::Find(scene);
+        ASSERT_NE(row, nullptr);
+        for (Utility::Tool tool : row->toolBar) {
+            const std::string name = Utility::ToolName(tool);
+            SCOPED_TRACE(name);
+            Manager().SelectTool(static_cast<int>(tool));
+            // Apart from the last press by more than a double tap's window, which would turn
+            // the model round.
+            driver.RunSeconds(0.5f);
+            host::SceneObject& root = *Find(name);
+            const auto* look = root.FindDescendant("Look")->GetComponent<host::MeshRenderer>();
+            ASSERT_NE(look, nullptr);
+            // The farthest corner a finger can reach: on the screen and clear of the interface.
+            const host::Interface& ui = world.Get<host::Interface>();
+            const host::Mat4& toWorld = look->object().localToWorldMatrix();
+            host::Vec3 farthest(0.0f);
+            for (const host::Vec3& p : look->mesh()->positions) {
+                const host::Vec2 at = ScreenOf(host::Vec3(toWorld * host::Vec4(p, 1.0f)));
+                const bool reachable = at.x > 0.0f && at.y > 0.0f && at.x < 1920.0f &&
+                                       at.y < 1080.0f && !ui.IsPointerOverUi(at);
+                if (reachable && glm::length(p) > glm::length(farthest)) farthest = p;
+            }
+            EXPECT_GT(glm::length(farthest), 0.05f) << "beyond the working point's own pick sphere";
+            const host::Vec3 far = host::Vec3(toWorld * host::Vec4(farthest, 1.0f));
+            const host::Quat faceTurn = Find("CameraPosition")->rotation();
+            driver.PointerDown(ScreenOf(far));
+            driver.Step();
+            EXPECT_EQ(Manager().currentSelectedTools, tool)
+                << "pressed " << glm::length(farthest) * 100.0f << " cm from its working point";
+            driver.PointerUp(ScreenOf(far));
+            driver.Step();
+            const Tools* base = root.GetComponent<Tools>();
+            driver.RunUntil([base] { return !base->canLerp; }, 600);
+            EXPECT_EQ(Find("CameraPosition")->rotation(), faceTurn) << "the face stayed put";
+        }
+    }
+}
+
 TEST_F(GameplayScenes, TheMirrorBehindTheHeadLeavesOutTheBeardButShowsTheHair) {
     for (const auto& [scene, type, reflected] :
          {std::tuple{"BeardCut", TaskType::BeardCut, false},
@@ -297,6 +415,63 @@ TEST_F(GameplayScenes, AWashAfterACutShowsOnlyTheBeardTheCutLeftWhereItStood) {
     EXPECT_EQ(Complaints(), std::vector<std::string>{});
 }
 
+// Level 8's scissors cut every piece they meet; what they leave must be the short hair the
+// task's picture shows, not a shaved head.
+TEST_F(GameplayScenes, AHairCutWithTheScissorsLeavesTheShortHairOfTheGoalPicture) {
+    content::RegisterLook(world);
+    world.settings().SetInt(Utility::ToolName(Utility::Tool::SCISSOR), 1);
+    log.Clear();
+    Play("HairCut", TaskType::HairCut, 8);
+    WaitForApproach();
+    HairToolController& hair = *HairToolController::instance.get();
+    hair.ActiveToolIndex(1);  // the comb's phase is another test's
+    driver.Tap(CentreOf("SCISSOR_Button"));
+    driver.Step(3);
+    Tools& scissors = *Find("SCISSOR")->GetComponent<Tools>();
+    model_player::StrokePlanner planner(world, driver);
+    host::SceneObject& counted = *hair.allShortHairParent.get();
+    for (int turn = 0; turn < 4; ++turn) {
+        planner.StrokeOver(scissors, counted, model_player::Edit::Cut,
+                           [](const model_player::Piece&) { return true; },
+                           [](const model_player::Piece&) { return false; });
+        planner.TurnHead(*Manager().cameraPosition.get(), 90.0f);
+    }
+    ASSERT_GT(hair.CalculatingResult(), 0.95f) << "the scissors met nearly every piece";
+
+    // What shows on the head, piece by piece: where it grows and whether it is short.
+    std::vector<std::pair<host::Vec3, bool>> showing;
+    std::vector<Beard*> pieces;
+    Find("Customer")->GetComponentsInChildren(pieces);
+    for (const Beard* piece : pieces) {
+        const auto* look = piece->object().GetComponent<host::Renderer>();
+        if (look && look->enabled())
+            showing.emplace_back(piece->object().localPosition(),
+                                 piece->type == BeardType::Small);
+    }
+    const std::string model = counted.name();
+    const content::PieceStyle& style = *content::StyleCatalog::Find(model);
+    const content::Look looks;
+    const BeardList target = TargetShape::Read(
+        TempFolder::Read(LookWorld::AssetDir() / "Targets/L08_HairCut.txt"), "L08", world.log());
+    const auto colours = content::GoalPictures::ColoursOf(style, world.resources());
+    const auto strokes =
+        content::GoalPictures::Strokes(style, *looks.LayoutOf(model), target, colours);
+    ASSERT_FALSE(strokes.empty());
+    int matched = 0;
+    for (const auto& stroke : strokes) {
+        const bool shortInPicture = stroke.color == colours.trimmed;
+        for (const auto& [where, isShort] : showing)
+            if (glm::distance(where, stroke.base) < 1e-4f && isShort == shortInPicture) {
+                ++matched;
+                break;
+            }
+    }
+    EXPECT_EQ(matched, static_cast<int>(strokes.size())) << "pieces of the picture on the head";
+    int longShowing = 0;
+    for (const auto& entry : showing) longShowing += entry.second ? 0 : 1;
+    EXPECT_LT(longShowing, static_cast<int>(strokes.size()) / 20) << "long pieces left";
+}
+
 TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
     Play("HairCut", TaskType::HairCut, 8);
     WaitForApproach();
@@ -312,3 +487,75 @@ TEST_F(GameplayScenes, AHairCutCountsThePiecesTheCombTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+float MeanParticleY(const host::ParticleEffect& effect) {
+    float sum = 0.0f;
+    for (const auto& p : effect.particles()) sum += p.position.y;
+    return effect.particles().empty() ? 0.0f : sum / static_cast<float>(effect.particles().size());
+}
+
+}  // namespace
+
+// A cut throws clippings off the face: a long piece's are bigger than a trimmed piece's,
+// and both drop away from where the piece stood.
+TEST_F(GameplayScenes, ACutsClippingsAreSizedByTheirPieceAndFallAway) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    const host::Vec3 at{0.0f, -0.05f, 0.0f};
+    float sizes[2] = {};
+    int i = 0;
+    for (const auto& effect : {Manager().beardFallEffect, Manager().smallBeardFallEffect}) {
+        SCOPED_TRACE(effect->name());
+        host::SceneObject& fall = PoolManager::instance->GetObjectFromPool(*effect, 10);
+        fall.SetPosition(at);
+        driver.Step(3);
+        const auto& particles = fall.GetComponent<host::ParticleEffect>()->particles();
+        ASSERT_FALSE(particles.empty());
+        sizes[i++] = particles.front().size;
+        driver.RunSeconds(0.6f);
+        EXPECT_LT(MeanParticleY(*fall.GetComponent<host::ParticleEffect>()), at.y - 0.05f);
+    }
+    EXPECT_GT(sizes[0], sizes[1]);
+    EXPECT_GT(sizes[1], 0.0f);
+}
+
+// The meter during the task shows the very accuracy the results screen is given at Done.
+TEST_F(GameplayScenes, TheMeterReadsWhatTheResultsScreenWillScore) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    TaskMeter* meter = Find("GamePlayPanel")->GetComponent<TaskMeter>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->reading(), 0.0f);
+    driver.Tap(CentreOf("RAZOR_1_Button"));
+    driver.Step(3);
+    StrokeDown("RAZOR_1", 0.0f);
+    StrokeDown("RAZOR_1", 0.03f);
+    driver.RunSeconds(1.0f);
+    const float duringTask = meter->reading();
+    EXPECT_GT(duringTask, 0.0f);
+    EXPECT_NEAR(meter->shown(), duringTask, 0.01f);
+
+    driver.Tap(CentreOf("DoneButton"));
+    driver.Step(3);
+    EXPECT_FLOAT_EQ(levels->currentTask->percentageDone, duringTask);
+}
+
+// The results photo is taken of the customer, with no interface drawn over it.
+TEST_F(GameplayScenes, TheResultsPhotoLeavesTheInterfaceOut) {
+    Play("BeardCut", TaskType::BeardCut);
+    WaitForApproach();
+    bool captured = false;
+    bool interfaceShown = true;
+    host::SceneObject* canvas = Find("GameplayCanvas");
+    ASSERT_NE(canvas, nullptr);
+    world.Get<host::ScreenCapture>().SetReader([&](host::Texture&) {
+        captured = true;
+        interfaceShown = canvas->activeInHierarchy();
+    });
+    Find("GamePlay")->GetComponent<GamePlay>()->CompleteTask();
+    driver.Step(3);
+    EXPECT_TRUE(captured);
+    EXPECT_FALSE(interfaceShown);
+}

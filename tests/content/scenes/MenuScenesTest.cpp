@@ -3,7 +3,11 @@
 #include <string>
 
 #include "content/MenuScenesFixture.h"
+#include "content/sound/SoundLibrary.h"
+#include "content/ui/StarRating.h"
 #include "content/ui/UiPalette.h"
+#include "host/AudioSource.h"
+#include "host/AudioClip.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -92,6 +96,50 @@ TEST_F(MenuScenes, ALockedLevelTakesTheTapAndStartsNothing) {
     driver.RunSeconds(1.0f);
     EXPECT_EQ(world.activeSceneName(), "LevelSelection");
     EXPECT_FALSE(Live(LevelController::instance.get()).currentLevelObjective);
+}
+
+// The tap on a locked tile is answered: the tile shakes about where it rests, then stands
+// still there again, and the padlock rattles.
+TEST_F(MenuScenes, ALockedLevelShakesAndRattlesWhenTapped) {
+    Boot();
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+    host::RectTransform& tile = Get<host::RectTransform>("7");
+    const host::Vec2 rest = tile.anchoredPosition;
+    driver.Tap(CentreOf(Find("7")));
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.Step();
+        furthest = std::max(furthest, std::abs(tile.anchoredPosition.x - rest.x));
+        EXPECT_EQ(tile.anchoredPosition.y, rest.y);
+    }
+    EXPECT_GT(furthest, 5.0f);
+    driver.RunSeconds(1.0f);
+    EXPECT_EQ(tile.anchoredPosition, rest);
+    const auto* lock = Find("7").FindChild("Locked")->GetComponent<host::AudioSource>();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->playCount(), 1u);
+    EXPECT_EQ(lock->clip()->name, content::SoundLibrary::kLock);
+    EXPECT_EQ(world.activeSceneName(), "LevelSelection");
+}
+
+// Each open tile shows the best stars its level has earned, lit from the left.
+TEST_F(MenuScenes, LevelTilesShowTheirStoredStars) {
+    for (int n = 1; n <= 3; ++n) world.settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 1);
+    world.settings().SetInt(StarRating::Key(1), 3);
+    world.settings().SetInt(StarRating::Key(2), 1);
+    Boot();
+    Tap("PlayButton");
+    ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+    const host::Image& lit = *Find("1").FindDescendant("Star1")->GetComponent<host::Image>();
+    for (const auto& [level, stars] : {std::pair{1, 3}, {2, 1}, {3, 0}}) {
+        SCOPED_TRACE(level);
+        for (int i = 1; i <= StarRating::kMost; ++i) {
+            const auto& star =
+                *Find(std::to_string(level)).FindDescendant("Star" + std::to_string(i))->GetComponent<host::Image>();
+            EXPECT_EQ(star.sprite == lit.sprite, i <= stars) << "star " << i;
+        }
+    }
 }
 
 TEST_F(MenuScenes, ArrowsTurnThePagesInsideTheWindow) {
@@ -206,7 +254,7 @@ TEST_F(MenuScenes, ManyStarsLeadToTheStorePage) {
     EXPECT_FALSE(Shown("RatePanel"));
 }
 
-TEST_F(MenuScenes, ShopCreditsAWatchedVideoAndReportsBeingOffline) {
+TEST_F(MenuScenes, ShopCreditsAVideoOnlyOnceItsPlaceholderHasCountedDown) {
     Boot();
     Tap("ShopButton");
     ASSERT_TRUE(RunUntilSettled("Shop"));
@@ -214,28 +262,64 @@ TEST_F(MenuScenes, ShopCreditsAWatchedVideoAndReportsBeingOffline) {
     EXPECT_EQ(shop.totalCoin, 1000);
     EXPECT_EQ(Get<host::Text>("Total").text, "1000");
 
+    // The placeholder says what it stands for and counts five seconds down before paying.
     Tap("WatchVideoButton");
+    ASSERT_TRUE(Shown("AdvertPanel"));
+    EXPECT_EQ(Get<host::Text>("Countdown").text, "5");
+    driver.RunSeconds(4.5f);
+    EXPECT_EQ(Get<host::Text>("Countdown").text, "1");
+    EXPECT_EQ(shop.totalCoin, 1000) << "nothing before the end";
+    driver.RunSeconds(0.6f);
+    EXPECT_FALSE(Shown("AdvertPanel"));
     EXPECT_EQ(shop.totalCoin, 1500);
     EXPECT_EQ(world.settings().GetInt(Utility::COIN, 0), 1500);
-    EXPECT_FALSE(Shown("NoInternetPanel"));
 
+    // Closed early, it pays nothing; the back key meanwhile stays with the panel.
+    Tap("WatchVideoButton");
+    ASSERT_TRUE(Shown("AdvertPanel"));
+    driver.BackKey();
+    driver.Step(2);
+    EXPECT_EQ(world.activeSceneName(), "Shop");
+    Tap("AdvertCloseButton");
+    EXPECT_FALSE(Shown("AdvertPanel"));
+    driver.RunSeconds(6.0f);
+    EXPECT_EQ(shop.totalCoin, 1500);
+
+    // Offline: the no-internet panel, no advert, no coins.
     app().reachable = false;
-    Tap("Buy_TOWEL");
+    Tap("WatchVideoButton");
     ASSERT_TRUE(Shown("NoInternetPanel"));
+    EXPECT_FALSE(Shown("AdvertPanel"));
+    driver.RunSeconds(6.0f);
+    EXPECT_EQ(shop.totalCoin, 1500);
     Tap("OkButton");
     EXPECT_FALSE(Shown("NoInternetPanel"));
 
-    Tap("BackButton");
-    EXPECT_TRUE(RunUntilSettled("MainMenu"));
+    driver.BackKey();
+    EXPECT_TRUE(RunUntilSettled("MainMenu")) << "the back key leaves the shop";
+}
+
+// Money buttons need a payment service this build does not have: they are shown unavailable.
+TEST_F(MenuScenes, TheShopsMoneyOffersAreShownUnavailable) {
+    Boot();
+    Tap("ShopButton");
+    ASSERT_TRUE(RunUntilSettled("Shop"));
+    for (const char* offer : {"Buy_RAZOR_2", "Buy_TOWEL", "Buy_PERFUME"})
+        EXPECT_FALSE(Get<host::Button>(offer).interactable) << offer;
+    EXPECT_TRUE(Shown("PaymentNote"));
+    EXPECT_FALSE(Get<host::Text>("PaymentNote").text.empty());
+    app().reachable = false;
+    Tap("Buy_TOWEL");
+    EXPECT_FALSE(Shown("NoInternetPanel")) << "a dimmed button takes no press";
 }
 
 TEST_F(MenuScenes, RewardBoxOpensOnTheNativeRequestAndFillsToItsVideo) {
     Boot();
-    auto& sdk = static_cast<host::SilentPublisherSdk&>(world.Get<host::PublisherServices>().sdk());
-    sdk.Deliver("ShowBoxHanler", "1001 ");
+    auto& sdk = static_cast<host::StandInPublisherSdk&>(world.Get<host::PublisherServices>().sdk());
+    sdk.Deliver(host::kRewardBoxMessage, "1001 ");
     driver.Step();
     EXPECT_FALSE(Shown("OpenBoxForm"));
-    sdk.Deliver("ShowBoxHanler", "1001");
+    sdk.Deliver(host::kRewardBoxMessage, "1001");
     driver.Step();
     ASSERT_TRUE(Shown("OpenBoxForm"));
 
@@ -244,6 +328,27 @@ TEST_F(MenuScenes, RewardBoxOpensOnTheNativeRequestAndFillsToItsVideo) {
     EXPECT_FALSE(Shown("OpenBoxForm"));
     EXPECT_EQ(log.Count("弹出激励"), 1);
     EXPECT_EQ(log.Count("PublisherSdk ShowRewardedVideo key_SetPlay1"), 1);
+    EXPECT_TRUE(Shown("AdvertPanel")) << "its video is the placeholder too";
+    driver.RunSeconds(5.5f);
+    EXPECT_FALSE(Shown("AdvertPanel"));
+}
+
+// In play, with nothing delivered by hand: the stand-in's native side answers the third
+// request for the box, the main menu's play button asking each time.
+TEST_F(MenuScenes, ThePlayButtonBringsTheRewardBoxNowAndThen) {
+    Boot();
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        if (press > 1) {
+            Tap("BackButton");
+            ASSERT_TRUE(RunUntilSettled("MainMenu"));
+        }
+        Tap("PlayButton");
+        ASSERT_TRUE(RunUntilSettled("LevelSelection"));
+        EXPECT_EQ(Shown("OpenBoxForm"), press == 3);
+    }
+    Tap("CloseButton");
+    EXPECT_FALSE(Shown("OpenBoxForm"));
 }
 
 TEST_F(MenuScenes, IntroOfLevelOneEndsInItsTaskListByItself) {
@@ -286,6 +391,19 @@ TEST_F(MenuScenes, WellDoneReturnsToLevelSelectionAfterFiveSeconds) {
     driver.RunSeconds(4.5f);
     EXPECT_EQ(world.activeSceneName(), "WelDoneScene");
     EXPECT_TRUE(RunUntilSettled("LevelSelection", 2.0f));
+}
+
+// However the last scene was left, a paused clock included, the next one runs: the well-done
+// scene's five seconds of game time pass and it moves on by itself.
+TEST_F(MenuScenes, ASceneLeftWhilePausedStartsTheNextOneRunning) {
+    Boot();
+    driver.BackKey();
+    driver.Step(2);
+    ASSERT_EQ(world.time().timeScale(), 0.0f) << "the quit confirmation stops the clock";
+    Loader().LoadScene("WelDoneScene");
+    ASSERT_TRUE(RunUntilSettled("WelDoneScene"));
+    EXPECT_EQ(world.time().timeScale(), 1.0f);
+    EXPECT_TRUE(RunUntilSettled("LevelSelection", 7.0f));
 }
 
 }  // namespace

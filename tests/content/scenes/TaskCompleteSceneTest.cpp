@@ -4,6 +4,9 @@
 
 #include "content/ui/CanvasFollowsWorld.h"
 #include "content/MenuScenesFixture.h"
+#include "content/ui/ResultsFlourish.h"
+#include "content/ui/StarRating.h"
+#include "content/ui/UiPalette.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -17,7 +20,7 @@ namespace {
 class ResultsScreen : public MenuScenesFixture {
 protected:
     // Level 2 (one task) played to the given result, then the results screen opened.
-    void Open(const std::string& status, int coins) {
+    void Open(const std::string& status, int coins, float accuracy = 0.85f) {
         Boot();
         world.settings().SetInt(Utility::COIN, coins);
         LevelController& levels = Live(LevelController::instance.get());
@@ -26,7 +29,7 @@ protected:
         levels.taskCounter = 0;
         levels.currentTask = levels.currentLevelObjective->allTask.front();
         levels.currentTask->status = status;
-        levels.currentTask->percentageDone = 0.85f;
+        levels.currentTask->percentageDone = accuracy;
         levels.currentTask->timeTaken = 30.0f;
         Loader().LoadScene(Utility::TASK_COMPLETE);
         ASSERT_TRUE(driver.RunUntil([&] { return Shown("TaskCompleteCanvas"); }, 60));
@@ -117,6 +120,39 @@ TEST_F(ResultsScreen, AFailureShowsTheLossAndNeverGoesBelowNothing) {
     EXPECT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "PlayedScene"; }, 120));
 }
 
+// Every payout, nothing and a single coin included, ends the count with the buttons open; the
+// multiplier makes the small ones (level 2's task passed at 0.85 in 30 s of its time).
+TEST_F(ResultsScreen, EveryPayoutFromNothingUpEndsWithTheButtonsPressable) {
+    struct Case {
+        int mult;
+        std::string status;
+        const char* leaveBy;
+    };
+    const Case cases[] = {
+        {0, Utility::COMPLETE, "NextButton"}, {1, Utility::COMPLETE, "MenuButton"},
+        {2, Utility::COMPLETE, "ReplayButton"}, {6, Utility::COMPLETE, "NextButton"},
+        {7, Utility::COMPLETE, "MenuButton"},  {60, Utility::COMPLETE, "ReplayButton"},
+        {0, Utility::FAILED, "MenuButton"},    {4, Utility::FAILED, "ReplayButton"},
+    };
+    world.RegisterScene("PlayedScene", [](host::Scene&, host::World&) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mult " + std::to_string(c.mult) + " " + c.status);
+        world.settings().SetInt("mult", c.mult);
+        Open(c.status, 100);
+        const int earned = Get<TaskComplete>("TaskCompleteCanvas").EarnedCoin();
+        ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 600)) << "payout " << earned;
+        if (c.status == Utility::COMPLETE) {
+            EXPECT_TRUE(Get<host::Button>("NextButton").interactable);
+        }
+        EXPECT_EQ(world.settings().GetInt(Utility::COIN, -1), std::max(0, 100 + earned));
+        Utility::GAME_PLAY = "PlayedScene";
+        Tap(c.leaveBy);
+        EXPECT_TRUE(driver.RunUntil(
+            [&] { return world.activeSceneName() != Utility::TASK_COMPLETE; }, 120))
+            << c.leaveBy << " leaves";
+    }
+}
+
 TEST_F(ResultsScreen, CongratulatesOnceAfterTheLastLevel) {
     Boot();
     LevelController& levels = Live(LevelController::instance.get());
@@ -135,3 +171,33 @@ TEST_F(ResultsScreen, CongratulatesOnceAfterTheLastLevel) {
 }
 
 }  // namespace
+
+struct StarCase {
+    bool passed;
+    float accuracy;
+    int stars;
+};
+
+class ResultStars : public ResultsScreen, public ::testing::WithParamInterface<StarCase> {};
+
+// The stars a result earns pop in one after another; the title wears the result's colour;
+// level 2 has one task, so a pass also stores the level's stars for its tile.
+TEST_P(ResultStars, PopInByAccuracyAndAreKeptForTheLevel) {
+    const StarCase c = GetParam();
+    Open(c.passed ? Utility::COMPLETE : Utility::FAILED, 100, c.accuracy);
+    const auto& flourish = Get<ResultsFlourish>("TaskCompleteCanvas");
+    auto lit = [&] {
+        int n = 0;
+        for (const auto& star : flourish.stars) n += star->sprite == flourish.litStar;
+        return n;
+    };
+    EXPECT_EQ(lit(), 0) << "none lit before they pop in";
+    driver.RunSeconds(2.0f);
+    EXPECT_EQ(lit(), c.stars);
+    EXPECT_EQ(Get<host::Text>("StatusText").color, c.passed ? UiPalette::kGreen : UiPalette::kRed);
+    EXPECT_EQ(StarRating::Stored(world.settings(), 2), c.stars);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, ResultStars,
+                         ::testing::Values(StarCase{true, 0.97f, 3}, StarCase{true, 0.86f, 2},
+                                           StarCase{true, 0.77f, 1}, StarCase{false, 0.6f, 0}));

@@ -51,6 +51,13 @@ const Expectation kClips[] = {
     {"Sound/Lose", 0.8f, 3.0f, Kind::OneShot},
     {"Sound/CoinAdd", 0.1f, 1.0f, Kind::OneShot},
     {"Sound/CoinRemove", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/Lock", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/StarPop", 0.1f, 1.0f, Kind::OneShot},
+    {"Sound/Snip 1", 0.03f, 0.3f, Kind::OneShot},
+    {"Sound/Snip 2", 0.03f, 0.3f, Kind::OneShot},
+    {"Sound/Snip 3", 0.03f, 0.3f, Kind::OneShot},
+    {"Sound/Snip 4", 0.03f, 0.3f, Kind::OneShot},
+    {"Sound/Snip 5", 0.03f, 0.3f, Kind::OneShot},
     {"Sound/Music 1", 20.0f, 40.0f, Kind::Loop},
     {"Sound/Music 2", 20.0f, 40.0f, Kind::Loop},
     {"Sound/Music 3", 20.0f, 40.0f, Kind::Loop},
@@ -109,6 +116,18 @@ TEST(Sounds, TheToolListHasNineClipsInTheControllersOrder) {
     EXPECT_STREQ(content::SoundLibrary::kToolSoundOrder[8], "Sound/Shower");
     for (const char* path : content::SoundLibrary::kToolSoundOrder)
         EXPECT_TRUE(All().count(path)) << path;
+}
+
+// Each cut draws one of the snips; they must really differ: one sound sped up a little more
+// each time, so each is higher and shorter than the one before.
+TEST(Sounds, TheSnipsRiseInPitch) {
+    float lastLength = 1.0f;
+    for (int i = 0; i < content::SoundLibrary::kSnipCount; ++i) {
+        SCOPED_TRACE(i);
+        const host::AudioClip& snip = *All().at(content::SoundLibrary::SnipPath(i));
+        EXPECT_LT(snip.length(), lastLength * 0.96f);
+        lastLength = snip.length();
+    }
 }
 
 TEST(Sounds, TheThreeTracksAreDifferentTunes) {

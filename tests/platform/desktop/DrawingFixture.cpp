@@ -99,6 +99,21 @@ int DrawingFixture::CountNear(const host::Texture& picture, int x0, int y0, int 
     return n;
 }
 
+bool DrawingFixture::Tinted(const Rgb& p, int channel) {
+    const int c = p[static_cast<size_t>(channel)];
+    bool dominant = c >= 40;
+    for (int k = 0; k < 3; ++k)
+        if (k != channel) dominant = dominant && c > 2 * p[static_cast<size_t>(k)];
+    return dominant;
+}
+
+int DrawingFixture::CountTinted(const host::Texture& picture, int channel) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) n += Tinted(Pixel(picture, x, y), channel);
+    return n;
+}
+
 host::Camera& DrawingFixture::MakeCamera(const host::Vec3& position, const host::Vec4& background) {
     host::SceneObject& o = world.CreateObject("camera");
     o.SetPosition(position);

@@ -44,6 +44,10 @@ protected:
     // Pixels of the picture inside [x0, x1) x [y0, y1) whose channels are all near `color`.
     static int CountNear(const host::Texture& picture, int x0, int y0, int x1, int y1,
                          const Rgb& color, int tolerance = 40);
+    // Whether a pixel is of one channel's hue (0 red, 1 green, 2 blue), however dark: the
+    // smoothed edge of a red shape on black still counts as red. And how many pixels are.
+    static bool Tinted(const Rgb& pixel, int channel);
+    static int CountTinted(const host::Texture& picture, int channel);
 
     // A camera at `position` looking along +z, clearing to `background`.
     host::Camera& MakeCamera(const host::Vec3& position, const host::Vec4& background);

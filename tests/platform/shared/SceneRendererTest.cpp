@@ -131,8 +131,8 @@ TEST_F(SceneRendererTest, PiecesSharingMeshAndMaterialAreOneDraw) {
     const auto picture = DrawFrame();
     EXPECT_EQ(backend.lastFrame().drawCalls, 2);
     EXPECT_EQ(backend.lastFrame().instances, columns * rows);
-    const int red = CountNear(*picture, 0, 0, kWidth, kHeight, kRedPx, 60);
-    const int green = CountNear(*picture, 0, 0, kWidth, kHeight, kGreenPx, 60);
+    const int red = CountTinted(*picture, 0);
+    const int green = CountTinted(*picture, 1);
     EXPECT_GT(red, 0);
     EXPECT_NEAR(static_cast<float>(green) / static_cast<float>(red), 0.5f, 0.12f);
 }
@@ -154,7 +154,7 @@ TEST_F(SceneRendererTest, PiecesDrawnTogetherFollowTheirObjectsAndMesh) {
     }
     auto shows = [&](const host::Texture& picture, const host::Vec3& at) {
         const host::Vec3 p = camera.WorldToScreenPoint(at);
-        return Pixel(picture, static_cast<int>(p.x), static_cast<int>(p.y)) == kRedPx;
+        return Tinted(Pixel(picture, static_cast<int>(p.x), static_cast<int>(p.y)), 0);
     };
     auto picture = DrawFrame();
     EXPECT_EQ(backend.lastFrame().drawCalls, 1);

@@ -1,0 +1,270 @@
+#!/usr/bin/env bash
+# Writes a screenshot of every screen of the game into a folder, one per language: menus,
+# dialogs, level selection, each gameplay scene the levels open with (before and mid-stroke),
+# tool pop-ups, the tutorial's steps, results passed and failed, and free mode.
+#
+#   bash scripts/screens.sh [--lang zh,en] [--out DIR] [--only menus,level1,...]
+#
+# The real game plays scripts (docs/scripting.md) in its window under a virtual display; a
+# line `print key SHOT:<name>` in a script marks the moment for the picture <name>.png, taken
+# of the whole screen while the script waits after it. Each language is chosen the way a
+# player's system chooses it (LANG). Default: every language the game speaks, into
+# build/screens/<lang>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+langs="zh,en"
+out="build/screens"
+only="menus,level1,goatee-passed,goatee-failed,level3,scenes,free-mode"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --lang) langs="$2"; shift 2 ;;
+    --out) out="$2"; shift 2 ;;
+    --only) only="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) echo "screens.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+scripts/deps.sh
+for tool in xvfb-run import python3; do
+  command -v "$tool" >/dev/null || { echo "screens.sh: needs $tool (xvfb, imagemagick, python3)" >&2; exit 1; }
+done
+cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+      -DQV_BENCH=OFF -DQV_WERROR=OFF >/dev/null
+cmake --build build/game -j "$(nproc)" --target quenvale >/dev/null
+game="$PWD/build/game/src/app/quenvale"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A save with the given integer entries (key=value ...), sealed as the game seals its own.
+save() {
+  local dir="$1"; shift
+  mkdir -p "$dir"
+  python3 - "$dir/settings.txt" "$@" <<'EOF'
+import sys, zlib
+path, pairs = sys.argv[1], [a.split("=", 1) for a in sys.argv[2:]]
+body = "quenvale-settings 1\n" + "".join(f"i\t{k}\t{v}\n" for k, v in sorted(pairs))
+data = body.encode()
+open(path, "wb").write(data + f"end\t{len(pairs)}\t{zlib.crc32(data):08x}\n".encode())
+EOF
+}
+unlocked() {  # levels 1..N open, coins C
+  local n="$1" coins="$2" args=()
+  for ((i = 1; i <= n; i++)); do args+=("Quenvale3D_Level_Number_$i=1"); done
+  echo "${args[@]}" "Quenvale3D_LastUnlockedLevel=$n" "Quenvale3D_coin=$coins" "Firsttime=1"
+}
+
+# Plays a script in the window; takes a picture at each SHOT marker.
+shoot() {
+  local lang="$1" name="$2" script="$3" data="$4" dir="$out/$lang"
+  case ",$only," in *",$name,"*) ;; *) return 0 ;; esac
+  mkdir -p "$dir"
+  echo "-- $lang: $name"
+  LANG="$lang_env" xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+    "$0" --data-dir "$1" --script "$2" 2>/dev/null | while IFS= read -r line; do
+      case "$line" in
+        *\"SHOT:*) shot=${line#*SHOT:}; shot=${shot%%\"*}; import -window root "$3/$shot.png" ;;
+        *\"error\"*) echo "   $line" >&2 ;;
+      esac
+    done' "$game" "$data" "$script" "$dir" || true
+}
+
+# A shot: the marker, then a pause the picture is taken in.
+S() { printf 'print key SHOT:%s\nwait 1.2s\n' "$1"; }
+
+# A playthrough of the game's tests with shots added after the first line matching each
+# pattern (in order): "pattern=>name" ...
+with_shots() {
+  local file="$1"; shift
+  awk -v specs="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(specs, s, "\n"); k = 1
+            for (i = 1; i <= n; i++) { split(s[i], p, "=>"); pat[i] = p[1]; nm[i] = p[2] } }
+    { print }
+    k <= n && index($0, pat[k]) == 1 { printf "print key SHOT:%s\nwait 1.2s\n", nm[k]; k++ }
+  ' "$file"
+}
+
+menus() {
+  cat <<EOF
+until-scene MainMenu
+wait 1s
+$(S 01-main-menu)
+tap @SettingButton
+wait 0.6s
+$(S 02-settings-open)
+tap @SettingButton
+wait 0.6s
+tap @RateButton
+wait 0.3s
+$(S 03-rate-dialog)
+tap @RateCloseButton
+back
+wait 0.3s
+$(S 04-quit-dialog)
+back
+tap @ShopButton
+until-scene Shop
+wait 0.5s
+$(S 05-shop)
+back
+tap @BackButton
+until-scene MainMenu
+tap @PlayButton
+until-scene LevelSelection
+wait 0.5s
+$(S 06-level-selection)
+tap @2
+wait 0.1s
+$(S 07-locked-level-tapped)
+tap @RightArrow
+wait 0.6s
+$(S 08-level-selection-page-2)
+tap @FreeModeButton
+wait 0.5s
+$(S 09-free-mode-offer)
+tap @KeepPlayingButton
+EOF
+}
+
+# Level 1 from a fresh save: the intro, the task list, the approach, the tutorial's steps and
+# the cut, then its results.
+level1() {
+  with_shots tests/app/playthroughs/level1-tutorial.txt \
+    "until-scene LevelTask=>10-task-list" \
+    "until-scene BeardCut=>11-camera-approach" \
+    "print active TutorialPanel=>12-tutorial-1-goal" \
+    "tap @TaskPanel=>13-tutorial-2-goal-zoomed" \
+    "drag 1400 700=>14-tutorial-3-turn-the-face" \
+    "tap @TutorialRazorButton=>15-tutorial-4-razor" \
+    "drag @Pick 960 680 960 330 1s=>16-tutorial-5-after-stroke" \
+    "wait 6s=>17-tutorial-6-reminder" \
+    "until-scene \"Task Complete\"=>18-results-counting"
+  printf 'wait 4s\n'; S 19-results-level-1
+}
+
+# A pass and a fail of level 2's goatee, a stroke half way, and the tool pop-up.
+goatee() {
+  local file="$1" tag="$2"
+  with_shots "$file" \
+    "until-scene LongBeardcutWithRazor=>20-$tag-approach" \
+    "tap @RAZOR_1_Button=>21-$tag-razor-out" \
+    "until-scene \"Task Complete\"=>22-$tag-results-counting"
+  printf 'wait 4s\n'; S "23-$tag-results"
+}
+
+# Level 3: cut, task list with the cut done, the wash step by step, the towel's pop-up.
+level3() {
+  with_shots tests/app/playthroughs/level3-cut-then-wash.txt \
+    "tap @NextButton=>30-level3-task-list" \
+    "wait 4s=>31-level3-cut-ready" \
+    "print active 0=>32-level3-cut-done" \
+    "tap @NextButton=>33-level3-task-list-cut-done" \
+    "wait 4s=>34-level3-wash" \
+    "drag @SHOWER 910 570=>35-level3-showered" \
+    "print active TOWEL_PopUp=>36-towel-pop-up" \
+    "tap @TOWEL=>37-towel-out" \
+    "until-scene \"Task Complete\" 10=>38-level3-wash-results"
+}
+
+# The scenes the levels open with: the approach, the play panel, a stroke half way.
+scene() {
+  local level="$1" page="$2" tag="$3"
+  printf 'until-scene LevelSelection\nwait 0.5s\n'
+  for ((p = 4; p > page; p--)); do printf 'tap @LeftArrow\nwait 0.6s\n'; done
+  cat <<EOF
+tap @$level
+until-scene LevelTask 20
+tap @NextButton
+wait 1s
+$(S "40-$tag-approach")
+tap 40 1040
+wait 4s
+$(S "41-$tag-ready")
+tap 620 110
+wait 0.6s
+down @Pick
+move 900 620
+move 940 520
+move 960 430
+$(S "42-$tag-mid-stroke")
+up
+wait 0.5s
+tap @PauseButton
+wait 0.5s
+$(S "43-$tag-paused")
+tap @MenuButton
+until-scene MainMenu
+tap @PlayButton
+EOF
+}
+
+scenes() {
+  printf 'until-scene MainMenu\ntap @PlayButton\n'
+  scene 8 1 level08-HairCut
+  scene 10 1 level10-HairCutScissor
+  scene 12 2 level12-LongBeardCutwithScissor
+  scene 26 3 level26-UpdateBeardCut1
+  scene 28 3 level28-UpdateBeardCut2
+  scene 30 3 level30-UpdateHairCut1
+  scene 31 4 level31-UpdateHairCut2
+  scene 36 4 level36-UpdateBeardWash1
+}
+
+freemode() {
+  cat <<EOF
+until-scene MainMenu
+tap @PlayButton
+until-scene LevelSelection
+tap @FreeModeButton
+until-scene UpdateFreeMode 20
+tap 40 1040
+wait 4s
+$(S 50-free-mode-explanation)
+tap @CloseTutorialButton
+wait 0.5s
+$(S 51-free-mode)
+tap 620 110
+wait 0.6s
+down @Pick
+move 900 620
+move 960 450
+$(S 52-free-mode-mid-stroke)
+up
+EOF
+}
+
+IFS=',' read -r -a lang_list <<<"$langs"
+for lang in "${lang_list[@]}"; do
+  case "$lang" in
+    zh) lang_env="zh_CN.UTF-8" ;;
+    en) lang_env="en_US.UTF-8" ;;
+    *) echo "screens.sh: unknown language $lang (zh, en)" >&2; exit 2 ;;
+  esac
+  mkdir -p "$out/$lang"
+  menus >"$work/menus.txt";             save "$work/$lang-menus"
+  shoot "$lang" menus "$work/menus.txt" "$work/$lang-menus"
+  level1 >"$work/level1.txt";           save "$work/$lang-level1"
+  shoot "$lang" level1 "$work/level1.txt" "$work/$lang-level1"
+  goatee tests/app/playthroughs/goatee-passed.txt passed >"$work/passed.txt"
+  # shellcheck disable=SC2046
+  save "$work/$lang-passed" $(unlocked 2 0)
+  shoot "$lang" goatee-passed "$work/passed.txt" "$work/$lang-passed"
+  goatee tests/app/playthroughs/goatee-failed.txt failed >"$work/failed.txt"
+  # shellcheck disable=SC2046
+  save "$work/$lang-failed" $(unlocked 2 0)
+  shoot "$lang" goatee-failed "$work/failed.txt" "$work/$lang-failed"
+  level3 >"$work/level3.txt"
+  # shellcheck disable=SC2046
+  save "$work/$lang-level3" $(unlocked 3 150)
+  shoot "$lang" level3 "$work/level3.txt" "$work/$lang-level3"
+  scenes >"$work/scenes.txt"
+  # shellcheck disable=SC2046
+  save "$work/$lang-scenes" $(unlocked 40 5000)
+  shoot "$lang" scenes "$work/scenes.txt" "$work/$lang-scenes"
+  freemode >"$work/free.txt"
+  # shellcheck disable=SC2046
+  save "$work/$lang-free" $(unlocked 40 5000) "UpdateFreeMode=1"
+  shoot "$lang" free-mode "$work/free.txt" "$work/$lang-free"
+  echo "== $(ls "$out/$lang" | wc -l) screenshots in $out/$lang"
+done

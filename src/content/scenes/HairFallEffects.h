@@ -1,0 +1,40 @@
+#pragma once
+// The falling-hair effects the game manager plays where a tool cuts: a burst for a full piece
+// and a smaller one for a trimmed piece. Each burst throws clippings of its size off the
+// blade that tumble down and fade, makes a snip as the pool hands it out, and goes back to
+// its pool after a moment.
+
+#include <memory>
+#include <string>
+
+#include "host/Math.h"
+#include "host/Object.h"
+
+namespace host {
+class Material;
+class Template;
+class World;
+}  // namespace host
+class CutSounds;
+class GameManager;
+class ShapeKit;
+
+class HairFallEffects {
+public:
+    HairFallEffects() = delete;
+
+    // World units per second squared: a clipping falls out of the frame in about a second.
+    static inline const host::Vec3 kGravity{0.0f, -0.9f, 0.0f};
+    static constexpr float kLifetime = 1.1f;
+
+    static void Build(GameManager& manager, const ShapeKit& kit);
+
+    // One effect: `size` is a clipping's width in world units, `secondsOut` how long an
+    // instance stays out of its pool.
+    static std::shared_ptr<host::Template> Make(const std::string& name, int burst, float size,
+                                                float secondsOut,
+                                                std::shared_ptr<host::Material> look,
+                                                host::Ref<CutSounds> sounds);
+    // The particle look of clippings: a tuft of short strands in `colour`.
+    static std::shared_ptr<host::Material> Look(host::World& world, const host::Vec4& colour);
+};

@@ -1,0 +1,42 @@
+#pragma once
+// Materials and simple shaped parts for the gameplay scene's builders: a material registered
+// once under its path (a look that registered one first wins), and a child object drawn with a
+// plain mesh.
+
+#include <memory>
+#include <string>
+
+#include "host/Math.h"
+
+namespace host {
+class Material;
+class SceneObject;
+class World;
+}  // namespace host
+
+// The gameplay scene's own colours, shared by the parts that wear them.
+namespace GameplayColours {
+inline const host::Vec4 kSkin{0.96f, 0.78f, 0.64f, 1.0f};
+inline const host::Vec4 kBeardBrown{0.29f, 0.19f, 0.12f, 1.0f};
+inline const host::Vec4 kHairBrown{0.2f, 0.13f, 0.08f, 1.0f};
+}  // namespace GameplayColours
+
+class ShapeKit {
+public:
+    explicit ShapeKit(host::World& world) : world_(world) {}
+
+    host::World& world() const { return world_; }
+
+    // The material at `path`, or a new one of `colour` registered there now.
+    std::shared_ptr<host::Material> Look(const std::string& path, const host::Vec4& colour,
+                                         const char* shader = "Lit") const;
+    // A child of `parent` drawn with the mesh at `mesh` ("Mesh/Sphere" falls back to a sphere,
+    // any other path to a box).
+    host::SceneObject& Shape(host::SceneObject& parent, const std::string& name,
+                             const std::string& mesh, const host::Vec3& position,
+                             const host::Vec3& scale,
+                             const std::shared_ptr<host::Material>& look) const;
+
+private:
+    host::World& world_;
+};
