@@ -87,7 +87,7 @@ int RunWindowed(host::World& world, const CommandLine& o) {
                   << "). Start it on a virtual display with: xvfb-run -a bash scripts/run.sh\n";
         return ExitStatus::kNoWindow;
     }
-    world.InstallAppServices(std::make_unique<posix::PosixAppServices>());
+    world.InstallAppServices(std::make_unique<posix::PosixAppServices>(&world.log()));
     if (!o.script.empty()) {
         const int status = RunScriptInWindow(world, backend, o.script);
         backend.Close();

@@ -3,6 +3,8 @@
 #include "content/Assets.h"
 #include "content/scenes/GameplayScenes.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/ui/SaveProblemBanner.h"
+#include "content/ui/UiKit.h"
 
 namespace content {
 
@@ -11,6 +13,8 @@ void Install(host::World& world) {
     RegisterLook(world);
     RegisterMenuScenes(world);
     RegisterGameplayScenes(world);
+    UiKit ui(world);
+    SaveProblemBanner::Build(world, ui);
 }
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "host/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace host {
 
@@ -12,6 +14,11 @@ Log::Log()
 
 void Log::Write(std::string_view line) {
     if (sink_) sink_(line);
+}
+
+void Log::Fatal(std::string_view what) {
+    Write("fatal: " + std::string(what));
+    std::abort();
 }
 
 void Log::SetSink(Sink sink) { sink_ = std::move(sink); }

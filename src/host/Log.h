@@ -15,6 +15,8 @@ public:
 
     Log();
     void Write(std::string_view line);
+    // The one way out for what cannot go on: writes "fatal: <what>" and aborts.
+    [[noreturn]] void Fatal(std::string_view what);
     // Replaces where lines go; an empty sink discards them.
     void SetSink(Sink sink);
     const Sink& sink() const { return sink_; }

@@ -9,6 +9,7 @@
 //   }
 //   StartRoutine(Fade());
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,8 @@ class Routine {
 public:
     struct promise_type {
         WaitRequest wait;
+        // What escaped the routine's body; the scheduler stops the game on it.
+        std::exception_ptr failure;
         Routine get_return_object() {
             return Routine(CoroutineHandle<promise_type>::from_promise(*this));
         }

@@ -1,19 +1,30 @@
 #include "host/RoutineScheduler.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
+#include <string>
 
 #include "host/Component.h"
+#include "host/Log.h"
 #include "host/Time.h"
 
 namespace host {
 
-void Routine::promise_type::unhandled_exception() {
-    // A routine that throws is a programming error: the game has no way to recover its state.
-    std::fputs("fatal: exception escaped a timed routine\n", stderr);
-    std::terminate();
+void Routine::promise_type::unhandled_exception() { failure = std::current_exception(); }
+
+namespace {
+
+std::string WhatOf(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "not a standard exception";
+    }
 }
+
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& s : routines_)
@@ -41,6 +52,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
     s.kind = WaitKind::None;
     s.handle.resume();
     s.running = false;
+    // A routine that throws is a programming error: the game has no way to recover its state.
+    if (const std::exception_ptr failure = s.handle.promise().failure)
+        log_.Fatal("exception escaped a timed routine: " + WhatOf(failure));
     if (s.cancelled || s.handle.done()) {
         Finish(s);
         return;

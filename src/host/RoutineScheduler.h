@@ -8,11 +8,12 @@
 
 namespace host {
 
+class Log;
 class Time;
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    RoutineScheduler(const Time& time, Log& log) : time_(time), log_(log) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -37,6 +38,7 @@ private:
     void Compact();
 
     const Time& time_;
+    Log& log_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "host/FileStore.h"
@@ -191,25 +192,49 @@ bool SameValue(const SettingsStore::Value& a, const SettingsStore::Value& b) {
 
 SettingsStore::SettingsStore(Log& log) : log_(log) {}
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+namespace {
+
+const char* TypeName(const SettingsStore::Value& value) {
+    constexpr const char* kNames[] = {"int", "float", "text"};
+    return kNames[value.index()];
+}
+
+std::string Describe(const SettingsStore::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(*f));
+        return text;
+    }
+    return "\"" + std::get<std::string>(value) + "\"";
+}
+
+}  // namespace
+
+// A value of another type is most likely a hand-edited or foreign file; the next write will
+// replace it, so it is said once per key rather than lost without a word.
+template <class T>
+T SettingsStore::Get(std::string_view key, T defaultValue) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return defaultValue;
-    const int* v = std::get_if<int>(&it->second);
-    return v ? *v : defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (wrongTypeReported_.emplace(key).second)
+        log_.Write("Setting \"" + std::string(key) + "\" is stored as " + TypeName(it->second) +
+                   " but read as " + TypeName(Value(defaultValue)) + "; using the default " +
+                   Describe(Value(defaultValue)));
+    return defaultValue;
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get(key, defaultValue);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return defaultValue;
-    const float* v = std::get_if<float>(&it->second);
-    return v ? *v : defaultValue;
+    return Get(key, defaultValue);
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return std::string(defaultValue);
-    const std::string* v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string(defaultValue);
+    return Get(key, std::string(defaultValue));
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -253,20 +278,82 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
+std::filesystem::path SettingsStore::BackupOf(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
+    backup += ".backup";
+    return backup;
+}
+
 void SettingsStore::Open(FileStore& files, const std::filesystem::path& file) {
     files_ = &files;
     file_ = file;
     entries_.clear();
     dirty_ = false;
     writeFailed_ = false;
+    backupFailed_ = false;
+    keptInMemory_ = false;
+    wrongTypeReported_.clear();
+    RemoveStaleTemporaries();
     const FileStore::ReadResult read = files.Read(file, kMaxFileBytes);
-    if (read.status == FileStore::ReadStatus::Missing) return;
-    if (read.status == FileStore::ReadStatus::Read && Parse(read.bytes, entries_)) return;
-    entries_.clear();
-    if (!MoveAside()) file_.clear();
+    switch (read.status) {
+        case FileStore::ReadStatus::Missing:
+            return;
+        case FileStore::ReadStatus::Read:
+            if (!Parse(read.bytes, entries_)) LoadDamaged();
+            return;
+        case FileStore::ReadStatus::Unreadable:
+            LoadUnreadable(read.error);
+            return;
+    }
 }
 
-bool SettingsStore::MoveAside() {
+void SettingsStore::RemoveStaleTemporaries() {
+    const int removed =
+        files_->RemoveStaleTemporaries(file_) + files_->RemoveStaleTemporaries(BackupOf(file_));
+    if (removed > 0)
+        log_.Write("Removed " + std::to_string(removed) + " unfinished settings write" +
+                   (removed == 1 ? "" : "s") + " beside \"" + file_.string() + "\"");
+}
+
+bool SettingsStore::LoadBackup() {
+    const FileStore::ReadResult read = files_->Read(BackupOf(file_), kMaxFileBytes);
+    if (read.status == FileStore::ReadStatus::Read && Parse(read.bytes, entries_)) return true;
+    entries_.clear();
+    return false;
+}
+
+void SettingsStore::LoadDamaged() {
+    std::string what;
+    const bool moved = MoveAside(what);
+    const bool fromBackup = LoadBackup();
+    const std::string start = fromBackup ? "started from the backup \"" +
+                                               BackupOf(file_).string() + "\""
+                                         : "started with empty settings";
+    log_.Write("Settings file \"" + file_.string() + "\" is damaged" + what +
+               (moved ? " and " : " ") + start + (moved ? "" : "; progress will not be saved"));
+    if (!moved) {
+        file_.clear();
+        keptInMemory_ = true;
+    } else if (fromBackup) {
+        // The backup's values go back into the file at the next Flush.
+        dirty_ = true;
+    }
+}
+
+// Something stands under the name that could not be read: the player's progress may be in it,
+// so it is neither moved nor written over.
+void SettingsStore::LoadUnreadable(const std::string& why) {
+    const bool fromBackup = LoadBackup();
+    log_.Write("Settings file \"" + file_.string() + "\" cannot be read (" + why +
+               "); left it as it is and " +
+               (fromBackup ? "started from the backup \"" + BackupOf(file_).string() + "\""
+                           : std::string("started with empty settings")) +
+               "; progress will not be saved");
+    file_.clear();
+    keptInMemory_ = true;
+}
+
+bool SettingsStore::MoveAside(std::string& what) {
     constexpr int kMaxAttempts = 1000;
     for (int n = 1; n <= kMaxAttempts; ++n) {
         std::filesystem::path aside = file_;
@@ -274,27 +361,35 @@ bool SettingsStore::MoveAside() {
         if (files_->Exists(aside)) continue;
         const std::string failure = files_->Rename(file_, aside);
         if (failure.empty()) {
-            log_.Write("Settings file \"" + file_.string() + "\" is damaged; moved it to \"" +
-                       aside.string() + "\" and started with empty settings");
+            what = "; moved it to \"" + aside.string() + "\"";
             return true;
         }
-        log_.Write("Settings file \"" + file_.string() +
-                   "\" is damaged and could not be moved to \"" + aside.string() + "\" (" +
-                   failure + "); started with empty settings that will not be saved");
+        what = " and could not be moved to \"" + aside.string() + "\" (" + failure + ");";
         return false;
     }
-    log_.Write("Settings file \"" + file_.string() +
-               "\" is damaged and every \".corrupt-<n>\" name is taken; started with empty "
-               "settings that will not be saved");
+    what = " and every \".corrupt-<n>\" name is taken;";
     return false;
 }
 
 void SettingsStore::Flush() {
     if (!dirty_ || file_.empty()) return;
-    const std::string failure = files_->Replace(file_, Serialize(entries_));
+    const std::string bytes = Serialize(entries_);
+    // A file the next Open would refuse to read is not worth writing.
+    const std::string failure =
+        bytes.size() > kMaxFileBytes
+            ? "the settings would take more than " + std::to_string(kMaxFileBytes) + " bytes"
+            : files_->Replace(file_, bytes);
     if (failure.empty()) {
         dirty_ = false;
         writeFailed_ = false;
+        // The file itself is saved; a backup that lags behind only matters if the file is
+        // later damaged, so its failure is logged and retried with the next change.
+        const std::filesystem::path backup = BackupOf(file_);
+        const std::string backupFailure = files_->Replace(backup, bytes);
+        if (!backupFailure.empty() && !backupFailed_)
+            log_.Write("Could not write settings backup \"" + backup.string() + "\": " +
+                       backupFailure);
+        backupFailed_ = !backupFailure.empty();
         return;
     }
     // Flush runs every frame; one line per failure streak keeps the log readable.

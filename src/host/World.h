@@ -154,12 +154,11 @@ private:
     Log log_;
     Random random_;
     Time time_;
-    RoutineScheduler routines_{time_};
+    RoutineScheduler routines_{time_, log_};
     SettingsStore settings_{log_};
     Resources resources_;
     std::unique_ptr<AppServices> app_;
     std::vector<PhaseHook> phaseHooks_;
-    // Declared after the scene data so that subsystems outlive every object that uses them.
 
     std::map<std::string, SceneBuilder> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
@@ -172,6 +171,9 @@ private:
     std::vector<Component*> frameList_;
     bool frameListHasHoles_ = false;
 
+    // Members go in reverse order, which would take the subsystems before the scenes'
+    // objects that still use them: the destructor empties the scenes first, then takes the
+    // subsystems in reverse order of creation, so a later one may use an earlier one.
     std::unordered_map<std::type_index, std::shared_ptr<void>> subsystems_;
     std::vector<std::type_index> subsystemOrder_;
 };

@@ -16,6 +16,7 @@
 #include "host/Input.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
+#include "menus/LinkOpener.h"
 #include "menus/MenuActions.h"
 
 namespace {
@@ -143,14 +144,14 @@ host::Routine MainMenu::PlayAnimation() {
 
 void MainMenu::RateButtonClicked() {
     MenuActions::ButtonClick();
-    world().app().OpenLink("market://details?id=" +
-                           world().Get<host::BuildSettings>().storePackageIdentifier());
+    LinkOpener::Open(world(), "market://details?id=" +
+                     world().Get<host::BuildSettings>().storePackageIdentifier());
 }
 
 void MainMenu::MoreGamesButtonClicked() {
     MenuActions::ButtonClick();
-    world().app().OpenLink("market://search?q=pub:" +
-                           world().Get<host::BuildSettings>().publisherStoreName());
+    LinkOpener::Open(world(), "market://search?q=pub:" +
+                     world().Get<host::BuildSettings>().publisherStoreName());
 }
 
 void MainMenu::PressSwitch(bool SoundController::*isOn, const host::Ref<host::Button>& button,

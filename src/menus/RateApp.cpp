@@ -9,6 +9,7 @@
 #include "host/InputField.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
+#include "menus/LinkOpener.h"
 #include "menus/MenuActions.h"
 
 namespace {
@@ -65,8 +66,9 @@ void RateApp::OpenMailPanel() {
 void RateApp::sendEmail(const std::string& toEmail, const std::string& emailSubject,
                         const std::string& emailBody) {
     // Handed to the system opener as one argument; no shell ever sees it.
-    world().app().OpenLink("mailto:" + toEmail + "?subject=" + EscapeLinkComponent(emailSubject) +
-                           "&body=" + EscapeLinkComponent(emailBody));
+    LinkOpener::Open(world(), "mailto:" + toEmail + "?subject=" +
+                                  EscapeLinkComponent(emailSubject) + "&body=" +
+                                  EscapeLinkComponent(emailBody));
 }
 
 void RateApp::SendButtonOnclick() {
@@ -82,6 +84,6 @@ void RateApp::SendButtonOnclick() {
 void RateApp::RedirectAppPge() {
     MenuActions::SetActive(ratePanel, false);
     MenuActions::ButtonClick();
-    world().app().OpenLink("market://details?id=" +
-                           world().Get<host::BuildSettings>().storePackageIdentifier());
+    LinkOpener::Open(world(), "market://details?id=" +
+                     world().Get<host::BuildSettings>().storePackageIdentifier());
 }

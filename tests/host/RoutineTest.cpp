@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
         else
             co_await WaitSeconds{seconds};
         done = true;
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("the scissors are gone");
     }
     Routine DisablesItself(int& after) {
         co_await NextFrame{};
@@ -129,6 +134,13 @@ TEST_F(RoutineTest, AnInactiveComponentCannotStartRoutines) {
     runner->StartRoutine(runner->Forever(ticks));
     driver.Step();
     EXPECT_EQ(ticks, 0);
+}
+
+// A routine that throws leaves the game in a state nothing can mend: it stops through the log,
+// saying what escaped.
+TEST_F(RoutineTest, AnExceptionEscapingARoutineStopsTheGameThroughTheLog) {
+    runner->StartRoutine(runner->Throws());
+    EXPECT_DEATH(driver.Step(), "fatal: exception escaped a timed routine: the scissors are gone");
 }
 
 TEST(TimeTest, FrameTimeIsScaledAndCapped) {

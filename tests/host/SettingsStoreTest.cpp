@@ -188,8 +188,9 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReopen) {
     for (const std::string& key : kTrickyTexts) EXPECT_EQ(again.GetString(key, "?"), key + "\n值");
     EXPECT_EQ(again.GetInt("RAZOR_1", 0), -42);
     EXPECT_TRUE(SameBits(again.GetFloat("volume", 0.0f), 0.1f));
-    // Only the settings file is left: the temporary file was renamed over it.
-    EXPECT_EQ(FolderNames(), std::vector<std::string>{"settings.txt"});
+    // Only the settings file and its backup are left: the temporary files were renamed over
+    // them.
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"settings.txt", "settings.txt.backup"}));
     EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -264,6 +265,31 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideKeptAndTheStoreStartsEmpty) {
         again.Open(files, file);
         EXPECT_EQ(again.GetInt("COIN", 0), 3);
         EXPECT_EQ(TempFolder::Read(aside), bytes);
+        // Without a backup, so that the next case starts empty too.
         fs::remove(file);
+        fs::remove(SettingsStore::BackupOf(file));
     }
+}
+
+// A kill between mkstemp and rename leaves a temporary file; the next start clears those of
+// the file and of its backup, and nothing else.
+TEST_F(SettingsStoreTest, OpenClearsWhatUnfinishedWritesLeftBehind) {
+    const std::vector<std::string> stale = {"settings.txt.tmp-a1B2c3", "settings.txt.tmp-XXXXXX",
+                                            "settings.txt.backup.tmp-zz9900"};
+    const std::vector<std::string> kept = {"settings.txt.tmp-toolong1", "other.txt.tmp-a1B2c3",
+                                           "settings.txt.tmp-", "notes.txt"};
+    for (const auto& name : stale) TempFolder::Write(folder / name, "partial");
+    for (const auto& name : kept) TempFolder::Write(folder / name, "keep");
+    TempFolder::Write(file, SettingsStore::Serialize({{"COIN", 7}}));
+
+    SettingsStore store(log);
+    store.Open(files, file);
+    EXPECT_EQ(store.GetInt("COIN", 0), 7);
+    std::vector<std::string> expected = kept;
+    expected.push_back("settings.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(), expected);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0], "Removed 3 unfinished settings writes beside \"" +
+                                      file.string() + "\"");
 }

@@ -232,6 +232,25 @@ TEST_F(MainMenuTest, StoreLinksUseTheBuildSettings) {
     EXPECT_EQ(clicks(), 2u);
 }
 
+// A device with no store app (a desktop) gets the store's web pages instead; a link no
+// opener takes is logged.
+TEST_F(MainMenuTest, StoreLinksFallBackToTheStoresWebPagesAndFailuresAreLogged) {
+    app().unhandledSchemes = {"market"};
+    OpenMenu();
+    Tap(Find("Rate"));
+    Tap(Find("MoreGames"));
+    EXPECT_EQ(app().links,
+              (std::vector<std::string>{
+                  "https://play.google.com/store/apps/details?id=com.quenvale.barber3d",
+                  "https://play.google.com/store/search?q=pub:QuenvaleGames"}));
+    EXPECT_FALSE(log.Contains("Link not opened"));
+    app().opens = false;
+    Tap(Find("Rate"));
+    EXPECT_EQ(log.Count("Link not opened: https://play.google.com/store/apps/details?id="
+                        "com.quenvale.barber3d"),
+              1);
+}
+
 TEST_F(MainMenuTest, PlayGoesToLevelSelectionThenAsksForAdverts) {
     OpenMenu();
     log.Clear();

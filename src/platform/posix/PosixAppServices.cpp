@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/Log.h"
+
 extern char** environ;
 
 namespace posix {
@@ -37,30 +39,39 @@ PosixAppServices::~PosixAppServices() {
     ReapFinishedOpeners();
 }
 
-void PosixAppServices::OpenLink(const std::string& url) {
+bool PosixAppServices::OpenLink(const std::string& url) {
     ReapFinishedOpeners();
-    if (url.empty() || url.front() == '-' || url.find('\0') != std::string::npos) return;
+    if (url.empty() || url.front() == '-' || url.find('\0') != std::string::npos) return false;
 
     // The opener must not read the game's terminal.
     posix_spawn_file_actions_t actions;
-    if (posix_spawn_file_actions_init(&actions) != 0) return;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
 
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) == 0) openers_.push_back(pid);
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
+    if (started) openers_.push_back({pid, url});
     posix_spawn_file_actions_destroy(&actions);
+    return started;
+}
+
+bool PosixAppServices::HandlesScheme(std::string_view scheme) const {
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
 void PosixAppServices::ReapFinishedOpeners() {
-    std::erase_if(openers_, [](pid_t pid) {
+    std::erase_if(openers_, [this](const Opener& opener) {
         int status = 0;
         pid_t r;
         do {
-            r = waitpid(pid, &status, WNOHANG);
+            r = waitpid(opener.pid, &status, WNOHANG);
         } while (r < 0 && errno == EINTR);
+        // xdg-open ends with a non-zero status when nothing could open the link.
+        const bool failed = r == opener.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (failed && log_) log_->Write("Link opener failed: " + opener.url);
         // Gone (reaped) or no longer ours to wait for; 0 means still running.
         return r != 0;
     });

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/Log.h"
 #include "platform/posix/PosixAppServices.h"
 #include "host/ScopedEnv.h"
 #include "host/TempFolder.h"
@@ -106,6 +107,32 @@ TEST_F(OpenLinkTest, FinishedOpenersAreReapedByTheNextLink) {
     EXPECT_EQ(errno, ECHILD);
     WaitForChild();
     EXPECT_EQ(TempFolder::Read(out), "1\nhttps://example.com/2");
+}
+
+TEST_F(OpenLinkTest, AnOpenerThatFailsIsLoggedWhenItIsReaped) {
+    Log log;
+    LogCapture capture(log);
+    posix::PosixAppServices logged(&log);
+    InstallFakeOpener("exit 3");
+    EXPECT_TRUE(logged.OpenLink("https://example.com/broken"));
+    siginfo_t info{};
+    ASSERT_EQ(waitid(P_ALL, 0, &info, WEXITED | WNOWAIT), 0);
+    InstallFakeOpener();
+    EXPECT_TRUE(logged.OpenLink("https://example.com/fine"));
+    EXPECT_EQ(capture.Count("Link opener failed: https://example.com/broken"), 1);
+    WaitForChild();
+}
+
+TEST_F(OpenLinkTest, WithoutAnOpenerNoLinkIsTaken) {
+    // PATH holds no xdg-open at all.
+    EXPECT_FALSE(services.OpenLink("https://example.com/"));
+    EXPECT_FALSE(services.OpenLink("-h"));
+}
+
+TEST(PosixAppServicesTest, ADesktopOpensWebAndMailLinksButHasNoStore) {
+    const posix::PosixAppServices services;
+    for (const char* scheme : {"http", "https", "mailto"}) EXPECT_TRUE(services.HandlesScheme(scheme));
+    EXPECT_FALSE(services.HandlesScheme("market"));
 }
 
 namespace {
