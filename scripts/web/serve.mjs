@@ -17,13 +17,14 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.json': 'application/json',
 };
 
-export function startServer(root, port, host = '0.0.0.0') {
+export function startServer(folder, port, host = '0.0.0.0') {
+  const root = path.resolve(folder);
   const gzipped = new Map();  // path -> { mtimeMs, body }
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     const name = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
     const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(path.resolve(root) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404, { 'Content-Type': 'text/plain' });
       res.end('not found');
       return;

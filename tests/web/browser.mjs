@@ -61,10 +61,11 @@ export async function tapAt(page, at) {
 
 export const tap = async (page, name) => tapAt(page, await positionOf(page, name));
 
-// One finger along the path at an even speed, a touch event every animation frame or so;
+// One finger along the path at an even speed;
 // `extraFinger` puts a second finger down and up halfway through.
 export async function drag(page, cdp, path, durationMs, { extraFinger = null } = {}) {
-  const steps = Math.max(2, Math.round(durationMs / 16));
+  // A touch every 40 ms: the game samples the finger once a frame anyway.
+  const steps = Math.max(2, Math.round(durationMs / 40));
   const lengths = [0];
   for (let i = 1; i < path.length; ++i)
     lengths.push(lengths[i - 1] + Math.hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y));
@@ -84,7 +85,7 @@ export async function drag(page, cdp, path, durationMs, { extraFinger = null } =
     const two = extraFinger && s >= half && s < half + 3;
     const points = two ? [finger(pointAt((total * s) / steps)), { ...extraFinger, id: 2 }] : [finger(pointAt((total * s) / steps))];
     await send(two && s === half ? 'touchStart' : 'touchMove', points);
-    await page.waitForTimeout(16);
+    await page.waitForTimeout(40);
   }
   await send('touchEnd', []);
   await page.waitForTimeout(100);

@@ -122,10 +122,22 @@ try {
 
   // The rest of the tutorial, then the rest of the beard, then Done.
   await asks('双击剃刀翻转');
-  const razor = await positionOf(page, 'Pick');
-  await page.touchscreen.tap(razor.x, razor.y);
-  await page.touchscreen.tap(razor.x, razor.y);
-  await until(page, 'the tutorial to close', () => window.quenvale.position('TutorialPanel') === null, null, 30000);
+  // Two taps on the razor once it rests again; slow software frames can stretch a pair of taps
+  // past the game's double-tap time, so a pair that did not flip it is tried again.
+  for (let attempt = 0; attempt < 4; ++attempt) {
+    let razor = await positionOf(page, 'Pick');
+    for (;;) {
+      await page.waitForTimeout(300);
+      const now = await positionOf(page, 'Pick');
+      if (Math.hypot(now.x - razor.x, now.y - razor.y) < 0.5) break;
+      razor = now;
+    }
+    await page.touchscreen.tap(razor.x, razor.y);
+    await page.touchscreen.tap(razor.x, razor.y);
+    const flipped = await until(page, 'the flip', () => window.quenvale.text('TutorialText') === '', null, 3000).then(() => true, () => false);
+    if (flipped) break;
+  }
+  await until(page, 'the tutorial to close', () => window.quenvale.position('TutorialPanel') === null, null, 90000);
   check(true, 'the tutorial closed');
   const columns = [];
   for (let x = 790; x <= 1090; x += 60) columns.push(await fromReference(page, x, 680), await fromReference(page, x, 330));

@@ -15,15 +15,16 @@ void FrameWorkMeter::Record(double workMs, double sinceNavigationMs, bool mainMe
         worstFrame_ = frames_;
     }
     if (workMs > kBudgetMs) ++overBudget_;
+    totalMs_ += workMs;
     ++frames_;
 }
 
 std::string FrameWorkMeter::Json() const {
-    char text[192];
+    char text[224];
     std::snprintf(text, sizeof text,
-                  "{\"firstMenuMs\":%.1f,\"frames\":%d,\"worstMs\":%.2f,\"worstFrame\":%d,"
-                  "\"overBudget\":%d}",
-                  firstMenuMs_, frames_, worstMs_, worstFrame_, overBudget_);
+                  "{\"firstMenuMs\":%.1f,\"frames\":%d,\"totalMs\":%.1f,\"worstMs\":%.2f,"
+                  "\"worstFrame\":%d,\"overBudget\":%d}",
+                  firstMenuMs_, frames_, totalMs_, worstMs_, worstFrame_, overBudget_);
     return text;
 }
 

@@ -20,11 +20,13 @@ public:
     double worstMs() const { return worstMs_; }
     int frames() const { return frames_; }
     int overBudget() const { return overBudget_; }
-    // {"firstMenuMs":..,"frames":..,"worstMs":..,"worstFrame":..,"overBudget":..}
+    double totalMs() const { return totalMs_; }
+    // {"firstMenuMs":..,"frames":..,"totalMs":..,"worstMs":..,"worstFrame":..,"overBudget":..}
     std::string Json() const;
 
 private:
     double firstMenuMs_ = -1.0;
+    double totalMs_ = 0.0;
     double worstMs_ = 0.0;
     int worstFrame_ = -1;
     int frames_ = 0;

@@ -20,15 +20,18 @@ EM_JS(int, UtcOffsetMinutesAt, (double ms), { return -new Date(ms).getTimezoneOf
 
 }  // namespace
 
-bool WebAppServices::IsOpenableLink(const std::string& url) {
-    for (const char* scheme : {"https://", "http://", "mailto:"})
-        if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme))
-            return url.find('\0') == std::string::npos;
-    return false;
+bool WebAppServices::HandlesScheme(std::string_view scheme) const {
+    return scheme == "https" || scheme == "http" || scheme == "mailto";
 }
 
-void WebAppServices::OpenLink(const std::string& url) {
-    if (IsOpenableLink(url)) OpenInNewTab(url.c_str());
+bool WebAppServices::OpenLink(const std::string& url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos || colon + 1 == url.size() ||
+        !HandlesScheme(std::string_view(url).substr(0, colon)) ||
+        url.find('\0') != std::string::npos)
+        return false;
+    OpenInNewTab(url.c_str());
+    return true;
 }
 
 bool WebAppServices::IsNetworkReachable() const {

@@ -9,14 +9,15 @@ namespace web {
 
 class WebAppServices final : public host::AppServices {
 public:
-    // Links other than http(s) and mailto are ignored: a page's link must not run script.
-    void OpenLink(const std::string& url) override;
+    // Only http(s) and mailto links are opened (a page's link must not run script); true when
+    // the link was handed to the browser. With noopener the browser does not say whether a
+    // tab opened, so a popup blocker's refusal cannot be seen.
+    bool OpenLink(const std::string& url) override;
+    bool HandlesScheme(std::string_view scheme) const override;
     void Quit() override { quitRequested_ = true; }
     bool IsNetworkReachable() const override;
     host::DateTime Now() const override;
     bool quitRequested() const { return quitRequested_; }
-
-    static bool IsOpenableLink(const std::string& url);
 
 private:
     bool quitRequested_ = false;

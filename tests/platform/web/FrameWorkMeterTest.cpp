@@ -20,8 +20,8 @@ TEST(FrameWorkMeter, CountsOnlyFramesAfterTheOneThatFirstDrewTheMenu) {
     EXPECT_EQ(m.overBudget(), 1);
     EXPECT_DOUBLE_EQ(m.firstMenuMs(), 1200.0) << "a later menu frame does not move it";
     EXPECT_EQ(m.Json(),
-              "{\"firstMenuMs\":1200.0,\"frames\":3,\"worstMs\":12.50,\"worstFrame\":1,"
-              "\"overBudget\":1}");
+              "{\"firstMenuMs\":1200.0,\"frames\":3,\"totalMs\":23.5,\"worstMs\":12.50,"
+              "\"worstFrame\":1,\"overBudget\":1}");
 }
 
 }  // namespace
