@@ -60,7 +60,7 @@ shoot() {
   local lang="$1" name="$2" script="$3" data="$4" dir="$out/$lang"
   case ",$only," in *",$name,"*) ;; *) return 0 ;; esac
   mkdir -p "$dir"
-  echo "-- $lang: $name"
+  echo "-- $lang: $(basename "$script" .txt)"
   LANG="$lang_env" xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     "$0" --data-dir "$1" --script "$2" 2>/dev/null | while IFS= read -r line; do
       case "$line" in
@@ -167,10 +167,10 @@ level3() {
     "until-scene \"Task Complete\" 10=>38-level3-wash-results"
 }
 
-# The scenes the levels open with: the approach, the play panel, a stroke half way.
+# A scene a level opens with: the approach, the play panel, a stroke half way, the pause.
 scene() {
   local level="$1" page="$2" tag="$3"
-  printf 'until-scene LevelSelection\nwait 0.5s\n'
+  printf 'until-scene MainMenu\ntap @PlayButton\nuntil-scene LevelSelection\nwait 0.5s\n'
   for ((p = 4; p > page; p--)); do printf 'tap @LeftArrow\nwait 0.6s\n'; done
   cat <<EOF
 tap @$level
@@ -181,35 +181,26 @@ $(S "40-$tag-approach")
 tap 40 1040
 wait 4s
 $(S "41-$tag-ready")
+tap @PauseButton
+wait 0.5s
+$(S "42-$tag-paused")
+tap @ResumeButton
+wait 0.5s
 tap 620 110
 wait 0.6s
+$(S "43-$tag-first-tool")
 down @Pick
 move 900 620
 move 940 520
 move 960 430
-$(S "42-$tag-mid-stroke")
+$(S "44-$tag-mid-stroke")
 up
-wait 0.5s
-tap @PauseButton
-wait 0.5s
-$(S "43-$tag-paused")
-tap @MenuButton
-until-scene MainMenu
-tap @PlayButton
 EOF
 }
 
-scenes() {
-  printf 'until-scene MainMenu\ntap @PlayButton\n'
-  scene 8 1 level08-HairCut
-  scene 10 1 level10-HairCutScissor
-  scene 12 2 level12-LongBeardCutwithScissor
-  scene 26 3 level26-UpdateBeardCut1
-  scene 28 3 level28-UpdateBeardCut2
-  scene 30 3 level30-UpdateHairCut1
-  scene 31 4 level31-UpdateHairCut2
-  scene 36 4 level36-UpdateBeardWash1
-}
+# level:page:scene for each scene a level opens with.
+scenes="8:1:HairCut 10:1:HairCutScissor 12:2:LongBeardCutwithScissor 26:3:UpdateBeardCut1
+        28:3:UpdateBeardCut2 30:3:UpdateHairCut1 31:4:UpdateHairCut2 36:4:UpdateBeardWash1"
 
 freemode() {
   cat <<EOF
@@ -258,10 +249,14 @@ for lang in "${lang_list[@]}"; do
   # shellcheck disable=SC2046
   save "$work/$lang-level3" $(unlocked 3 150)
   shoot "$lang" level3 "$work/level3.txt" "$work/$lang-level3"
-  scenes >"$work/scenes.txt"
-  # shellcheck disable=SC2046
-  save "$work/$lang-scenes" $(unlocked 40 5000)
-  shoot "$lang" scenes "$work/scenes.txt" "$work/$lang-scenes"
+  for entry in $scenes; do
+    IFS=: read -r level page name <<<"$entry"
+    tag=$(printf 'level%02d-%s' "$level" "$name")
+    scene "$level" "$page" "$tag" >"$work/$tag.txt"
+    # shellcheck disable=SC2046
+    save "$work/$lang-$tag" $(unlocked 40 5000)
+    shoot "$lang" scenes "$work/$tag.txt" "$work/$lang-$tag"
+  done
   freemode >"$work/free.txt"
   # shellcheck disable=SC2046
   save "$work/$lang-free" $(unlocked 40 5000) "UpdateFreeMode=1"

@@ -58,7 +58,7 @@ void MaterialLibrary::Register(host::Resources& resources) {
         auto face = r.Add("Material/Face " + std::to_string(tone), "Lit", Vec4(1.0f), 0.25f);
         face->SetTexture("_MainTex", SkinPalette::MakeTexture(tone));
         // Skin is not plastic: light it scatters shows warm past the terminator.
-        face->SetColor("_Scatter", Vec4(0.42f, 0.13f, 0.07f, 1.0f));
+        face->SetColor("_Scatter", Vec4(0.26f, 0.09f, 0.05f, 1.0f));
     }
 
     const float beardShort = StyleCatalog::Find(StyleCatalog::kMediumBeard)->shortLength;

@@ -41,7 +41,7 @@ std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
             const Vec3 centre = centreAt(t);
             const float radius = kRootRadius * (1.0f - 0.8f * t);
             // Roots sit in the shade of the lock and the skin, tips catch the light.
-            b.SetColor(Vec4(Vec3(0.5f + 0.5f * t), 1.0f));
+            b.SetColor(Vec4(Vec3(0.62f + 0.38f * t), 1.0f));
             std::vector<std::uint32_t> ring;
             for (int side = 0; side < kSides; ++side) {
                 const float a = angle + static_cast<float>(side) * 2.0f * host::kPi / kSides;

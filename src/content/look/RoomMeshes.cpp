@@ -293,6 +293,11 @@ std::shared_ptr<host::Mesh> Torso() {
             {{s * 0.20f, -0.24f, -0.03f}, {s * 0.23f, -0.40f, 0.02f}, {s * 0.17f, -0.38f, 0.20f}},
             {0.05f, 0.045f, 0.04f}, shirt);
         kit.Ball(Vec3(s * 0.15f, -0.36f, 0.25f), Vec3(0.04f, 0.035f, 0.045f), skin);
+        // Shins down from the knees to shoes on the floor 1.1 m below the eyes.
+        kit.Tube({{s * 0.1f, -0.6f, 0.26f}, {s * 0.1f, -0.85f, 0.3f}, {s * 0.1f, -1.04f, 0.3f}},
+                 {0.055f, 0.048f, 0.045f}, trousers);
+        kit.Rounded(Vec3(s * 0.1f, -1.08f, 0.34f), Vec3(0.1f, 0.06f, 0.22f), 0.5f,
+                    Vec4(0.2f, 0.12f, 0.07f, 1.0f));
     }
     return kit.Build("Torso");
 }

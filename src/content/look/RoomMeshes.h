@@ -17,7 +17,8 @@
 //   "Mesh/Room/Door"         the shop's door, 0.9 x 2.1 m, foot at y = 0, facing +Z
 //   "Mesh/Cloth"             the cape over the shoulders, in head space (place it with the
 //                            head); white, so "Material/Cloth" gives its colour
-//   "Mesh/Torso"             shoulders, arms and lap of a seated person, in head space
+//   "Mesh/Torso"             shoulders, arms, lap and legs of a seated person, in head space,
+//                            shoes on a floor 1.1 m below the eyes
 //   "Mesh/Newspaper"         an open newspaper held up, in head space in front of the face
 //   "Mesh/Coin"              a gold coin one unit across, its faces toward +-Z ("Material/Coin")
 

@@ -221,11 +221,40 @@ std::shared_ptr<host::Mesh> ColorBrushTip() {
     return p.Build("COLORTOOL_Tip");
 }
 
+
+// Degrees each model is turned about the view axis once built, so that its handle reaches
+// toward the hand that holds it, below and right of the working point on screen (the model's
+// -x is the screen's right), instead of standing up over the customer's eyes. Razors and
+// combs already lie across: a razor is turned over so its handle leans down to the hand.
+float HeldAngle(const std::string& name) {
+    if (name.rfind("RAZOR", 0) == 0) return 180.0f;
+    if (name.rfind("COMB", 0) == 0 || name == "TOWEL") return 0.0f;
+    // A trimmer's long body lies more to the side, clear of the tool bar below it.
+    if (name.rfind("TRIMMER", 0) == 0) return 125.0f;
+    return 150.0f;
+}
+
+Vec3 TurnedForHand(const std::string& name, const Vec3& p) {
+    const float a = glm::radians(HeldAngle(name));
+    return Vec3(p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), p.z);
+}
+
+std::shared_ptr<host::Mesh> HeldInHand(std::shared_ptr<host::Mesh> mesh, const std::string& as) {
+    for (Vec3& p : mesh->positions) p = TurnedForHand(as, p);
+    for (Vec3& n : mesh->normals) n = TurnedForHand(as, n);
+    mesh->Apply();
+    return mesh;
+}
+
 }  // namespace
 
 MeshFactory::MeshMap ToolMeshes::MakeAll() {
     MeshFactory::MeshMap out;
-    auto add = [&out](std::shared_ptr<host::Mesh> mesh) { out["Mesh/Tool/" + mesh->name] = mesh; };
+    auto add = [&out](std::shared_ptr<host::Mesh> mesh) {
+        // The dye brush's tip is turned with the brush it sits on.
+        const std::string as = mesh->name == "COLORTOOL_Tip" ? "COLORTOOL" : mesh->name;
+        out["Mesh/Tool/" + mesh->name] = HeldInHand(mesh, as);
+    };
     add(Razor("RAZOR_1", kBlack, kChrome));
     add(Razor("RAZOR_2", kWood, kChrome));
     add(Razor("RAZOR_3", kIvory, kGold));
@@ -267,7 +296,12 @@ const std::vector<ToolModel>& ToolMeshes::Models() {
         {"HEMOSTATIC_PENCIL", {0.0f, 0.006f, 0.0f}, {0.006f, 0.008f, 0.006f}},
         {"FOAM_BRUSH", {0.0f, 0.012f, 0.0f}, {0.016f, 0.014f, 0.016f}},
     };
-    return models;
+    static const std::vector<ToolModel> turned = [] {
+        std::vector<ToolModel> out = models;
+        for (ToolModel& m : out) m.bladeCenter = TurnedForHand(m.name, m.bladeCenter);
+        return out;
+    }();
+    return turned;
 }
 
 }  // namespace content

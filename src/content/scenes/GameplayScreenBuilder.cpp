@@ -4,7 +4,9 @@
 
 #include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
+#include "content/ui/ShowWhile.h"
 #include "content/ui/TaskMeter.h"
+#include "content/ui/UiMotion.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
 #include "content/ui/UiTexts.h"
@@ -83,6 +85,20 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     if (row_.kind == GameplaySceneRow::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
     BuildTutorial(kit, canvas, result);
     BuildPopUps(kit, canvas);
+
+    // While the camera comes in, the player learns that a tap hurries it.
+    host::Image& skip =
+        kit.Panel(canvas, "SkipHint", {0.0f, -440.0f}, {600.0f, 96.0f}, UiPalette::kShade, 48.0f);
+    skip.raycastTarget = false;
+    UiKit::Label(skip.object(), "Text", std::string(UiTexts::kTapToSkip), {0.0f, 0.0f},
+                 {560.0f, 80.0f}, 48, UiPalette::kWhite);
+    skip.object().SetActive(false);
+    UiMotion::Pulse(skip.object().AddComponent<host::AnimationController>(), skip.object(), 0.08f,
+                    1.2f);
+    const host::Ref<GameManager> manager(&manager_);
+    canvas.AddComponent<ShowWhile>(&skip.object(), [manager] {
+        return manager && manager->isDollyCameraMoving;
+    });
 
     // The wash finishes with a short celebration before the task ends.
     host::SceneObject& finished = UiKit::Stretch(canvas, "TaskCompleteBanner");
@@ -380,14 +396,16 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     // (Done, free mode's exits, the tool bar) can leave the paused scene.
     parent.AddComponent<host::Image>().color = UiPalette::kShade;
     manager_.popUpParent = &parent;
-    UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {760.0f, 440.0f});
+    UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {800.0f, 520.0f});
+    UiKit::Label(poor.card, "Text", std::string(UiTexts::kNotEnoughCoinInTask), {0.0f, 55.0f},
+                 {720.0f, 130.0f}, 40, UiPalette::kInkSoft);
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
-    kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -90.0f}, {320.0f, 120.0f},
+    kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -140.0f}, {320.0f, 120.0f},
                UiPalette::kGold)
         .onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
     // The shop replaces the scene and the task with it; this way the player keeps the task and
     // can close the pop-up beneath.
-    UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -90.0f},
+    UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -140.0f},
                                   {320.0f, 120.0f}, UiPalette::kBlue),
                        poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
@@ -423,16 +441,17 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                     image.preserveAspect = true;
                     return o;
                 };
-                picture("ToolPicture", tool, {0.0f, 120.0f}, {220.0f, 220.0f});
-                picture("Coin", coin, {-80.0f, -60.0f}, {70.0f, 70.0f});
-                host::SceneObject& priceObject = root.CreateChild("Price");
-                auto& priceRect = priceObject.AddComponent<host::RectTransform>();
-                priceRect.anchoredPosition = {40.0f, -60.0f};
-                priceRect.sizeDelta = {200.0f, 80.0f};
-                auto& priceText = priceObject.AddComponent<host::Text>();
-                priceText.text = std::to_string(price.coins);
-                priceText.fontSize = 56;
-                priceText.raycastTarget = false;
+                // The tool's name, its picture and in one line what it is good for; then the
+                // price, the coin before it and the figures starting clear of the coin.
+                UiKit::Label(root, "Title", std::string(UiTexts::ToolTitle(price.tool)),
+                             {0.0f, 235.0f}, {680.0f, 80.0f}, 56, UiPalette::kInk);
+                picture("ToolPicture", tool, {0.0f, 110.0f}, {170.0f, 170.0f});
+                UiKit::Label(root, "Use", std::string(UiTexts::ToolUse(price.tool)),
+                             {0.0f, -5.0f}, {700.0f, 60.0f}, 38, UiPalette::kInkSoft);
+                picture("Coin", coin, {-70.0f, -95.0f}, {64.0f, 64.0f});
+                host::Text& priceText =
+                    UiKit::Label(root, "Price", std::to_string(price.coins), {60.0f, -95.0f},
+                                 {180.0f, 80.0f}, 56, UiPalette::kInk, host::Text::Alignment::MiddleLeft);
                 item.coinText = &priceText;
                 // The two faces are alike: colour and caption tell buying from closing.
                 auto labelled = [&picture, &face](const std::string& n, const std::string& caption,

@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuSceneBuilder.h"
 
+#include "content/ui/TurningPole.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
 #include "content/ui/UiPalette.h"
@@ -26,12 +27,26 @@ constexpr float kSlideSeconds = 0.45f;
 host::SceneObject& BuildTitle(UiKit& ui, host::SceneObject& canvas) {
     host::SceneObject& title =
         UiKit::Element(canvas, "TitleArt", {0.0f, 270.0f}, {1300.0f, 380.0f});
-    ui.Picture(title, "PoleLeft", ui.icons().BarberPole(), {-560.0f, 0.0f}, {150.0f, 300.0f});
-    ui.Picture(title, "PoleRight", ui.icons().BarberPole(), {560.0f, 0.0f}, {150.0f, 300.0f});
-    UiKit::Label(title, "Shadow", "Quenvale 3D", {6.0f, 44.0f}, {1000.0f, 160.0f}, 132,
+    const auto phases = TurningPole::Phases(ui.sprites(), 24);
+    for (const auto& [name, x] : {std::pair{"PoleLeft", -560.0f}, {"PoleRight", 560.0f}}) {
+        host::Image& pole =
+            ui.Picture(title, name, ui.icons().BarberPole(), {x, 0.0f}, {150.0f, 300.0f});
+        // The glass over the painted one, 64 x 188 of the picture's 128 x 256 pixels.
+        host::Image& glass = ui.Picture(pole.object(), "Glass", phases.front(), {0.0f, 0.0f},
+                                        {72.0f, 216.0f});
+        glass.preserveAspect = false;
+        auto& turning = pole.object().AddComponent<TurningPole>();
+        turning.glass = &glass;
+        turning.phases = phases;
+    }
+    // The name floats gently, its shadow with it.
+    host::SceneObject& name = UiKit::Element(title, "NameFloat", {0.0f, 0.0f}, {1000.0f, 380.0f});
+    UiKit::Label(name, "Shadow", "Quenvale 3D", {6.0f, 44.0f}, {1000.0f, 160.0f}, 132,
                  UiPalette::kWoodDark);
-    UiKit::Label(title, "Name", "Quenvale 3D", {0.0f, 50.0f}, {1000.0f, 160.0f}, 132,
+    UiKit::Label(name, "Name", "Quenvale 3D", {0.0f, 50.0f}, {1000.0f, 160.0f}, 132,
                  UiPalette::kRed);
+    UiMotion::Bob(name.AddComponent<host::AnimationController>(),
+                  *name.GetComponent<host::RectTransform>(), 8.0f, 3.2f);
     UiKit::Label(title, "Subtitle", "快乐理发店", {0.0f, -90.0f}, {800.0f, 90.0f}, 72,
                  UiPalette::kInk);
     return title;
@@ -151,8 +166,11 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
     menu.eventSystem = &events;
     menu.titleArt = &BuildTitle(ui, canvas);
 
-    ui.Button(canvas, "PlayButton", "开始", {0.0f, -40.0f}, {480.0f, 160.0f}, UiPalette::kRed, 72)
-        .onClick.Add(&menu, &MainMenu::PlayButtonClicked);
+    host::Button& play =
+        ui.Button(canvas, "PlayButton", "开始", {0.0f, -40.0f}, {480.0f, 160.0f}, UiPalette::kRed, 72);
+    play.onClick.Add(&menu, &MainMenu::PlayButtonClicked);
+    UiMotion::Pulse(play.object().AddComponent<host::AnimationController>(), play.object(), 0.05f,
+                    1.6f);
     ui.Button(canvas, "ShopButton", "商店", {0.0f, -235.0f}, {400.0f, 124.0f}, UiPalette::kGold, 60)
         .onClick.Add(&menu, &MainMenu::ShopButtonClicked);
     // The panel slides out from under its button.
@@ -161,10 +179,11 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
                    UiPalette::kBlue)
         .onClick.Add(&menu, &MainMenu::SettingButtonClicked);
 
-    BuildRating(ui, canvas, rate);
-    menu.ratePanel = rate.ratePanel;
+    // Built before the dialogs, so their shade lies over it.
     host::Button& rateButton = ui.Button(canvas, "RateButton", "评价", {-780.0f, -445.0f},
                                          {280.0f, 104.0f}, UiPalette::kCard, 48);
+    BuildRating(ui, canvas, rate);
+    menu.ratePanel = rate.ratePanel;
     if (host::SceneObject* panel = rate.ratePanel.get())
         UiKit::ShowOnClick(rateButton, *panel, true);
 

@@ -6,6 +6,7 @@
 #include "content/scenes/ToolTable.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPalette.h"
+#include "content/ui/UiTexts.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -22,19 +23,18 @@ using host::Vec2;
 
 struct ToolOffer {
     Utility::Tool tool;
-    const char* title;
     const char* price;
 };
 
 // The seven tools that are not owned from the start.
 constexpr std::array<ToolOffer, 7> kOffers = {{
-    {Utility::Tool::RAZOR_2, "金色剃刀", "¥6"},
-    {Utility::Tool::RAZOR_3, "钻石剃刀", "¥12"},
-    {Utility::Tool::TRIMMER_2, "专业推子", "¥6"},
-    {Utility::Tool::TRIMMER_3, "无线推子", "¥12"},
-    {Utility::Tool::SCISSOR, "理发剪", "¥6"},
-    {Utility::Tool::TOWEL, "热毛巾", "¥3"},
-    {Utility::Tool::PERFUME, "古龙香水", "¥3"},
+    {Utility::Tool::RAZOR_2, "¥6"},
+    {Utility::Tool::RAZOR_3, "¥12"},
+    {Utility::Tool::TRIMMER_2, "¥6"},
+    {Utility::Tool::TRIMMER_3, "¥12"},
+    {Utility::Tool::SCISSOR, "¥6"},
+    {Utility::Tool::TOWEL, "¥3"},
+    {Utility::Tool::PERFUME, "¥3"},
 }};
 
 constexpr int kVideoCoins = 500;
@@ -68,7 +68,8 @@ void BuildToolOffer(UiKit& ui, host::SceneObject& parent, const ToolOffer& offer
         ui.Card(parent, "Offer_" + itemName, position, {270.0f, 340.0f}).object();
     ui.Picture(card, "Picture", ToolTable::Icon(ui.icons(), offer.tool), {0.0f, 70.0f},
                {150.0f, 150.0f});
-    UiKit::Label(card, "Name", offer.title, {0.0f, -36.0f}, {250.0f, 56.0f}, 38, UiPalette::kInk);
+    UiKit::Label(card, "Name", std::string(UiTexts::ToolTitle(offer.tool)), {0.0f, -36.0f},
+                 {250.0f, 56.0f}, 38, UiPalette::kInk);
     host::Button& buy = ui.Button(card, "Buy_" + itemName, offer.price, {0.0f, -112.0f},
                                   {210.0f, 84.0f}, UiPalette::kGreen, 44);
     auto& item = buy.object().AddComponent<ShopItem>();

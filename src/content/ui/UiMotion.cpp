@@ -7,6 +7,7 @@
 #include "host/Image.h"
 #include "host/Object.h"
 #include "host/RectTransform.h"
+#include "host/SceneObject.h"
 
 using Test = host::AnimationController::Condition::Test;
 
@@ -69,6 +70,20 @@ void UiMotion::Bob(host::AnimationController& anim, host::RectTransform& rect, f
                       if (auto* live = target.get())
                           live->anchoredPosition =
                               rest + host::Vec2(0.0f, height * std::sin(t * 2.0f * host::kPi));
+                  })
+        .loop = true;
+}
+
+void UiMotion::Pulse(host::AnimationController& anim, host::SceneObject& object, float amount,
+                     float period) {
+    anim.updateMode = host::AnimationController::UpdateMode::UnscaledTime;
+    const host::Ref<host::SceneObject> target(&object);
+    anim.AddState("Pulse", period,
+                  [target, amount](float t) {
+                      if (auto* live = target.get()) {
+                          const float s = 1.0f + amount * 0.5f * (1.0f - std::cos(t * 2.0f * host::kPi));
+                          live->SetLocalScale({s, s, 1.0f});
+                      }
                   })
         .loop = true;
 }

@@ -11,6 +11,7 @@ namespace host {
 class AnimationController;
 class Image;
 class RectTransform;
+class SceneObject;
 }  // namespace host
 
 class UiMotion {
@@ -30,6 +31,10 @@ public:
     static void Slide(host::AnimationController& anim, host::RectTransform& rect,
                       const std::string& parameter, host::Vec2 closed, host::Vec2 open,
                       float seconds);
+
+    // Swells `object` by `amount` of its size and back, once every `period` seconds.
+    static void Pulse(host::AnimationController& anim, host::SceneObject& object, float amount,
+                      float period);
 
     // Bobs `rect` up and down by `height` about where it is, once every `period` seconds.
     static void Bob(host::AnimationController& anim, host::RectTransform& rect, float height,

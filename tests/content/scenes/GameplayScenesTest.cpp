@@ -559,3 +559,13 @@ TEST_F(GameplayScenes, TheResultsPhotoLeavesTheInterfaceOut) {
     EXPECT_TRUE(captured);
     EXPECT_FALSE(interfaceShown);
 }
+
+// While the camera comes in, a hint says that a tap skips it; it goes when the camera stops.
+TEST_F(GameplayScenes, TheApproachSaysATapSkipsIt) {
+    Play("BeardCut", TaskType::BeardCut);
+    driver.Step(5);
+    ASSERT_TRUE(Manager().isDollyCameraMoving);
+    EXPECT_TRUE(Find("SkipHint")->activeInHierarchy());
+    WaitForApproach();
+    EXPECT_FALSE(Find("SkipHint")->activeInHierarchy());
+}

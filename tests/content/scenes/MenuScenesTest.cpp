@@ -123,6 +123,17 @@ TEST_F(MenuScenes, ALockedLevelShakesAndRattlesWhenTapped) {
     EXPECT_EQ(world.activeSceneName(), "LevelSelection");
 }
 
+// The menu is alive while the player looks at it: the poles' stripes climb, the name floats.
+TEST_F(MenuScenes, TheMenuTurnsItsPolesAndFloatsItsName) {
+    Boot();
+    const host::Image& glass = *Find("PoleLeft").FindChild("Glass")->GetComponent<host::Image>();
+    const auto firstStripes = glass.sprite;
+    const host::Vec2 name = Get<host::RectTransform>("NameFloat").anchoredPosition;
+    driver.RunSeconds(0.4f);
+    EXPECT_NE(glass.sprite, firstStripes);
+    EXPECT_NE(Get<host::RectTransform>("NameFloat").anchoredPosition, name);
+}
+
 // Each open tile shows the best stars its level has earned, lit from the left.
 TEST_F(MenuScenes, LevelTilesShowTheirStoredStars) {
     for (int n = 1; n <= 3; ++n) world.settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 1);
