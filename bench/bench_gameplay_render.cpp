@@ -7,6 +7,7 @@
 // QV_BENCH_SCENE_SCALE fixes the 3D scene's resolution (else the backend picks it, reported
 // as scene_scale). Each frame is waited for before the next starts.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <sstream>
 #include <string>
@@ -43,6 +44,15 @@ tap @RAZOR_1_Button
 wait 3
 )";
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Downward strokes over the beard, column by column, in window pixels (y up).
 std::vector<float> StrokeColumns() {
     std::vector<float> xs;
@@ -74,6 +84,7 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
     const std::vector<float> columns = StrokeColumns();
     size_t column = 0;
     int frame = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         // Each stroke: press on the razor, pull it down one column of the beard, let go.
         const int step = frame++ % (kStrokeFrames + 2);
@@ -90,6 +101,10 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
         backend.Finish();
     }
     window.Report(state);
+    // The work of a frame on every thread (the GL's own included), whatever else shares the
+    // cores: on two cores of its own a frame takes at least half of this.
+    state.counters["cpu_ms_per_frame"] =
+        1000.0 * (ProcessCpuSeconds() - cpuBefore) / static_cast<double>(state.iterations());
     backend.Detach();
 }
 BENCHMARK(BM_GameplaySceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

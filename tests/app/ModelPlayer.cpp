@@ -27,6 +27,13 @@ constexpr float kAimLift = 20.0f;
 // Where a swipe that turns the head begins: over the room, clear of the controls and the tools.
 const Vec2 kTurnFrom{1400.0f, 700.0f};
 
+// Whether the blade overlaps a piece's volume; far pieces are ruled out cheaply first.
+bool Meets(const host::ContactShape& blade, const host::ContactShape& piece) {
+    return glm::length(piece.center() - blade.center()) <=
+               glm::length(blade.halfExtents()) + piece.radius() &&
+           blade.Overlaps(piece);
+}
+
 }  // namespace
 
 // The held tool as the planner sees it: the blade follows the finger the way Tools moves it.
@@ -89,17 +96,13 @@ std::set<size_t> StrokePlanner::Simulate(const Grip& grip, const std::vector<Pie
     float lastY = grip.TouchWorld(path.front()).y;
     for (size_t step = 0; step < path.size(); ++step) {
         const host::ContactShape blade = grip.BladeAt(path[step]);
-        const float reach = glm::length(blade.halfExtents());
         const float y = grip.TouchWorld(path[step]).y;
         // The gate the contacts of this placement see: the move that brought the blade here.
         const bool down = step > 0 && y < lastY;
         lastY = y;
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const host::ContactShape& shape = pieces[i].shape;
-            const bool now =
-                glm::length(shape.center() - blade.center()) <= reach + shape.radius() &&
-                blade.Overlaps(shape);
-            if (now && !over[i] && down && step > 0 &&
+            const bool now = Meets(blade, pieces[i].shape);
+            if (now && !over[i] && down &&
                 (edit == Edit::Cut || !pieces[i].small))
                 edited.insert(i);
             over[i] = now;
@@ -124,12 +127,8 @@ std::optional<std::vector<Vec2>> StrokePlanner::PlanFor(const Grip& grip,
     std::vector<bool> before(pieces.size(), false);
     for (size_t k = 0; k < column.size(); ++k) {
         const host::ContactShape blade = grip.BladeAt(column[k]);
-        const float reach = glm::length(blade.halfExtents());
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const host::ContactShape& shape = pieces[i].shape;
-            const bool now =
-                glm::length(shape.center() - blade.center()) <= reach + shape.radius() &&
-                blade.Overlaps(shape);
+            const bool now = Meets(blade, pieces[i].shape);
             if (now && !before[i] && k > 0 && (edit == Edit::Cut || !pieces[i].small))
                 met[k].push_back(i);
             before[i] = now;

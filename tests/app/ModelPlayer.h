@@ -6,7 +6,6 @@
 // when the blade begins to overlap it on a downward move, and a piece met on an upward or level
 // move is spared until the blade has left it.
 
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>

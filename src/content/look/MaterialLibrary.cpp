@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "content/Palette.h"
 #include "content/look/SkinPalette.h"
 #include "content/look/StyleCatalog.h"
 #include "host/Material.h"
@@ -79,18 +80,20 @@ void MaterialLibrary::Register(host::Resources& resources) {
     }
 
     r.Add("Material/Tool", "Lit", Vec4(1.0f), 0.6f);
-    r.Add("Material/Room", "Lit", Vec4(1.0f), 0.15f);
-    r.Add("Material/Steel", "Lit", Vec4(0.74f, 0.76f, 0.80f, 1.0f), 0.9f);
-    r.Add("Material/Chrome", "Lit", Vec4(0.90f, 0.91f, 0.93f, 1.0f), 1.0f);
-    r.Add("Material/Plastic Black", "Lit", Vec4(0.10f, 0.10f, 0.12f, 1.0f), 0.5f);
-    r.Add("Material/Plastic White", "Lit", Vec4(0.95f, 0.95f, 0.94f, 1.0f), 0.5f);
-    r.Add("Material/Plastic Red", "Lit", Vec4(0.80f, 0.16f, 0.13f, 1.0f), 0.5f);
-    r.Add("Material/Plastic Blue", "Lit", Vec4(0.16f, 0.36f, 0.76f, 1.0f), 0.5f);
+    // The room is flat boards and panels: lit at its corners it looks the same and costs a
+    // software renderer far less, over most of the screen.
+    r.Add("Material/Room", "Lit", Vec4(1.0f), 0.15f)->SetFloat("_VertexLit", 1.0f);
+    r.Add("Material/Steel", "Lit", Palette::kSteel, 0.9f);
+    r.Add("Material/Chrome", "Lit", Palette::kChrome, 1.0f);
+    r.Add("Material/Plastic Black", "Lit", Palette::kPlasticBlack, 0.5f);
+    r.Add("Material/Plastic White", "Lit", Palette::kPlasticWhite, 0.5f);
+    r.Add("Material/Plastic Red", "Lit", Palette::kPlasticRed, 0.5f);
+    r.Add("Material/Plastic Blue", "Lit", Palette::kPlasticBlue, 0.5f);
 
     const Vec4 cape(0.27f, 0.47f, 0.78f, 1.0f);
     r.Add("Material/Cloth", "Lit", cape, 0.1f)->SetColor("_Diffusecolor", cape);
     r.Add("Material/MirrorGlass", "Mirror", Vec4(0.92f, 0.95f, 1.0f, 1.0f));
-    r.Add("Material/Coin", "Lit", Vec4(0.95f, 0.76f, 0.25f, 1.0f), 0.85f);
+    r.Add("Material/Coin", "Lit", Palette::kGold, 0.85f);
     r.Add("Material/WaterDrop", "Lit", Vec4(0.62f, 0.82f, 1.0f, 0.6f), 0.95f);
     r.Add("Material/Foam", "Lit", Vec4(0.97f, 0.97f, 0.96f, 1.0f), 0.05f);
     r.Add("Material/Scratch", "Unlit", Vec4(0.78f, 0.12f, 0.12f, 0.85f));

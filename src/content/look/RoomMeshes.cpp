@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Palette.h"
 #include "content/look/ModelKit.h"
 
 namespace content {
@@ -11,13 +12,6 @@ using host::Vec2;
 using host::Vec3;
 using host::Vec4;
 
-const Vec4 kChairChrome(0.86f, 0.87f, 0.90f, 1.0f);
-const Vec4 kLeather(0.66f, 0.14f, 0.12f, 1.0f);
-const Vec4 kLeatherDark(0.48f, 0.09f, 0.08f, 1.0f);
-const Vec4 kWoodDark(0.42f, 0.26f, 0.15f, 1.0f);
-const Vec4 kWoodLight(0.64f, 0.44f, 0.27f, 1.0f);
-const Vec4 kFrameGold(0.84f, 0.66f, 0.30f, 1.0f);
-const Vec4 kUndyed(1.0f);
 const Vec4 kLabel(0.95f, 0.92f, 0.84f, 1.0f);
 // Brighter than white light makes it, so the lamp's shade reads as lit from within.
 const Vec4 kLampGlow(1.0f, 0.93f, 0.72f, 1.0f);
@@ -51,14 +45,14 @@ std::shared_ptr<host::Mesh> Wall() {
         const float x = -3.0f + kStripe * (static_cast<float>(i) + 0.5f);
         kit.Panel(Vec3(x, 2.0f, 0.0f), Vec2(kStripe, 2.0f), i % 2 ? stripeB : stripeA);
     }
-    kit.Panel(Vec3(0.0f, 0.5f, 0.0f), Vec2(6.0f, 1.0f), kWoodDark);
+    kit.Panel(Vec3(0.0f, 0.5f, 0.0f), Vec2(6.0f, 1.0f), Palette::kPlankDark);
     for (int i = 0; i < 10; ++i) {
         const float x = -3.0f + 0.6f * (static_cast<float>(i) + 0.5f);
-        kit.Box(Vec3(x, 0.55f, 0.01f), Vec3(0.48f, 0.6f, 0.02f), kWoodLight);
+        kit.Box(Vec3(x, 0.55f, 0.01f), Vec3(0.48f, 0.6f, 0.02f), Palette::kPlankLight);
     }
-    kit.Box(Vec3(0.0f, 1.0f, 0.02f), Vec3(6.0f, 0.05f, 0.04f), kWoodDark);
-    kit.Box(Vec3(0.0f, 0.06f, 0.015f), Vec3(6.0f, 0.12f, 0.03f), kWoodDark);
-    kit.Box(Vec3(0.0f, 2.97f, 0.03f), Vec3(6.0f, 0.06f, 0.06f), kUndyed);
+    kit.Box(Vec3(0.0f, 1.0f, 0.02f), Vec3(6.0f, 0.05f, 0.04f), Palette::kPlankDark);
+    kit.Box(Vec3(0.0f, 0.06f, 0.015f), Vec3(6.0f, 0.12f, 0.03f), Palette::kPlankDark);
+    kit.Box(Vec3(0.0f, 2.97f, 0.03f), Vec3(6.0f, 0.06f, 0.06f), Palette::kWhite);
     return kit.Build("Wall");
 }
 
@@ -75,22 +69,24 @@ std::shared_ptr<host::Mesh> Chair() {
                {0.05f, 0.38f},
                {0.09f, 0.42f},
                {0.0f, 0.44f}},
-              kChairChrome, Vec3(0.0f), 28);
-    kit.Rounded(Vec3(0.0f, 0.49f, 0.0f), Vec3(0.56f, 0.12f, 0.52f), 0.35f, kLeather);
-    kit.Box(Vec3(0.0f, 0.43f, 0.0f), Vec3(0.5f, 0.03f, 0.46f), kChairChrome);
+              Palette::kChrome, Vec3(0.0f), 28);
+    kit.Rounded(Vec3(0.0f, 0.49f, 0.0f), Vec3(0.56f, 0.12f, 0.52f), 0.35f, Palette::kLeather);
+    kit.Box(Vec3(0.0f, 0.43f, 0.0f), Vec3(0.5f, 0.03f, 0.46f), Palette::kChrome);
     // Back and headrest lean back a little.
-    kit.Rounded(Vec3(0.0f, 0.86f, -0.26f), Vec3(0.52f, 0.68f, 0.12f), 0.35f, kLeather,
+    kit.Rounded(Vec3(0.0f, 0.86f, -0.26f), Vec3(0.52f, 0.68f, 0.12f), 0.35f, Palette::kLeather,
                 Vec3(-10, 0, 0));
-    kit.Rounded(Vec3(0.0f, 1.26f, -0.33f), Vec3(0.26f, 0.14f, 0.10f), 0.45f, kLeatherDark,
+    kit.Rounded(Vec3(0.0f, 1.26f, -0.33f), Vec3(0.26f, 0.14f, 0.10f), 0.45f, Palette::kLeatherDark,
                 Vec3(-10, 0, 0));
-    kit.Box(Vec3(0.0f, 1.15f, -0.33f), Vec3(0.03f, 0.12f, 0.03f), kChairChrome, Vec3(-10, 0, 0));
+    kit.Box(Vec3(0.0f, 1.15f, -0.33f), Vec3(0.03f, 0.12f, 0.03f), Palette::kChrome,
+            Vec3(-10, 0, 0));
     for (float s : {-1.0f, 1.0f}) {
-        kit.Rounded(Vec3(s * 0.33f, 0.68f, 0.02f), Vec3(0.10f, 0.06f, 0.48f), 0.45f, kLeatherDark);
-        kit.Box(Vec3(s * 0.33f, 0.58f, 0.18f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
-        kit.Box(Vec3(s * 0.33f, 0.58f, -0.14f), Vec3(0.03f, 0.16f, 0.03f), kChairChrome);
+        kit.Rounded(Vec3(s * 0.33f, 0.68f, 0.02f), Vec3(0.10f, 0.06f, 0.48f), 0.45f,
+                    Palette::kLeatherDark);
+        kit.Box(Vec3(s * 0.33f, 0.58f, 0.18f), Vec3(0.03f, 0.16f, 0.03f), Palette::kChrome);
+        kit.Box(Vec3(s * 0.33f, 0.58f, -0.14f), Vec3(0.03f, 0.16f, 0.03f), Palette::kChrome);
     }
-    kit.Box(Vec3(0.0f, 0.30f, 0.36f), Vec3(0.03f, 0.26f, 0.03f), kChairChrome, Vec3(35, 0, 0));
-    kit.Rounded(Vec3(0.0f, 0.18f, 0.46f), Vec3(0.40f, 0.03f, 0.16f), 0.4f, kChairChrome);
+    kit.Box(Vec3(0.0f, 0.30f, 0.36f), Vec3(0.03f, 0.26f, 0.03f), Palette::kChrome, Vec3(35, 0, 0));
+    kit.Rounded(Vec3(0.0f, 0.18f, 0.46f), Vec3(0.40f, 0.03f, 0.16f), 0.4f, Palette::kChrome);
     return kit.Build("Chair");
 }
 
@@ -99,15 +95,15 @@ std::shared_ptr<host::Mesh> MirrorFrame() {
     constexpr float kW = 0.8f, kH = 1.0f, kBorder = 0.08f;
     for (float s : {-1.0f, 1.0f}) {
         kit.Rounded(Vec3(s * (kW + kBorder) * 0.5f, 0.0f, 0.0f),
-                    Vec3(kBorder, kH + 2 * kBorder, 0.05f), 0.5f, kWoodDark);
+                    Vec3(kBorder, kH + 2 * kBorder, 0.05f), 0.5f, Palette::kPlankDark);
         kit.Rounded(Vec3(0.0f, s * (kH + kBorder) * 0.5f, 0.0f),
-                    Vec3(kW + 2 * kBorder, kBorder, 0.05f), 0.5f, kWoodDark);
+                    Vec3(kW + 2 * kBorder, kBorder, 0.05f), 0.5f, Palette::kPlankDark);
         kit.Box(Vec3(s * (kW * 0.5f + 0.006f), 0.0f, 0.02f), Vec3(0.012f, kH + 0.024f, 0.02f),
-                kFrameGold);
+                Palette::kBrass);
         kit.Box(Vec3(0.0f, s * (kH * 0.5f + 0.006f), 0.02f), Vec3(kW + 0.024f, 0.012f, 0.02f),
-                kFrameGold);
+                Palette::kBrass);
     }
-    kit.Ball(Vec3(0.0f, kH * 0.5f + kBorder, 0.01f), Vec3(0.05f, 0.05f, 0.03f), kFrameGold);
+    kit.Ball(Vec3(0.0f, kH * 0.5f + kBorder, 0.01f), Vec3(0.05f, 0.05f, 0.03f), Palette::kBrass);
     return kit.Build("MirrorFrame");
 }
 
@@ -133,18 +129,20 @@ void Bottle(ModelKit& kit, const Vec3& at, float height, const Vec4& glass, cons
                {r * 0.35f, height * 0.84f},
                {0.0f, height * 0.84f}},
               glass, Vec3(0.0f), 10);
-    kit.Lathe(at + Vec3(0, height * 0.82f, 0),
-              {{0.0f, 0.0f}, {r * 0.42f, 0.0f}, {r * 0.42f, height * 0.18f}, {0.0f, height * 0.18f}},
-              cap, Vec3(0.0f), 8);
+    kit.Lathe(
+        at + Vec3(0, height * 0.82f, 0),
+        {{0.0f, 0.0f}, {r * 0.42f, 0.0f}, {r * 0.42f, height * 0.18f}, {0.0f, height * 0.18f}}, cap,
+        Vec3(0.0f), 8);
     // A paper label round its belly.
-    kit.Lathe(at + Vec3(0, height * 0.2f, 0),
-              {{r * 1.02f, 0.0f}, {r * 1.02f, height * 0.28f}}, kLabel, Vec3(0.0f), 10);
+    kit.Lathe(at + Vec3(0, height * 0.2f, 0), {{r * 1.02f, 0.0f}, {r * 1.02f, height * 0.28f}},
+              kLabel, Vec3(0.0f), 10);
 }
 
 // A folded towel lying on y = 0, its fold toward +Z.
 void Towel(ModelKit& kit, const Vec3& at, const Vec4& colour) {
     kit.Rounded(at + Vec3(0, 0.022f, 0), Vec3(0.2f, 0.044f, 0.16f), 0.3f, colour);
-    kit.Box(at + Vec3(0, 0.022f, 0.081f), Vec3(0.19f, 0.006f, 0.002f), Vec4(Vec3(colour) * 0.85f, 1.0f));
+    kit.Box(at + Vec3(0, 0.022f, 0.081f), Vec3(0.19f, 0.006f, 0.002f),
+            Vec4(Vec3(colour) * 0.85f, 1.0f));
 }
 
 // Two wooden boards on brackets, against a wall facing +Z, the lower board at y = 0:
@@ -153,18 +151,18 @@ std::shared_ptr<host::Mesh> Shelf() {
     ModelKit kit;
     for (int board = 0; board < 2; ++board) {
         const float y = 0.38f * static_cast<float>(board);
-        kit.Box(Vec3(0.0f, y - 0.015f, 0.11f), Vec3(0.62f, 0.03f, 0.22f), kWoodLight);
+        kit.Box(Vec3(0.0f, y - 0.015f, 0.11f), Vec3(0.62f, 0.03f, 0.22f), Palette::kPlankLight);
         for (float s : {-1.0f, 1.0f})
-            kit.Box(Vec3(s * 0.25f, y - 0.07f, 0.04f), Vec3(0.025f, 0.09f, 0.08f), kWoodDark);
+            kit.Box(Vec3(s * 0.25f, y - 0.07f, 0.04f), Vec3(0.025f, 0.09f, 0.08f),
+                    Palette::kPlankDark);
     }
     const Vec4 amber(0.72f, 0.38f, 0.10f, 1.0f), green(0.20f, 0.52f, 0.34f, 1.0f);
     const Vec4 blue(0.22f, 0.44f, 0.78f, 1.0f), rose(0.88f, 0.52f, 0.58f, 1.0f);
-    Bottle(kit, Vec3(-0.24f, 0.0f, 0.11f), 0.2f, amber, kFrameGold);
-    Bottle(kit, Vec3(-0.16f, 0.0f, 0.12f), 0.16f, green, kChairChrome);
+    Bottle(kit, Vec3(-0.24f, 0.0f, 0.11f), 0.2f, amber, Palette::kBrass);
+    Bottle(kit, Vec3(-0.16f, 0.0f, 0.12f), 0.16f, green, Palette::kChrome);
     Bottle(kit, Vec3(-0.09f, 0.0f, 0.1f), 0.22f, blue, Vec4(0.1f, 0.1f, 0.12f, 1.0f));
-    kit.Lathe(Vec3(0.0f, 0.0f, 0.12f),
-              {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.07f}, {0.0f, 0.07f}}, kChairChrome,
-              Vec3(0.0f), 12);
+    kit.Lathe(Vec3(0.0f, 0.0f, 0.12f), {{0.0f, 0.0f}, {0.04f, 0.0f}, {0.04f, 0.07f}, {0.0f, 0.07f}},
+              Palette::kChrome, Vec3(0.0f), 12);
     Towel(kit, Vec3(0.17f, 0.0f, 0.11f), Vec4(0.95f, 0.95f, 0.93f, 1.0f));
     Towel(kit, Vec3(0.17f, 0.046f, 0.11f), Vec4(0.55f, 0.72f, 0.86f, 1.0f));
     Towel(kit, Vec3(0.17f, 0.092f, 0.11f), Vec4(0.95f, 0.95f, 0.93f, 1.0f));
@@ -180,7 +178,7 @@ std::shared_ptr<host::Mesh> Shelf() {
         kit.Box(Vec3(0.065f + 0.015f * static_cast<float>(i), 0.56f, 0.11f),
                 Vec3(0.008f, 0.09f, 0.003f), Vec4(0.1f, 0.1f, 0.12f, 1.0f),
                 Vec3(0, 0, -10.0f + 10.0f * static_cast<float>(i)));
-    Bottle(kit, Vec3(0.2f, 0.38f, 0.1f), 0.14f, rose, kFrameGold);
+    Bottle(kit, Vec3(0.2f, 0.38f, 0.1f), 0.14f, rose, Palette::kBrass);
     return kit.Build("Shelf");
 }
 
@@ -188,7 +186,7 @@ std::shared_ptr<host::Mesh> Shelf() {
 // smart haircut, a banner and stars, in the shop's warm colours.
 std::shared_ptr<host::Mesh> Poster() {
     ModelKit kit;
-    kit.Box(Vec3(0.0f, 0.0f, 0.01f), Vec3(0.54f, 0.74f, 0.02f), kWoodDark);
+    kit.Box(Vec3(0.0f, 0.0f, 0.01f), Vec3(0.54f, 0.74f, 0.02f), Palette::kPlankDark);
     kit.Panel(Vec3(0.0f, 0.0f, 0.021f), Vec2(0.48f, 0.68f), Vec4(0.95f, 0.88f, 0.70f, 1.0f));
     kit.Panel(Vec3(0.0f, 0.24f, 0.022f), Vec2(0.44f, 0.12f), Vec4(0.72f, 0.16f, 0.14f, 1.0f));
     kit.Panel(Vec3(0.0f, 0.24f, 0.023f), Vec2(0.34f, 0.03f), Vec4(0.98f, 0.92f, 0.8f, 1.0f));
@@ -199,7 +197,7 @@ std::shared_ptr<host::Mesh> Poster() {
     kit.Ball(Vec3(0.0f, -0.1f, 0.024f), Vec3(0.08f, 0.05f, 0.002f), hair, 20);
     kit.Panel(Vec3(0.0f, -0.25f, 0.022f), Vec2(0.4f, 0.06f), Vec4(0.2f, 0.36f, 0.6f, 1.0f));
     for (float s : {-1.0f, 1.0f})
-        kit.Ball(Vec3(s * 0.17f, 0.08f, 0.024f), Vec3(0.02f, 0.02f, 0.002f), kFrameGold, 5);
+        kit.Ball(Vec3(s * 0.17f, 0.08f, 0.024f), Vec3(0.02f, 0.02f, 0.002f), Palette::kBrass, 5);
     return kit.Build("Poster");
 }
 
@@ -207,9 +205,9 @@ std::shared_ptr<host::Mesh> Poster() {
 std::shared_ptr<host::Mesh> Lamp() {
     ModelKit kit;
     kit.Lathe(Vec3(0.0f), {{0.0f, 0.0f}, {0.05f, 0.0f}, {0.05f, 0.015f}, {0.0f, 0.015f}},
-              kFrameGold, Vec3(90, 0, 0), 12);
-    kit.Tube({{0.0f, 0.0f, 0.01f}, {0.0f, 0.05f, 0.1f}, {0.0f, 0.1f, 0.14f}}, {0.008f, 0.008f, 0.008f},
-             kFrameGold);
+              Palette::kBrass, Vec3(90, 0, 0), 12);
+    kit.Tube({{0.0f, 0.0f, 0.01f}, {0.0f, 0.05f, 0.1f}, {0.0f, 0.1f, 0.14f}},
+             {0.008f, 0.008f, 0.008f}, Palette::kBrass);
     kit.Lathe(Vec3(0.0f, 0.04f, 0.14f),
               {{0.0f, 0.0f}, {0.09f, 0.0f}, {0.05f, 0.12f}, {0.0f, 0.12f}}, kLampGlow, Vec3(0.0f),
               16);
@@ -237,13 +235,15 @@ std::shared_ptr<host::Mesh> Bench() {
     ModelKit kit;
     for (int i = 0; i < 3; ++i)
         kit.Rounded(Vec3(0.0f, 0.43f, -0.12f + 0.12f * static_cast<float>(i)),
-                    Vec3(1.0f, 0.04f, 0.11f), 0.3f, i == 1 ? kWoodDark : kWoodLight);
+                    Vec3(1.0f, 0.04f, 0.11f), 0.3f,
+                    i == 1 ? Palette::kPlankDark : Palette::kPlankLight);
     for (float s : {-1.0f, 1.0f}) {
-        kit.Box(Vec3(s * 0.44f, 0.21f, 0.0f), Vec3(0.05f, 0.42f, 0.34f), kWoodDark);
-        kit.Rounded(Vec3(s * 0.44f, 0.58f, 0.0f), Vec3(0.06f, 0.04f, 0.36f), 0.4f, kWoodLight);
-        kit.Box(Vec3(s * 0.44f, 0.51f, 0.1f), Vec3(0.03f, 0.12f, 0.03f), kWoodDark);
+        kit.Box(Vec3(s * 0.44f, 0.21f, 0.0f), Vec3(0.05f, 0.42f, 0.34f), Palette::kPlankDark);
+        kit.Rounded(Vec3(s * 0.44f, 0.58f, 0.0f), Vec3(0.06f, 0.04f, 0.36f), 0.4f,
+                    Palette::kPlankLight);
+        kit.Box(Vec3(s * 0.44f, 0.51f, 0.1f), Vec3(0.03f, 0.12f, 0.03f), Palette::kPlankDark);
     }
-    kit.Rounded(Vec3(0.0f, 0.7f, -0.17f), Vec3(1.0f, 0.3f, 0.04f), 0.3f, kWoodLight,
+    kit.Rounded(Vec3(0.0f, 0.7f, -0.17f), Vec3(1.0f, 0.3f, 0.04f), 0.3f, Palette::kPlankLight,
                 Vec3(-8, 0, 0));
     return kit.Build("Bench");
 }
@@ -252,13 +252,13 @@ std::shared_ptr<host::Mesh> Bench() {
 // glass pane, 0.9 x 2.1 m, its foot at y = 0, against a wall facing +Z.
 std::shared_ptr<host::Mesh> Door() {
     ModelKit kit;
-    kit.Box(Vec3(0.0f, 1.05f, 0.02f), Vec3(0.9f, 2.1f, 0.04f), kWoodLight);
+    kit.Box(Vec3(0.0f, 1.05f, 0.02f), Vec3(0.9f, 2.1f, 0.04f), Palette::kPlankLight);
     kit.Panel(Vec3(0.0f, 1.55f, 0.041f), Vec2(0.6f, 0.7f), Vec4(0.78f, 0.9f, 1.0f, 1.0f));
     for (int i = 0; i < 2; ++i)
-        kit.Box(Vec3(0.0f, 0.4f + 0.45f * static_cast<float>(i), 0.045f),
-                Vec3(0.6f, 0.34f, 0.01f), kWoodDark);
-    kit.Box(Vec3(0.0f, 1.05f, 0.0f), Vec3(1.04f, 2.22f, 0.03f), kUndyed);
-    kit.Ball(Vec3(0.34f, 1.0f, 0.07f), Vec3(0.03f), kFrameGold, 10);
+        kit.Box(Vec3(0.0f, 0.4f + 0.45f * static_cast<float>(i), 0.045f), Vec3(0.6f, 0.34f, 0.01f),
+                Palette::kPlankDark);
+    kit.Box(Vec3(0.0f, 1.05f, 0.0f), Vec3(1.04f, 2.22f, 0.03f), Palette::kWhite);
+    kit.Ball(Vec3(0.34f, 1.0f, 0.07f), Vec3(0.03f), Palette::kBrass, 10);
     return kit.Build("Door");
 }
 
@@ -275,8 +275,8 @@ std::shared_ptr<host::Mesh> Cloth() {
                {0.058f, 0.675f},
                {0.058f, 0.675f},
                {0.052f, 0.67f}},
-              kUndyed, Vec3(0.0f), 40);
-    kit.Ring(Vec3(0.0f, -0.123f, -0.02f), 0.058f, 0.008f, kUndyed);
+              Palette::kWhite, Vec3(0.0f), 40);
+    kit.Ring(Vec3(0.0f, -0.123f, -0.02f), 0.058f, 0.008f, Palette::kWhite);
     return kit.Build("Cloth");
 }
 
@@ -337,7 +337,7 @@ std::shared_ptr<host::Mesh> Coin() {
                {0.40f, 0.06f},
                {0.38f, 0.045f},
                {0.0f, 0.045f}},
-              kUndyed, Vec3(90, 0, 0), 32);
+              Palette::kWhite, Vec3(90, 0, 0), 32);
     return kit.Build("Coin");
 }
 
@@ -345,14 +345,21 @@ std::shared_ptr<host::Mesh> Coin() {
 
 MeshFactory::MeshMap RoomMeshes::MakeAll() {
     return {
-        {"Mesh/Room/Floor", Floor()},    {"Mesh/Room/Wall", Wall()},
-        {"Mesh/Room/Chair", Chair()},    {"Mesh/Room/MirrorFrame", MirrorFrame()},
-        {"Mesh/Room/MirrorGlass", MirrorGlass()}, {"Mesh/Room/Shelf", Shelf()},
-        {"Mesh/Room/Poster", Poster()},  {"Mesh/Room/Lamp", Lamp()},
-        {"Mesh/Room/Window", Window()},  {"Mesh/Room/Bench", Bench()},
+        {"Mesh/Room/Floor", Floor()},
+        {"Mesh/Room/Wall", Wall()},
+        {"Mesh/Room/Chair", Chair()},
+        {"Mesh/Room/MirrorFrame", MirrorFrame()},
+        {"Mesh/Room/MirrorGlass", MirrorGlass()},
+        {"Mesh/Room/Shelf", Shelf()},
+        {"Mesh/Room/Poster", Poster()},
+        {"Mesh/Room/Lamp", Lamp()},
+        {"Mesh/Room/Window", Window()},
+        {"Mesh/Room/Bench", Bench()},
         {"Mesh/Room/Door", Door()},
-        {"Mesh/Cloth", Cloth()},         {"Mesh/Torso", Torso()},
-        {"Mesh/Newspaper", Newspaper()}, {"Mesh/Coin", Coin()},
+        {"Mesh/Cloth", Cloth()},
+        {"Mesh/Torso", Torso()},
+        {"Mesh/Newspaper", Newspaper()},
+        {"Mesh/Coin", Coin()},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Palette.h"
 #include "content/look/ModelKit.h"
 
 namespace content {
@@ -11,24 +12,13 @@ using host::Vec2;
 using host::Vec3;
 using host::Vec4;
 
-const Vec4 kSteel(0.74f, 0.76f, 0.80f, 1.0f);
-const Vec4 kChrome(0.90f, 0.91f, 0.93f, 1.0f);
-const Vec4 kDark(0.22f, 0.23f, 0.25f, 1.0f);
-const Vec4 kBlack(0.10f, 0.10f, 0.12f, 1.0f);
-const Vec4 kWood(0.55f, 0.34f, 0.19f, 1.0f);
-const Vec4 kIvory(0.94f, 0.90f, 0.80f, 1.0f);
-const Vec4 kGold(0.90f, 0.72f, 0.30f, 1.0f);
-const Vec4 kWhite(0.96f, 0.96f, 0.95f, 1.0f);
-const Vec4 kRed(0.80f, 0.16f, 0.13f, 1.0f);
-const Vec4 kBlue(0.16f, 0.36f, 0.76f, 1.0f);
-
 // A straight razor opened: the edge along X at the bottom, the handle rising to the right.
 std::shared_ptr<host::Mesh> Razor(const std::string& name, const Vec4& handle, const Vec4& pin) {
     ModelKit p;
-    p.Box(Vec3(0.0f, 0.011f, 0.0f), Vec3(0.07f, 0.018f, 0.0022f), kSteel);
-    p.Box(Vec3(0.0f, 0.0015f, 0.0f), Vec3(0.07f, 0.003f, 0.0012f), kChrome);
-    p.Box(Vec3(0.0f, 0.0195f, 0.0f), Vec3(0.07f, 0.002f, 0.0030f), kDark);
-    p.Box(Vec3(0.039f, 0.014f, 0.0f), Vec3(0.012f, 0.009f, 0.003f), kSteel);
+    p.Box(Vec3(0.0f, 0.011f, 0.0f), Vec3(0.07f, 0.018f, 0.0022f), Palette::kSteel);
+    p.Box(Vec3(0.0f, 0.0015f, 0.0f), Vec3(0.07f, 0.003f, 0.0012f), Palette::kChrome);
+    p.Box(Vec3(0.0f, 0.0195f, 0.0f), Vec3(0.07f, 0.002f, 0.0030f), Palette::kPlasticDark);
+    p.Box(Vec3(0.039f, 0.014f, 0.0f), Vec3(0.012f, 0.009f, 0.003f), Palette::kSteel);
     p.Lathe(Vec3(0.044f, 0.016f, -0.003f),
             {{0.0f, 0.0f},
              {0.0025f, 0.0f},
@@ -45,13 +35,13 @@ std::shared_ptr<host::Mesh> Razor(const std::string& name, const Vec4& handle, c
 std::shared_ptr<host::Mesh> Trimmer(const std::string& name, const Vec4& body, float guard) {
     ModelKit p;
     p.Rounded(Vec3(0.0f, 0.085f, 0.004f), Vec3(0.036f, 0.13f, 0.030f), 0.35f, body);
-    p.Box(Vec3(0.0f, 0.146f, 0.004f), Vec3(0.033f, 0.006f, 0.026f), kChrome);
-    p.Box(Vec3(0.0f, 0.013f, 0.004f), Vec3(0.038f, 0.016f, 0.026f), kDark);
-    p.Box(Vec3(0.0f, 0.0025f, 0.004f), Vec3(0.036f, 0.005f, 0.022f), kChrome);
+    p.Box(Vec3(0.0f, 0.146f, 0.004f), Vec3(0.033f, 0.006f, 0.026f), Palette::kChrome);
+    p.Box(Vec3(0.0f, 0.013f, 0.004f), Vec3(0.038f, 0.016f, 0.026f), Palette::kPlasticDark);
+    p.Box(Vec3(0.0f, 0.0025f, 0.004f), Vec3(0.036f, 0.005f, 0.022f), Palette::kChrome);
     for (int i = 0; i < 9; ++i) {
         const float x = -0.016f + 0.004f * static_cast<float>(i);
         p.Box(Vec3(x, 0.009f, -0.010f - guard * 0.5f), Vec3(0.0018f, 0.018f, 0.004f + guard),
-              kBlack);
+              Palette::kPlasticBlack);
     }
     p.Lathe(Vec3(0.0f, 0.095f, -0.010f),
             {{0.0f, 0.0f},
@@ -60,7 +50,7 @@ std::shared_ptr<host::Mesh> Trimmer(const std::string& name, const Vec4& body, f
              {0.005f, 0.003f},
              {0.005f, 0.003f},
              {0.0f, 0.003f}},
-            kWhite, Vec3(-90, 0, 0), 14);
+            Palette::kPlasticWhite, Vec3(-90, 0, 0), 14);
     return p.Build(name);
 }
 
@@ -70,12 +60,12 @@ std::shared_ptr<host::Mesh> Scissors(const std::string& name, float bladeLength,
     ModelKit p;
     const Vec2 pivot(0.0f, bladeLength);
     for (float s : {-1.0f, 1.0f}) {
-        p.Bar(pivot, Vec2(s * 0.004f, 0.0f), 0.007f, 0.0022f, kSteel, s * 0.0012f, 0.3f);
+        p.Bar(pivot, Vec2(s * 0.004f, 0.0f), 0.007f, 0.0022f, Palette::kSteel, s * 0.0012f, 0.3f);
         const Vec2 ring(s * 0.018f, bladeLength + 0.048f);
         p.Bar(pivot, ring - Vec2(0.0f, 0.010f), 0.006f, 0.004f, rings, s * 0.0012f, 0.4f);
         p.Ring(Vec3(ring, s * 0.0012f), 0.011f, 0.0028f, rings);
     }
-    p.Ball(Vec3(pivot, -0.0025f), Vec3(0.0032f, 0.0032f, 0.0018f), kChrome);
+    p.Ball(Vec3(pivot, -0.0025f), Vec3(0.0032f, 0.0032f, 0.0018f), Palette::kChrome);
     return p.Build(name);
 }
 
@@ -105,11 +95,12 @@ std::shared_ptr<host::Mesh> Lotion() {
              {0.008f, 0.118f},
              {0.0f, 0.118f}},
             Vec4(0.25f, 0.60f, 0.62f, 1.0f));
-    p.Lathe(Vec3(0.0f, -0.105f, 0.010f), {{0.0223f, 0.0f}, {0.0223f, 0.035f}}, kWhite);
+    p.Lathe(Vec3(0.0f, -0.105f, 0.010f), {{0.0223f, 0.0f}, {0.0223f, 0.035f}},
+            Palette::kPlasticWhite);
     p.Lathe(Vec3(0.0f, -0.022f, 0.010f),
             {{0.0f, 0.0f}, {0.009f, 0.0f}, {0.009f, 0.018f}, {0.006f, 0.028f}, {0.0f, 0.030f}},
-            kWhite);
-    p.Box(Vec3(0.0f, 0.0f, 0.004f), Vec3(0.005f, 0.005f, 0.010f), kWhite);
+            Palette::kPlasticWhite);
+    p.Box(Vec3(0.0f, 0.0f, 0.004f), Vec3(0.005f, 0.005f, 0.010f), Palette::kPlasticWhite);
     return p.Build("SHAVING_LOTION");
 }
 
@@ -118,9 +109,9 @@ std::shared_ptr<host::Mesh> Perfume() {
     p.Rounded(Vec3(0.0f, -0.062f, 0.010f), Vec3(0.050f, 0.058f, 0.030f), 0.35f,
               Vec4(0.93f, 0.58f, 0.72f, 1.0f));
     p.Lathe(Vec3(0.0f, -0.034f, 0.010f),
-            {{0.0f, 0.0f}, {0.008f, 0.0f}, {0.008f, 0.012f}, {0.0f, 0.012f}}, kGold);
-    p.Ball(Vec3(0.0f, -0.008f, 0.010f), Vec3(0.011f, 0.012f, 0.011f), kGold);
-    p.Box(Vec3(0.0f, 0.0f, 0.003f), Vec3(0.004f, 0.004f, 0.010f), kGold);
+            {{0.0f, 0.0f}, {0.008f, 0.0f}, {0.008f, 0.012f}, {0.0f, 0.012f}}, Palette::kBrass);
+    p.Ball(Vec3(0.0f, -0.008f, 0.010f), Vec3(0.011f, 0.012f, 0.011f), Palette::kBrass);
+    p.Box(Vec3(0.0f, 0.0f, 0.003f), Vec3(0.004f, 0.004f, 0.010f), Palette::kBrass);
     return p.Build("PERFUME");
 }
 
@@ -136,27 +127,29 @@ std::shared_ptr<host::Mesh> Shower() {
              {0.012f, 0.026f},
              {0.012f, 0.026f},
              {0.0f, 0.026f}},
-            kChrome, Vec3(90, 0, 0), 28);
+            Palette::kChrome, Vec3(90, 0, 0), 28);
     for (int ring = 0; ring < 3; ++ring) {
         const int count = ring == 0 ? 1 : ring * 7;
         for (int k = 0; k < count; ++k) {
             const float a = 2.0f * host::kPi * static_cast<float>(k) / static_cast<float>(count);
             const float r = 0.011f * static_cast<float>(ring);
             p.Ball(Vec3(r * std::cos(a), r * std::sin(a), -0.0004f),
-                   Vec3(0.0022f, 0.0022f, 0.0008f), kDark, 6);
+                   Vec3(0.0022f, 0.0022f, 0.0008f), Palette::kPlasticDark, 6);
         }
     }
     p.Tube(
         {{0.0f, 0.0f, 0.024f}, {0.0f, 0.02f, 0.04f}, {0.0f, 0.07f, 0.052f}, {0.0f, 0.14f, 0.06f}},
-        {0.010f, 0.010f, 0.011f, 0.012f}, kWhite);
+        {0.010f, 0.010f, 0.011f, 0.012f}, Palette::kPlasticWhite);
     return p.Build("SHOWER");
 }
 
 std::shared_ptr<host::Mesh> Towel() {
     ModelKit p;
-    p.Rounded(Vec3(0.0f, 0.035f, 0.0125f), Vec3(0.11f, 0.07f, 0.025f), 0.5f, kWhite);
+    p.Rounded(Vec3(0.0f, 0.035f, 0.0125f), Vec3(0.11f, 0.07f, 0.025f), 0.5f,
+              Palette::kPlasticWhite);
     for (float y : {0.018f, 0.052f})
-        p.Rounded(Vec3(0.0f, y, 0.0125f), Vec3(0.112f, 0.006f, 0.0262f), 0.5f, kBlue);
+        p.Rounded(Vec3(0.0f, y, 0.0125f), Vec3(0.112f, 0.006f, 0.0262f), 0.5f,
+                  Palette::kPlasticBlue);
     return p.Build("TOWEL");
 }
 
@@ -171,7 +164,7 @@ std::shared_ptr<host::Mesh> FoamBrush() {
              {0.0f, 0.036f}},
             Vec4(0.88f, 0.86f, 0.82f, 1.0f));
     p.Lathe(Vec3(0.0f, 0.034f, 0.0f),
-            {{0.0f, 0.0f}, {0.0115f, 0.0f}, {0.0115f, 0.005f}, {0.0f, 0.005f}}, kChrome);
+            {{0.0f, 0.0f}, {0.0115f, 0.0f}, {0.0115f, 0.005f}, {0.0f, 0.005f}}, Palette::kChrome);
     p.Lathe(Vec3(0.0f, 0.039f, 0.0f),
             {{0.0f, 0.0f},
              {0.011f, 0.0f},
@@ -180,7 +173,7 @@ std::shared_ptr<host::Mesh> FoamBrush() {
              {0.015f, 0.046f},
              {0.012f, 0.058f},
              {0.0f, 0.062f}},
-            kWood);
+            Palette::kHandleWood);
     return p.Build("FOAM_BRUSH");
 }
 
@@ -188,11 +181,12 @@ std::shared_ptr<host::Mesh> Pencil() {
     ModelKit p;
     p.Lathe(Vec3(0.0f),
             {{0.0f, 0.0f}, {0.004f, 0.003f}, {0.005f, 0.008f}, {0.005f, 0.06f}, {0.0f, 0.06f}},
-            kWhite, Vec3(0), 14);
+            Palette::kPlasticWhite, Vec3(0), 14);
     p.Lathe(Vec3(0.0f, 0.055f, 0.0f),
             {{0.0f, 0.0f}, {0.0065f, 0.0f}, {0.0065f, 0.045f}, {0.0045f, 0.05f}, {0.0f, 0.051f}},
-            kBlue, Vec3(0), 14);
-    p.Lathe(Vec3(0.0f, 0.058f, 0.0f), {{0.0067f, 0.0f}, {0.0067f, 0.004f}}, kChrome, Vec3(0), 14);
+            Palette::kPlasticBlue, Vec3(0), 14);
+    p.Lathe(Vec3(0.0f, 0.058f, 0.0f), {{0.0067f, 0.0f}, {0.0067f, 0.004f}}, Palette::kChrome,
+            Vec3(0), 14);
     return p.Build("HEMOSTATIC_PENCIL");
 }
 
@@ -200,7 +194,7 @@ std::shared_ptr<host::Mesh> ColorBrush() {
     ModelKit p;
     p.Lathe(Vec3(0.0f, 0.018f, 0.0f),
             {{0.0f, 0.0f}, {0.0045f, 0.0f}, {0.0055f, 0.014f}, {0.0055f, 0.014f}, {0.0f, 0.014f}},
-            kChrome, Vec3(0), 14);
+            Palette::kChrome, Vec3(0), 14);
     p.Lathe(Vec3(0.0f, 0.032f, 0.0f),
             {{0.0f, 0.0f},
              {0.0052f, 0.0f},
@@ -208,7 +202,7 @@ std::shared_ptr<host::Mesh> ColorBrush() {
              {0.0048f, 0.11f},
              {0.0035f, 0.135f},
              {0.0f, 0.138f}},
-            kRed, Vec3(0), 14);
+            Palette::kPlasticRed, Vec3(0), 14);
     return p.Build("COLORTOOL");
 }
 
@@ -217,10 +211,9 @@ std::shared_ptr<host::Mesh> ColorBrushTip() {
     ModelKit p;
     p.Lathe(Vec3(0.0f),
             {{0.0f, 0.0f}, {0.0025f, 0.003f}, {0.0046f, 0.011f}, {0.0047f, 0.020f}, {0.0f, 0.021f}},
-            kWhite, Vec3(0), 14);
+            Palette::kPlasticWhite, Vec3(0), 14);
     return p.Build("COLORTOOL_Tip");
 }
-
 
 // Degrees each model is turned about the view axis once built, so that its handle reaches
 // toward the hand that holds it, below and right of the working point on screen (the model's
@@ -255,20 +248,20 @@ MeshFactory::MeshMap ToolMeshes::MakeAll() {
         const std::string as = mesh->name == "COLORTOOL_Tip" ? "COLORTOOL" : mesh->name;
         out["Mesh/Tool/" + mesh->name] = HeldInHand(mesh, as);
     };
-    add(Razor("RAZOR_1", kBlack, kChrome));
-    add(Razor("RAZOR_2", kWood, kChrome));
-    add(Razor("RAZOR_3", kIvory, kGold));
+    add(Razor("RAZOR_1", Palette::kPlasticBlack, Palette::kChrome));
+    add(Razor("RAZOR_2", Palette::kHandleWood, Palette::kChrome));
+    add(Razor("RAZOR_3", Palette::kIvory, Palette::kBrass));
     add(Trimmer("TRIMMER_1", Vec4(0.16f, 0.17f, 0.19f, 1.0f), 0.0f));
-    add(Trimmer("TRIMMER_2", kBlue, 0.004f));
-    add(Trimmer("TRIMMER_3", kRed, 0.008f));
-    add(Scissors("SCISSOR", 0.060f, kBlack));
-    add(Comb("COMB_1", 26, 0.005f, kBlack, false));
+    add(Trimmer("TRIMMER_2", Palette::kPlasticBlue, 0.004f));
+    add(Trimmer("TRIMMER_3", Palette::kPlasticRed, 0.008f));
+    add(Scissors("SCISSOR", 0.060f, Palette::kPlasticBlack));
+    add(Comb("COMB_1", 26, 0.005f, Palette::kPlasticBlack, false));
     add(Comb("COMB_2", 11, 0.0075f, Vec4(0.80f, 0.52f, 0.20f, 1.0f), true));
     add(Lotion());
     add(Shower());
     add(Towel());
     add(Perfume());
-    add(Scissors("SCISSORFORBEARD", 0.045f, kGold));
+    add(Scissors("SCISSORFORBEARD", 0.045f, Palette::kBrass));
     add(ColorBrush());
     add(ColorBrushTip());
     add(Pencil());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Palette.h"
 #include "content/pictures/PixelPainter.h"
 #include "content/pictures/UiSprites.h"
 
@@ -15,15 +16,6 @@ using P = PixelPainter;
 
 constexpr int kSize = 256;
 const Vec2 kCentre{128.0f, 128.0f};
-const Vec4 kWhite{1.0f};
-const Vec4 kSteel{0.80f, 0.82f, 0.86f, 1.0f};
-const Vec4 kDark{0.25f, 0.16f, 0.10f, 1.0f};
-const Vec4 kGold{0.98f, 0.74f, 0.22f, 1.0f};
-const Vec4 kGoldDark{0.80f, 0.52f, 0.10f, 1.0f};
-const Vec4 kBlue{0.188f, 0.337f, 0.576f, 1.0f};
-const Vec4 kRed{0.812f, 0.259f, 0.220f, 1.0f};
-const Vec4 kGrey{0.60f, 0.565f, 0.525f, 1.0f};
-const Vec4 kGreen{0.298f, 0.643f, 0.318f, 1.0f};
 
 void Badge(P& p, const Vec4& colour) {
     p.Fill([](Vec2 q) { return P::Circle(q, kCentre, 124.0f); },
@@ -34,7 +26,7 @@ void Badge(P& p, const Vec4& colour) {
 void Speaker(P& p) {
     const std::vector<Vec2> cone = {{62, 102},  {96, 102}, {136, 66},
                                     {136, 190}, {96, 154}, {62, 154}};
-    p.Fill([&cone](Vec2 q) { return P::Polygon(q, cone) - 4.0f; }, kWhite);
+    p.Fill([&cone](Vec2 q) { return P::Polygon(q, cone) - 4.0f; }, Palette::kWhite);
 }
 
 // An arc of a ring opening to the right of `centre`.
@@ -45,26 +37,26 @@ float RightArc(Vec2 q, Vec2 centre, float radius) {
 
 void Note(P& p) {
     const std::vector<Vec2> beam = {{112, 186}, {196, 206}, {196, 178}, {112, 158}};
-    p.Fill([](Vec2 q) { return P::Circle(q, {100, 82}, 26.0f); }, kWhite);
-    p.Fill([](Vec2 q) { return P::Circle(q, {168, 100}, 26.0f); }, kWhite);
-    p.Fill([](Vec2 q) { return P::Segment(q, {120, 84}, {120, 180}, 8.0f); }, kWhite);
-    p.Fill([](Vec2 q) { return P::Segment(q, {188, 102}, {188, 198}, 8.0f); }, kWhite);
-    p.Fill([&beam](Vec2 q) { return P::Polygon(q, beam); }, kWhite);
+    p.Fill([](Vec2 q) { return P::Circle(q, {100, 82}, 26.0f); }, Palette::kWhite);
+    p.Fill([](Vec2 q) { return P::Circle(q, {168, 100}, 26.0f); }, Palette::kWhite);
+    p.Fill([](Vec2 q) { return P::Segment(q, {120, 84}, {120, 180}, 8.0f); }, Palette::kWhite);
+    p.Fill([](Vec2 q) { return P::Segment(q, {188, 102}, {188, 198}, 8.0f); }, Palette::kWhite);
+    p.Fill([&beam](Vec2 q) { return P::Polygon(q, beam); }, Palette::kWhite);
 }
 
 void Slash(P& p, const Vec4& under) {
     p.Fill([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 17.0f); }, under);
-    p.Fill([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 9.0f); }, kWhite);
+    p.Fill([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 9.0f); }, Palette::kWhite);
 }
 
 void PaintScissors(P& p, const Vec4& handles) {
     const std::vector<Vec2> blade1 = {{96, 92}, {112, 100}, {182, 232}, {170, 238}};
     const std::vector<Vec2> blade2 = {{144, 100}, {160, 92}, {86, 238}, {74, 232}};
-    p.Fill([&blade1](Vec2 q) { return P::Polygon(q, blade1) - 2.0f; }, kSteel);
-    p.Fill([&blade2](Vec2 q) { return P::Polygon(q, blade2) - 2.0f; }, kSteel);
+    p.Fill([&blade1](Vec2 q) { return P::Polygon(q, blade1) - 2.0f; }, Palette::kSteel);
+    p.Fill([&blade2](Vec2 q) { return P::Polygon(q, blade2) - 2.0f; }, Palette::kSteel);
     p.Fill([](Vec2 q) { return P::Ring(q, {80, 66}, 32.0f, 11.0f); }, handles);
     p.Fill([](Vec2 q) { return P::Ring(q, {176, 66}, 32.0f, 11.0f); }, handles);
-    p.Fill([](Vec2 q) { return P::Circle(q, {128, 150}, 9.0f); }, kDark);
+    p.Fill([](Vec2 q) { return P::Circle(q, {128, 150}, 9.0f); }, Palette::kInk);
 }
 
 }  // namespace
@@ -72,8 +64,8 @@ void PaintScissors(P& p, const Vec4& handles) {
 UiIcons::SpritePtr UiIcons::Coin() {
     return sprites_.Cached("UI/Icon/Coin", kSize, kSize, [](P& p) {
         const auto star = P::Star(kCentre, 54.0f, 24.0f);
-        p.Fill([](Vec2 q) { return P::Circle(q, kCentre, 122.0f); }, kGoldDark);
-        p.Fill([](Vec2 q) { return P::Circle(q, {128, 132}, 110.0f); }, kGold);
+        p.Fill([](Vec2 q) { return P::Circle(q, kCentre, 122.0f); }, Palette::kGoldDark);
+        p.Fill([](Vec2 q) { return P::Circle(q, {128, 132}, 110.0f); }, Palette::kGold);
         p.Fill(
             [](Vec2 q) {
                 return P::Ring(q, {128, 132}, 84.0f, 5.0f);
@@ -91,11 +83,11 @@ UiIcons::SpritePtr UiIcons::Padlock() {
             [](Vec2 q) {
                 return std::max(P::Ring(q, {128, 150}, 54.0f, 15.0f), 140.0f - q.y);
             },
-            kSteel);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 88}, {84, 66}, 20.0f); }, kGoldDark);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {80, 60}, 18.0f); }, kGold);
-        p.Fill([](Vec2 q) { return P::Circle(q, {128, 104}, 17.0f); }, kDark);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 78}, {7, 22}, 4.0f); }, kDark);
+            Palette::kSteel);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 88}, {84, 66}, 20.0f); }, Palette::kGoldDark);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {80, 60}, 18.0f); }, Palette::kGold);
+        p.Fill([](Vec2 q) { return P::Circle(q, {128, 104}, 17.0f); }, Palette::kInk);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 78}, {7, 22}, 4.0f); }, Palette::kInk);
     });
 }
 
@@ -112,13 +104,21 @@ UiIcons::SpritePtr UiIcons::Star(bool gold) {
 }
 
 UiIcons::SpritePtr UiIcons::Chevron(bool right) {
-    return sprites_.Cached(
-        right ? "UI/Icon/ChevronRight" : "UI/Icon/ChevronLeft", kSize, kSize, [right](P& p) {
-            const float tip = right ? 172.0f : 84.0f;
-            const float tail = right ? 100.0f : 156.0f;
-            p.Fill([=](Vec2 q) { return P::Segment(q, {tail, 206}, {tip, 128}, 22.0f); }, kWhite);
-            p.Fill([=](Vec2 q) { return P::Segment(q, {tip, 128}, {tail, 50}, 22.0f); }, kWhite);
-        });
+    return sprites_.Cached(right ? "UI/Icon/ChevronRight" : "UI/Icon/ChevronLeft", kSize, kSize,
+                           [right](P& p) {
+                               const float tip = right ? 172.0f : 84.0f;
+                               const float tail = right ? 100.0f : 156.0f;
+                               p.Fill(
+                                   [=](Vec2 q) {
+                                       return P::Segment(q, {tail, 206}, {tip, 128}, 22.0f);
+                                   },
+                                   Palette::kWhite);
+                               p.Fill(
+                                   [=](Vec2 q) {
+                                       return P::Segment(q, {tip, 128}, {tail, 50}, 22.0f);
+                                   },
+                                   Palette::kWhite);
+                           });
 }
 
 UiIcons::SpritePtr UiIcons::Gear() {
@@ -132,49 +132,58 @@ UiIcons::SpritePtr UiIcons::Gear() {
                 const float outer = glm::length(d) - (94.0f + 16.0f * tooth);
                 return std::max(outer * 0.7f, -(glm::length(d) - 36.0f));
             },
-            kWhite);
+            Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Sound(bool on) {
     return sprites_.Cached(on ? "UI/Icon/SoundOn" : "UI/Icon/SoundOff", kSize, kSize, [on](P& p) {
-        Badge(p, on ? kBlue : kGrey);
+        Badge(p, on ? Palette::kBlue : Palette::kGrey);
         Speaker(p);
         if (on) {
-            p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 44.0f); }, kWhite);
-            p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 76.0f); }, kWhite);
+            p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 44.0f); }, Palette::kWhite);
+            p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 76.0f); }, Palette::kWhite);
         } else {
-            p.Fill([](Vec2 q) { return P::Segment(q, {162, 100}, {210, 156}, 10.0f); }, kWhite);
-            p.Fill([](Vec2 q) { return P::Segment(q, {162, 156}, {210, 100}, 10.0f); }, kWhite);
+            p.Fill(
+                [](Vec2 q) {
+                    return P::Segment(q, {162, 100}, {210, 156}, 10.0f);
+                },
+                Palette::kWhite);
+            p.Fill(
+                [](Vec2 q) {
+                    return P::Segment(q, {162, 156}, {210, 100}, 10.0f);
+                },
+                Palette::kWhite);
         }
     });
 }
 
 UiIcons::SpritePtr UiIcons::Music(bool on) {
     return sprites_.Cached(on ? "UI/Icon/MusicOn" : "UI/Icon/MusicOff", kSize, kSize, [on](P& p) {
-        Badge(p, on ? kRed : kGrey);
+        Badge(p, on ? Palette::kRed : Palette::kGrey);
         Note(p);
-        if (!on) Slash(p, kGrey);
+        if (!on) Slash(p, Palette::kGrey);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Tick() {
     return sprites_.Cached("UI/Icon/Tick", kSize, kSize, [](P& p) {
-        Badge(p, kGreen);
-        p.Fill([](Vec2 q) { return P::Segment(q, {68, 134}, {110, 90}, 17.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {110, 90}, {192, 176}, 17.0f); }, kWhite);
+        Badge(p, Palette::kGreen);
+        p.Fill([](Vec2 q) { return P::Segment(q, {68, 134}, {110, 90}, 17.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {110, 90}, {192, 176}, 17.0f); }, Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Scissors() {
-    return sprites_.Cached("UI/Icon/Scissors", kSize, kSize, [](P& p) { PaintScissors(p, kRed); });
+    return sprites_.Cached("UI/Icon/Scissors", kSize, kSize,
+                           [](P& p) { PaintScissors(p, Palette::kRed); });
 }
 
 UiIcons::SpritePtr UiIcons::Play() {
     return sprites_.Cached("UI/Icon/Play", kSize, kSize, [](P& p) {
         const std::vector<Vec2> triangle = {{100, 72}, {100, 184}, {192, 128}};
-        Badge(p, kRed);
-        p.Fill([&triangle](Vec2 q) { return P::Polygon(q, triangle) - 6.0f; }, kWhite);
+        Badge(p, Palette::kRed);
+        p.Fill([&triangle](Vec2 q) { return P::Polygon(q, triangle) - 6.0f; }, Palette::kWhite);
     });
 }
 
@@ -187,40 +196,40 @@ UiIcons::SpritePtr UiIcons::NoSignal() {
                     const Vec2 d = q - base;
                     return std::max(P::Ring(q, base, r, 12.0f), std::abs(d.x) - d.y * 0.95f);
                 },
-                kGrey);
-        p.Fill([base](Vec2 q) { return P::Circle(q, base, 16.0f); }, kGrey);
-        p.Fill([](Vec2 q) { return P::Segment(q, {48, 40}, {208, 216}, 13.0f); }, kRed);
+                Palette::kGrey);
+        p.Fill([base](Vec2 q) { return P::Circle(q, base, 16.0f); }, Palette::kGrey);
+        p.Fill([](Vec2 q) { return P::Segment(q, {48, 40}, {208, 216}, 13.0f); }, Palette::kRed);
     });
 }
 
 UiIcons::SpritePtr UiIcons::RewardBox() {
     return sprites_.Cached("UI/Icon/RewardBox", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {98, 72}, 12.0f); }, kRed);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {98, 72}, 12.0f); }, Palette::kRed);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 170}, {112, 26}, 10.0f);
             },
             Vec4(0.66f, 0.18f, 0.16f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 116}, {16, 96}, 3.0f); }, kGold);
-        p.Fill([](Vec2 q) { return P::Ring(q, {100, 214}, 22.0f, 8.0f); }, kGold);
-        p.Fill([](Vec2 q) { return P::Ring(q, {156, 214}, 22.0f, 8.0f); }, kGold);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 116}, {16, 96}, 3.0f); }, Palette::kGold);
+        p.Fill([](Vec2 q) { return P::Ring(q, {100, 214}, 22.0f, 8.0f); }, Palette::kGold);
+        p.Fill([](Vec2 q) { return P::Ring(q, {156, 214}, 22.0f, 8.0f); }, Palette::kGold);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Cross() {
     return sprites_.Cached("UI/Icon/Cross", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {74, 74}, {182, 182}, 20.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {74, 182}, {182, 74}, 20.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {74, 74}, {182, 182}, 20.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {74, 182}, {182, 74}, 20.0f); }, Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::BarberPole() {
     return sprites_.Cached("UI/Icon/BarberPole", 128, 256, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 128}, {34, 96}, 8.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {64, 128}, {34, 96}, 8.0f); }, Palette::kWhite);
         // Red and blue bands wound round the glass.
         for (int i = -4; i < 8; ++i) {
             const float offset = static_cast<float>(i) * 44.0f;
-            const Vec4& colour = i % 2 == 0 ? kRed : kBlue;
+            const Vec4& colour = i % 2 == 0 ? Palette::kRed : Palette::kBlue;
             p.Fill(
                 [offset](Vec2 q) {
                     const float band = std::abs(q.y - 0.8f * q.x - offset) - 9.0f;
@@ -228,9 +237,9 @@ UiIcons::SpritePtr UiIcons::BarberPole() {
                 },
                 colour);
         }
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 232}, {44, 14}, 8.0f); }, kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {64, 250}, 10.0f); }, kSteel);
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 24}, {44, 14}, 8.0f); }, kSteel);
+        p.Fill([](Vec2 q) { return P::Box(q, {64, 232}, {44, 14}, 8.0f); }, Palette::kSteel);
+        p.Fill([](Vec2 q) { return P::Circle(q, {64, 250}, 10.0f); }, Palette::kSteel);
+        p.Fill([](Vec2 q) { return P::Box(q, {64, 24}, {44, 14}, 8.0f); }, Palette::kSteel);
     });
 }
 
@@ -241,18 +250,18 @@ UiIcons::SpritePtr UiIcons::BeardScissors() {
 
 UiIcons::SpritePtr UiIcons::Shower() {
     return sprites_.Cached("UI/Icon/Shower", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {124, 128}, {196, 34}, 19.0f); }, kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 62.0f); }, kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 50.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {124, 128}, {196, 34}, 19.0f); }, Palette::kSteel);
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 62.0f); }, Palette::kSteel);
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 50.0f); }, Palette::kWhite);
         // The spray holes in two rings around a centre one.
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 5.0f); }, kBlue);
+        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 5.0f); }, Palette::kBlue);
         for (int ring = 1; ring <= 2; ++ring)
             for (int i = 0; i < 6 * ring; ++i) {
                 const float a =
                     2.0f * host::kPi * static_cast<float>(i) / static_cast<float>(6 * ring);
                 const Vec2 at = Vec2(104, 164) +
                                 Vec2(std::cos(a), std::sin(a)) * (16.0f * static_cast<float>(ring));
-                p.Fill([at](Vec2 q) { return P::Circle(q, at, 5.0f); }, kBlue);
+                p.Fill([at](Vec2 q) { return P::Circle(q, at, 5.0f); }, Palette::kBlue);
             }
     });
 }
@@ -264,17 +273,17 @@ UiIcons::SpritePtr UiIcons::Lotion() {
                 return P::Box(q, {128, 98}, {60, 82}, 24.0f);
             },
             Vec4(0.36f, 0.68f, 0.72f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 30}, 6.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {26, 5}, 2.0f); }, kBlue);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 194}, {16, 16}, 3.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {138, 220}, {36, 11}, 5.0f); }, kDark);
-        p.Fill([](Vec2 q) { return P::Segment(q, {170, 222}, {204, 212}, 6.0f); }, kDark);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 30}, 6.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {26, 5}, 2.0f); }, Palette::kBlue);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 194}, {16, 16}, 3.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {138, 220}, {36, 11}, 5.0f); }, Palette::kInk);
+        p.Fill([](Vec2 q) { return P::Segment(q, {170, 222}, {204, 212}, 6.0f); }, Palette::kInk);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Comb(int variant) {
     // The plain comb has fine teeth; the second one is the blue wide-toothed comb.
-    const Vec4 colour = variant == 0 ? Vec4(0.20f, 0.20f, 0.23f, 1.0f) : kBlue;
+    const Vec4 colour = variant == 0 ? Vec4(0.20f, 0.20f, 0.23f, 1.0f) : Palette::kBlue;
     const int teeth = variant == 0 ? 15 : 9;
     const float halfWidth = variant == 0 ? 3.5f : 6.0f;
     return sprites_.Cached(
@@ -294,8 +303,12 @@ UiIcons::SpritePtr UiIcons::Comb(int variant) {
 
 UiIcons::SpritePtr UiIcons::DyeBrush() {
     return sprites_.Cached("UI/Icon/DyeBrush", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {64, 40}, {150, 160}, 13.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {150, 160}, {168, 186}, 17.0f); }, kSteel);
+        p.Fill([](Vec2 q) { return P::Segment(q, {64, 40}, {150, 160}, 13.0f); }, Palette::kWhite);
+        p.Fill(
+            [](Vec2 q) {
+                return P::Segment(q, {150, 160}, {168, 186}, 17.0f);
+            },
+            Palette::kSteel);
         p.Fill(
             [](Vec2 q) {
                 return P::Segment(q, {170, 190}, {196, 226}, 19.0f);
@@ -316,7 +329,7 @@ UiIcons::SpritePtr UiIcons::FoamBrush() {
                 return P::Box(q, {128, 74}, {38, 52}, 18.0f);
             },
             Vec4(0.55f, 0.34f, 0.19f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 134}, {44, 9}, 3.0f); }, kSteel);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 134}, {44, 9}, 3.0f); }, Palette::kSteel);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 190}, {58, 48}, 44.0f);
@@ -324,64 +337,65 @@ UiIcons::SpritePtr UiIcons::FoamBrush() {
             Vec4(0.93f, 0.89f, 0.80f, 1.0f));
         // Foam on the tip.
         for (const Vec2 at : {Vec2(104, 224), Vec2(132, 234), Vec2(158, 222), Vec2(120, 206)})
-            p.Fill([at](Vec2 q) { return P::Circle(q, at, 16.0f); }, kWhite);
+            p.Fill([at](Vec2 q) { return P::Circle(q, at, 16.0f); }, Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::StypticPencil() {
     return sprites_.Cached("UI/Icon/StypticPencil", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {64, 56}, {176, 186}, 17.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {176, 186}, {204, 218}, 19.0f); }, kBlue);
-        p.Fill([](Vec2 q) { return P::Segment(q, {104, 102}, {136, 140}, 18.0f); }, kRed);
+        p.Fill([](Vec2 q) { return P::Segment(q, {64, 56}, {176, 186}, 17.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Segment(q, {176, 186}, {204, 218}, 19.0f); }, Palette::kBlue);
+        p.Fill([](Vec2 q) { return P::Segment(q, {104, 102}, {136, 140}, 18.0f); }, Palette::kRed);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Razor(int variant) {
     static const Vec4 kHandles[] = {
-        {0.55f, 0.33f, 0.18f, 1.0f}, kGold, {0.36f, 0.70f, 0.88f, 1.0f}};
+        {0.55f, 0.33f, 0.18f, 1.0f}, Palette::kGold, {0.36f, 0.70f, 0.88f, 1.0f}};
     const Vec4 handle = kHandles[std::clamp(variant, 0, 2)];
     return sprites_.Cached("UI/Icon/Razor" + std::to_string(variant), kSize, kSize, [handle](P& p) {
         const std::vector<Vec2> blade = {{28, 150}, {172, 150}, {196, 184}, {36, 194}};
         p.Fill([](Vec2 q) { return P::Segment(q, {176, 146}, {232, 52}, 17.0f); }, handle);
-        p.Fill([&blade](Vec2 q) { return P::Polygon(q, blade) - 3.0f; }, kSteel);
+        p.Fill([&blade](Vec2 q) { return P::Polygon(q, blade) - 3.0f; }, Palette::kSteel);
         p.Fill(
             [](Vec2 q) {
                 return P::Segment(q, {40, 156}, {170, 156}, 3.0f);
             },
             Vec4(1, 1, 1, 0.8f));
-        p.Fill([](Vec2 q) { return P::Circle(q, {178, 154}, 10.0f); }, kDark);
+        p.Fill([](Vec2 q) { return P::Circle(q, {178, 154}, 10.0f); }, Palette::kInk);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Trimmer(int variant) {
-    static const Vec4 kBodies[] = {{0.27f, 0.27f, 0.30f, 1.0f}, {0.12f, 0.11f, 0.10f, 1.0f}, kBlue};
+    static const Vec4 kBodies[] = {
+        {0.27f, 0.27f, 0.30f, 1.0f}, {0.12f, 0.11f, 0.10f, 1.0f}, Palette::kBlue};
     const Vec4 body = kBodies[std::clamp(variant, 0, 2)];
     return sprites_.Cached(
         "UI/Icon/Trimmer" + std::to_string(variant), kSize, kSize, [body, variant](P& p) {
             p.Fill([](Vec2 q) { return P::Box(q, {128, 104}, {46, 92}, 32.0f); }, body);
-            p.Fill([](Vec2 q) { return P::Box(q, {128, 210}, {56, 18}, 5.0f); }, kSteel);
+            p.Fill([](Vec2 q) { return P::Box(q, {128, 210}, {56, 18}, 5.0f); }, Palette::kSteel);
             for (int i = 0; i < 7; ++i) {
                 const float x = 86.0f + static_cast<float>(i) * 14.0f;
-                p.Fill([x](Vec2 q) { return P::Box(q, {x, 234}, {3, 8}, 1.0f); }, kSteel);
+                p.Fill([x](Vec2 q) { return P::Box(q, {x, 234}, {3, 8}, 1.0f); }, Palette::kSteel);
             }
             p.Fill(
                 [](Vec2 q) {
                     return P::Circle(q, {128, 118}, 13.0f);
                 },
-                variant == 1 ? kGold : kRed);
+                variant == 1 ? Palette::kGold : Palette::kRed);
         });
 }
 
 UiIcons::SpritePtr UiIcons::Towel() {
     return sprites_.Cached("UI/Icon/Towel", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {104, 52}, 18.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 74}, {104, 7}, 0.0f); }, kBlue);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {104, 52}, 18.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 74}, {104, 7}, 0.0f); }, Palette::kBlue);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 168}, {92, 38}, 16.0f);
             },
             Vec4(0.62f, 0.80f, 0.92f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 152}, {92, 6}, 0.0f); }, kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 152}, {92, 6}, 0.0f); }, Palette::kWhite);
     });
 }
 
@@ -392,8 +406,8 @@ UiIcons::SpritePtr UiIcons::Perfume() {
                 return P::Box(q, {128, 96}, {72, 78}, 26.0f);
             },
             Vec4(0.76f, 0.50f, 0.80f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 26}, 6.0f); }, kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 188}, {20, 16}, 3.0f); }, kGold);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 218}, {36, 16}, 6.0f); }, kDark);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 26}, 6.0f); }, Palette::kWhite);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 188}, {20, 16}, 3.0f); }, Palette::kGold);
+        p.Fill([](Vec2 q) { return P::Box(q, {128, 218}, {36, 16}, 6.0f); }, Palette::kInk);
     });
 }

@@ -5,7 +5,7 @@
 
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/TaskType.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
@@ -33,14 +33,14 @@ constexpr float kSitEnd = 0.65f;
 constexpr float kSpeak = 0.68f;
 
 void BuildRoom(UiKit& ui, host::SceneObject& canvas) {
-    ui.Panel(canvas, "DoorFrame", kDoor, {340.0f, 660.0f}, UiPalette::kWoodDark, 16.0f);
-    ui.Panel(canvas, "Door", kDoor + Vec2(0.0f, -10.0f), {290.0f, 620.0f}, UiPalette::kWood, 12.0f);
+    ui.Panel(canvas, "DoorFrame", kDoor, {340.0f, 660.0f}, Palette::kWoodDark, 16.0f);
+    ui.Panel(canvas, "Door", kDoor + Vec2(0.0f, -10.0f), {290.0f, 620.0f}, Palette::kWood, 12.0f);
     ui.Panel(canvas, "DoorWindow", kDoor + Vec2(0.0f, 150.0f), {190.0f, 200.0f},
              host::Vec4(0.70f, 0.85f, 0.95f, 1.0f), 12.0f);
-    ui.Panel(canvas, "MirrorFrame", {260.0f, 250.0f}, {560.0f, 380.0f}, UiPalette::kGold, 60.0f);
+    ui.Panel(canvas, "MirrorFrame", {260.0f, 250.0f}, {560.0f, 380.0f}, Palette::kGold, 60.0f);
     ui.Panel(canvas, "Mirror", {260.0f, 250.0f}, {510.0f, 330.0f},
              host::Vec4(0.78f, 0.88f, 0.93f, 1.0f), 48.0f);
-    ui.Panel(canvas, "ChairBack", kChair + Vec2(0.0f, 60.0f), {360.0f, 330.0f}, UiPalette::kRed,
+    ui.Panel(canvas, "ChairBack", kChair + Vec2(0.0f, 60.0f), {360.0f, 330.0f}, Palette::kRed,
              60.0f);
     ui.Panel(canvas, "ChairPost", kChair + Vec2(0.0f, -260.0f), {60.0f, 200.0f},
              host::Vec4(0.75f, 0.77f, 0.80f, 1.0f), 12.0f);
@@ -50,8 +50,8 @@ void BuildRoom(UiKit& ui, host::SceneObject& canvas) {
 
 host::SceneObject& BuildCustomer(UiKit& ui, host::SceneObject& canvas) {
     host::SceneObject& customer = UiKit::Element(canvas, "Customer", kEnter, {300.0f, 560.0f});
-    ui.Panel(customer, "Body", {0.0f, -170.0f}, {250.0f, 300.0f}, UiPalette::kBlue, 90.0f);
-    ui.Panel(customer, "Collar", {0.0f, -40.0f}, {120.0f, 50.0f}, UiPalette::kWhite, 24.0f);
+    ui.Panel(customer, "Body", {0.0f, -170.0f}, {250.0f, 300.0f}, Palette::kBlue, 90.0f);
+    ui.Panel(customer, "Collar", {0.0f, -40.0f}, {120.0f, 50.0f}, Palette::kWhite, 24.0f);
     ui.Picture(customer, "Head", ui.faces().Customer(TaskType::BeardCut), {0.0f, 100.0f},
                {290.0f, 290.0f});
     return customer;
@@ -77,10 +77,10 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
     host::SceneObject& bubble =
         ui.Card(canvas, "Speech", {-230.0f, 260.0f}, {620.0f, 220.0f}).object();
     UiKit::Label(bubble, "Text", "你好! 帮我好好修一修胡子吧。", {0.0f, 0.0f}, {560.0f, 180.0f}, 48,
-                 UiPalette::kInk);
+                 Palette::kInk);
     bubble.SetActive(false);
     host::Text& caption = UiKit::Label(canvas, "Caption", "第一位顾客来了!", {0.0f, 460.0f},
-                                       {1200.0f, 100.0f}, 72, UiPalette::kRed);
+                                       {1200.0f, 100.0f}, 72, Palette::kRed);
 
     auto& anim = canvas.AddComponent<host::AnimationController>();
     anim.updateMode = host::AnimationController::UpdateMode::UnscaledTime;
@@ -107,7 +107,7 @@ void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
     };
 
     const host::Ref<host::AnimationController> animRef(&anim);
-    ui.Button(canvas, "SkipButton", "跳过", {790.0f, -445.0f}, {260.0f, 104.0f}, UiPalette::kCard,
+    ui.Button(canvas, "SkipButton", "跳过", {790.0f, -445.0f}, {260.0f, 104.0f}, Palette::kCard,
               48)
         .onClick.Add(&controller, [animRef, exit] {
             MenuActions::ButtonClick();

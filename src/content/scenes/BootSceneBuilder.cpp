@@ -6,7 +6,7 @@
 #include "content/sound/SoundBank.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/AudioSource.h"
@@ -40,7 +40,7 @@ void BuildLoader(host::Scene& scene) {
     auto& anim = canvas.AddComponent<host::AnimationController>();
     // The game opens on a closed curtain, so the main menu fades in from it.
     auto& curtain = UiKit::Stretch(canvas, "Curtain").AddComponent<host::Image>();
-    curtain.color = UiPalette::kCurtain;
+    curtain.color = Palette::kCurtain;
     UiMotion::Curtain(anim, curtain, BootSceneBuilder::kFadeSeconds);
     loader.fadeImage = host::Ref<host::Image>(&curtain);
     loader.anim = host::Ref<host::AnimationController>(&anim);
@@ -78,15 +78,15 @@ host::SceneObject& BuildRewardBox(UiKit& ui, host::SceneObject& parent) {
     UiKit::Dialog dialog = ui.MakeDialog(canvas, "OpenBoxForm", "开宝箱", {900.0f, 760.0f});
     auto& box = dialog.root.AddComponent<OpenBoxFormSrc>();
     UiKit::Label(dialog.card, "Hint", "连续点击宝箱, 装满能量条就能打开!", {0.0f, 190.0f},
-                 {760.0f, 70.0f}, 40, UiPalette::kInkSoft);
+                 {760.0f, 70.0f}, 40, Palette::kInkSoft);
     host::Image& boxImage =
         ui.Picture(dialog.card, "Box", ui.icons().RewardBox(), {0.0f, 20.0f}, {240.0f, 240.0f});
     box.boxImg = &boxImage.object();
 
-    ui.Panel(dialog.card, "BarBack", {0.0f, -150.0f}, {620.0f, 56.0f}, UiPalette::kCardEdge, 28.0f)
+    ui.Panel(dialog.card, "BarBack", {0.0f, -150.0f}, {620.0f, 56.0f}, Palette::kCardEdge, 28.0f)
         .raycastTarget = false;
     host::Image& bar =
-        ui.Panel(dialog.card, "Bar", {0.0f, -150.0f}, {600.0f, 40.0f}, UiPalette::kGold, 20.0f);
+        ui.Panel(dialog.card, "Bar", {0.0f, -150.0f}, {600.0f, 40.0f}, Palette::kGold, 20.0f);
     bar.raycastTarget = false;
     box.bar2 = &bar;
 
@@ -95,16 +95,16 @@ host::SceneObject& BuildRewardBox(UiKit& ui, host::SceneObject& parent) {
         UiKit::Element(dialog.card, "OpenButton", {0.0f, -275.0f}, {360.0f, 120.0f});
     auto& face = open.AddComponent<host::Image>();
     face.sprite = ui.sprites().ButtonFace({360.0f, 120.0f}, 36.0f);
-    face.color = UiPalette::kRed;
+    face.color = Palette::kRed;
     auto& press = open.AddComponent<PressButton>();
     press.targetGraphic = host::Ref<host::Graphic>(&face);
-    UiKit::Label(open, "Caption", "点击", {0.0f, 5.0f}, {320.0f, 100.0f}, 56, UiPalette::kWhite);
+    UiKit::Label(open, "Caption", "点击", {0.0f, 5.0f}, {320.0f, 100.0f}, 56, Palette::kWhite);
     press.onDown.Add(&box, &OpenBoxFormSrc::OnClickOpenBox);
     press.onUp.Add(&box, &OpenBoxFormSrc::OnUpOpenBox);
     box.btnOpen = &open;
 
     UiKit::ShowOnClick(ui.RoundButton(dialog.card, "CloseButton", ui.icons().Cross(),
-                                      {390.0f, 320.0f}, 96.0f, UiPalette::kGrey),
+                                      {390.0f, 320.0f}, 96.0f, Palette::kGrey),
                        dialog.root, false);
     return dialog.root;
 }
@@ -116,13 +116,13 @@ void BuildPlaceholderAdvert(UiKit& ui, host::Scene& scene) {
     host::SceneObject& canvas = UiKit::Canvas(root, "AdvertCanvas", kAdvertOrder);
     UiKit::Dialog dialog = ui.MakeDialog(canvas, "AdvertPanel", "广告", {1000.0f, 640.0f});
     UiKit::Label(dialog.card, "Text", "这里代表一段激励视频广告。", {0.0f, 150.0f},
-                 {900.0f, 70.0f}, 44, UiPalette::kInkSoft);
+                 {900.0f, 70.0f}, 44, Palette::kInkSoft);
     UiKit::Label(dialog.card, "Note", "本机没有广告服务, 倒计时结束即可领取奖励。",
-                 {0.0f, 80.0f}, {900.0f, 60.0f}, 36, UiPalette::kInkSoft);
+                 {0.0f, 80.0f}, {900.0f, 60.0f}, 36, Palette::kInkSoft);
     advert.countdownText = &UiKit::Label(dialog.card, "Countdown", "", {0.0f, -40.0f},
-                                         {300.0f, 160.0f}, 140, UiPalette::kRed);
+                                         {300.0f, 160.0f}, 140, Palette::kRed);
     ui.Button(dialog.card, "AdvertCloseButton", "关闭 (不领取)", {0.0f, -220.0f},
-              {460.0f, 110.0f}, UiPalette::kGrey, 44)
+              {460.0f, 110.0f}, Palette::kGrey, 44)
         .onClick.Add(&advert, &PlaceholderAdvert::Close);
     advert.panel = &dialog.root;
 }

@@ -28,7 +28,7 @@ host::Renderer* BuildEyes(host::SceneObject& head, const ShapeKit& kit,
     host::Renderer* first = nullptr;
     for (float side : {-1.0f, 1.0f}) {
         host::SceneObject& eye =
-            kit.Shape(eyes, side < 0.0f ? "EyeLeft" : "EyeRight", "Mesh/Sphere",
+            kit.Shape(eyes, side < 0.0f ? "EyeLeft" : "EyeRight", ShapeKit::Primitive::Sphere,
                       {content::HeadShape::kEyeX * side, content::HeadShape::kEyeY,
                        content::HeadShape::kEyeZ - 0.5f * content::HeadShape::kEyeRadius},
                       host::Vec3(content::HeadShape::kEyeRadius), eyeLook);
@@ -45,7 +45,7 @@ void BuildCloth(host::SceneObject& customer, const ShapeKit& kit) {
         cloth = &customer.CreateChild("Cloth");
         cloth->AddComponent<host::MeshRenderer>(clothMesh, clothLook);
     } else {
-        cloth = &kit.Shape(customer, "Cloth", "Mesh/Sphere", {0.0f, -0.24f, -0.03f},
+        cloth = &kit.Shape(customer, "Cloth", ShapeKit::Primitive::Sphere, {0.0f, -0.24f, -0.03f},
                            {0.21f, 0.08f, 0.16f}, clothLook);
     }
     auto& clothColour = cloth->AddComponent<Cloth>();

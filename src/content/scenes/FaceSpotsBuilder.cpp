@@ -30,8 +30,8 @@ host::SceneObject& FaceSpotsBuilder::WaterDrops(host::SceneObject& customer, con
     for (float y = -0.03f; y >= -0.08f; y -= 0.023f) {
         for (float x = -0.048f; x <= 0.0481f; x += 0.024f) {
             host::SceneObject& spot =
-                kit.Shape(parent, "Drop" + std::to_string(index++), "Mesh/Sphere", FrontSkin(x, y),
-                          host::Vec3(0.006f), water);
+                kit.Shape(parent, "Drop" + std::to_string(index++), ShapeKit::Primitive::Sphere,
+                          FrontSkin(x, y), host::Vec3(0.006f), water);
             spot.AddComponent<host::SphereVolume>(1.0f);
         }
     }
@@ -45,13 +45,15 @@ void FaceSpotsBuilder::FreeModePatches(host::SceneObject& customer, const ShapeK
     const auto scratch = kit.Look("Material/Scratch", {0.75f, 0.1f, 0.1f, 1.0f});
     for (int i = 0; i < 6; ++i) {
         const float x = -0.05f + 0.02f * static_cast<float>(i);
-        host::SceneObject& patch = kit.Shape(patches, "Foam" + std::to_string(i), "Mesh/Sphere",
-                                             FrontSkin(x, -0.07f), {0.015f, 0.015f, 0.005f}, foam);
+        host::SceneObject& patch =
+            kit.Shape(patches, "Foam" + std::to_string(i), ShapeKit::Primitive::Sphere,
+                      FrontSkin(x, -0.07f), {0.015f, 0.015f, 0.005f}, foam);
         patch.SetTag(Tags::Foam);
         patch.AddComponent<host::SphereVolume>(1.0f);
         patch.GetComponent<host::Renderer>()->SetEnabled(false);
-        host::SceneObject& cut = kit.Shape(patches, "Scratch" + std::to_string(i), "Mesh/Box",
-                                           FrontSkin(x, -0.05f), {0.02f, 0.003f, 0.003f}, scratch);
+        host::SceneObject& cut =
+            kit.Shape(patches, "Scratch" + std::to_string(i), ShapeKit::Primitive::Box,
+                      FrontSkin(x, -0.05f), {0.02f, 0.003f, 0.003f}, scratch);
         cut.SetTag(Tags::Scratch);
         cut.AddComponent<host::SphereVolume>(4.0f);
         cut.GetComponent<host::Renderer>()->SetEnabled(false);

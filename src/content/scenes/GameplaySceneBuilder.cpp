@@ -14,6 +14,7 @@
 #include "content/scenes/WaitingManBuilder.h"
 #include "core/GameManager.h"
 #include "host/AnimationController.h"
+#include "host/Material.h"
 #include "host/Button.h"
 #include "host/Resources.h"
 #include "host/Scene.h"
@@ -28,7 +29,9 @@
 #include "tools/HairToolController.h"
 #include "tools/PoolManager.h"
 #include "tools/ToolController.h"
+#include "tools/ScissorForBeardCut.h"
 #include "tools/ToolDetails.h"
+#include "tools/Trimmer.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ void GameplaySceneBuilder::Build() {
     // Half of a head of hair grows at the back: a hair cut turns the head round in seconds.
     if (IsHairScene()) pivot.GetComponent<RotateFace>()->speed = kHairTurnSpeed;
     BuildTools(pivot, sitting.head);
+    MatchTrimsToTheBeard();
     HairFallEffects::Build(*manager_, kit);
     if (row_.kind == Kind::BeardWash) {
         // The wash counts the drops each tool touches.
@@ -89,6 +93,20 @@ void GameplaySceneBuilder::Build() {
 
     GameplayScreenBuilder screen(scene_, world_, row_, *manager_, *gamePlay_);
     ConnectScreen(screen.Build());
+}
+
+void GameplaySceneBuilder::MatchTrimsToTheBeard() {
+    // A trimmed piece wears the short material of the beard it grows in, the one its target
+    // and goal picture were drawn with (a stubble beard trims shorter than a full one).
+    const host::SceneObject* beard = manager_->beardParent.get();
+    const content::PieceStyle* style = beard ? content::StyleCatalog::Find(beard->name()) : nullptr;
+    const auto material =
+        style ? world_.resources().Load<host::Material>(style->shortMaterial) : nullptr;
+    if (!material) return;
+    for (host::SceneObject* tool : tools_) {
+        if (auto* trimmer = tool->GetComponent<Trimmer>()) trimmer->mat = material;
+        if (auto* scissor = tool->GetComponent<ScissorForBeardCut>()) scissor->mat = material;
+    }
 }
 
 bool GameplaySceneBuilder::IsHairScene() const {

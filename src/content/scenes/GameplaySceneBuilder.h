@@ -26,6 +26,7 @@ public:
 
 private:
     void BuildController(host::SceneObject& root);
+    void MatchTrimsToTheBeard();
     bool IsHairScene() const;
     static std::string HairModelPath(const char* model);
     bool HairModelsRegistered() const;

@@ -8,7 +8,7 @@
 #include "content/ui/TaskMeter.h"
 #include "content/ui/UiMotion.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "content/ui/UiTexts.h"
 #include "core/TaskScoring.h"
 #include "core/GameManager.h"
@@ -88,10 +88,10 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
 
     // While the camera comes in, the player learns that a tap hurries it.
     host::Image& skip =
-        kit.Panel(canvas, "SkipHint", {0.0f, -440.0f}, {600.0f, 96.0f}, UiPalette::kShade, 48.0f);
+        kit.Panel(canvas, "SkipHint", {0.0f, -440.0f}, {600.0f, 96.0f}, Palette::kShade, 48.0f);
     skip.raycastTarget = false;
     UiKit::Label(skip.object(), "Text", std::string(UiTexts::kTapToSkip), {0.0f, 0.0f},
-                 {560.0f, 80.0f}, 48, UiPalette::kWhite);
+                 {560.0f, 80.0f}, 48, Palette::kWhite);
     skip.object().SetActive(false);
     UiMotion::Pulse(skip.object().AddComponent<host::AnimationController>(), skip.object(), 0.08f,
                     1.2f);
@@ -106,7 +106,7 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     banner.AddParameter("TaskComplete", host::AnimationController::ParameterType::Bool);
     banner.AddState("Idle");
     host::Text& cheer =
-        UiKit::Label(finished, "Cheer", "", {0.0f, 200.0f}, {900.0f, 160.0f}, 96, UiPalette::kGold);
+        UiKit::Label(finished, "Cheer", "", {0.0f, 200.0f}, {900.0f, 160.0f}, 96, Palette::kGold);
     banner.AddState("Cheer", 0.5f, [&cheer](float) { cheer.text = "太棒了!"; });
     banner.AddTransition("Idle", "Cheer", {{"TaskComplete", Test::IsTrue, 0}});
     result.taskAnimator = &banner;
@@ -119,7 +119,7 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     // player can study the goal during the approach.
     leftPanel_ = &UiKit::Element(canvas, "LeftPanel", {-760.0f, 280.0f}, {360.0f, 480.0f});
     gamePlay_.levelNoText = &UiKit::Label(*leftPanel_, "LevelText", "", {0.0f, 200.0f},
-                                          {340.0f, 70.0f}, 52, UiPalette::kInk);
+                                          {340.0f, 70.0f}, 52, Palette::kInk);
     host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, -20.0f}, {320.0f, 340.0f});
     taskCard_ = &card.object();
     auto& picture = UiKit::Stretch(*taskCard_, "TaskImage").AddComponent<host::Image>();
@@ -156,19 +156,19 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
 
     // Clock, coins and pause along the top of the play panel.
     host::Text& clock =
-        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, UiPalette::kInk);
+        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kInk);
     auto& timer = panel.AddComponent<Timer>();
     timer.timerText = &clock;
     gamePlay_.timeScript = &timer;
     manager_.totalCoinText = &kit.CoinPill(panel, "CoinPill", {620.0f, 470.0f});
     kit.RoundButton(panel, "PauseButton", kit.icons().Gear(), {860.0f, 470.0f}, 110.0f,
-                    UiPalette::kBlue)
+                    Palette::kBlue)
         .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
 }
 
 void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result) {
     const float width = kButtonGap * static_cast<float>(kVisibleButtons);
-    kit.Panel(panel, "ToolBarBack", {0.0f, -430.0f}, {width + 280.0f, 200.0f}, UiPalette::kCardEdge,
+    kit.Panel(panel, "ToolBarBack", {0.0f, -430.0f}, {width + 280.0f, 200.0f}, Palette::kCardEdge,
               48.0f);
     host::SceneObject& window = UiKit::Element(panel, "ToolBar", {0.0f, -430.0f}, {width, 190.0f});
     window.AddComponent<host::RectMask>();
@@ -202,10 +202,10 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
     scroll.gapBetweenChilds = kButtonGap;
     host::Button& left =
         kit.RoundButton(panel, "LeftArrow", kit.icons().Chevron(false),
-                        {-0.5f * width - 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+                        {-0.5f * width - 80.0f, -430.0f}, 100.0f, Palette::kBlue);
     host::Button& right =
         kit.RoundButton(panel, "RightArrow", kit.icons().Chevron(true),
-                        {0.5f * width + 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+                        {0.5f * width + 80.0f, -430.0f}, 100.0f, Palette::kBlue);
     left.onClick.Add(&scroll, [&scroll] { scroll.ArrowButtonClicked("Left"); });
     right.onClick.Add(&scroll, [&scroll] { scroll.ArrowButtonClicked("Right"); });
     scroll.LeftArrow = &left;
@@ -214,7 +214,7 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
 
 void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
     host::Button& done = kit.Button(panel, "DoneButton", "完成", {760.0f, -330.0f},
-                                    {240.0f, 120.0f}, UiPalette::kGreen);
+                                    {240.0f, 120.0f}, Palette::kGreen);
     done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
     manager_.doneButton = &done;
 }
@@ -224,25 +224,25 @@ void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     const host::Vec2 size{560.0f, 40.0f};
     UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
                  at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
-                 UiPalette::kInk);
-    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), UiPalette::kWoodDark, 28.0f)
+                 Palette::kInk);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kWoodDark, 28.0f)
         .raycastTarget = false;
-    host::Image& bar = kit.Panel(panel, "MeterBar", at, size, UiPalette::kGold, 20.0f);
+    host::Image& bar = kit.Panel(panel, "MeterBar", at, size, Palette::kGold, 20.0f);
     bar.raycastTarget = false;
     bar.type = host::Image::Type::Filled;
     bar.fillMethod = host::Image::FillMethod::Horizontal;
     bar.fillOrigin = host::Image::FillOrigin::Left;
     // Where a pass begins.
     kit.Panel(panel, "MeterPassMark", at + host::Vec2(size.x * (TaskScoring::kPassMark - 0.5f), 0.0f),
-              {6.0f, size.y + 24.0f}, UiPalette::kWhite, 3.0f)
+              {6.0f, size.y + 24.0f}, Palette::kWhite, 3.0f)
         .raycastTarget = false;
     auto& meter = panel.AddComponent<TaskMeter>();
     meter.gamePlay = &gamePlay_;
     meter.bar = &bar;
-    meter.below = UiPalette::kGold;
-    meter.passing = UiPalette::kGreen;
+    meter.below = Palette::kGold;
+    meter.passing = Palette::kGreen;
     meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
-                                  {140.0f, 60.0f}, 44, UiPalette::kInk);
+                                  {140.0f, 60.0f}, 44, Palette::kInk);
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
@@ -250,23 +250,23 @@ void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& pa
     // Nothing is scored in free mode, so there is no Done: the player submits the look, starts
     // the customer again or leaves.
     result.submitButton = &kit.Button(panel, "SubmitButton", "提交", {760.0f, -330.0f},
-                                      {240.0f, 120.0f}, UiPalette::kGreen);
+                                      {240.0f, 120.0f}, Palette::kGreen);
     result.restartButton = &kit.Button(panel, "FreeModeRestartButton", "重来", {760.0f, -190.0f},
-                                       {240.0f, 120.0f}, UiPalette::kGold);
+                                       {240.0f, 120.0f}, Palette::kGold);
     result.menuButton = &kit.Button(panel, "FreeModeMenuButton", "主菜单", {760.0f, -50.0f},
-                                    {240.0f, 120.0f}, UiPalette::kRed, 48);
+                                    {240.0f, 120.0f}, Palette::kRed, 48);
 }
 
 void GameplayScreenBuilder::BuildPause(UiKit& kit, host::SceneObject& canvas) {
     UiKit::Dialog pause = kit.MakeDialog(canvas, "PausePanel", "暂停", {760.0f, 620.0f});
     kit.Button(pause.card, "ResumeButton", "继续", {0.0f, 90.0f}, {440.0f, 120.0f},
-               UiPalette::kGreen)
+               Palette::kGreen)
         .onClick.Add(&gamePlay_, &GamePlay::ResumeButtonClicked);
     kit.Button(pause.card, "RestartButton", "重新开始", {0.0f, -50.0f}, {440.0f, 120.0f},
-               UiPalette::kGold)
+               Palette::kGold)
         .onClick.Add(&gamePlay_, &GamePlay::RestartButtonClicked);
     kit.Button(pause.card, "MenuButton", "主菜单", {0.0f, -190.0f}, {440.0f, 120.0f},
-               UiPalette::kRed)
+               Palette::kRed)
         .onClick.Add(&gamePlay_, &GamePlay::MenuButtonClicked);
     gamePlay_.pausePanel = &pause.root;
 }
@@ -274,7 +274,7 @@ void GameplayScreenBuilder::BuildPause(UiKit& kit, host::SceneObject& canvas) {
 void GameplayScreenBuilder::BuildTimeUp(UiKit& kit, host::SceneObject& canvas) {
     UiKit::Dialog timeUp = kit.MakeDialog(canvas, "TimeUpPanel", "时间到!", {760.0f, 460.0f});
     kit.Button(timeUp.card, "TimeUpButton", "查看结果", {0.0f, -60.0f}, {440.0f, 120.0f},
-               UiPalette::kGreen)
+               Palette::kGreen)
         .onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
     auto& anim = timeUp.root.AddComponent<host::AnimationController>();
     anim.AddParameter("TimeUp", host::AnimationController::ParameterType::Bool);
@@ -298,11 +298,11 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     overlay.SetActive(false);
     gamePlay_.tutorialPanel = &overlay;
     auto& backdrop = overlay.AddComponent<host::Image>();
-    backdrop.color = UiPalette::kShade;
+    backdrop.color = Palette::kShade;
     auto& tutorial = overlay.AddComponent<TutorialController>();
     tutorial.leftPanel = leftPanel_;
     tutorial.tutorialText = &UiKit::Label(overlay, "TutorialText", "", {0.0f, 0.0f},
-                                          {900.0f, 140.0f}, 60, UiPalette::kWhite);
+                                          {900.0f, 140.0f}, 60, Palette::kWhite);
     host::Image& hand =
         kit.Picture(overlay, "Hand", kit.icons().Play(), {0.0f, -200.0f}, {140.0f, 140.0f});
     hand.object().SetActive(false);
@@ -332,7 +332,7 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     const float width = kButtonGap * static_cast<float>(kVisibleButtons);
     host::Button& arrow =
         kit.RoundButton(overlay, "TutorialArrowButton", kit.icons().Chevron(true),
-                        {0.5f * width + 80.0f, -430.0f}, 100.0f, UiPalette::kBlue);
+                        {0.5f * width + 80.0f, -430.0f}, 100.0f, Palette::kBlue);
     if (ScrollController* scroll = toolBarScroll_)
         arrow.onClick.Add(scroll, [scroll] { scroll->ArrowButtonClicked("Right"); });
     arrow.object().SetActive(false);
@@ -356,10 +356,10 @@ void GameplayScreenBuilder::BuildFreeModeExplanation(UiKit& kit, host::SceneObje
     UiKit::Dialog explain =
         kit.MakeDialog(canvas, "TutorialFreeModePanel", "自由模式", {900.0f, 560.0f});
     UiKit::Label(explain.card, "Explanation", "用任何工具随意造型,完成后点击提交。", {0.0f, 40.0f},
-                 {780.0f, 200.0f}, 48, UiPalette::kInk);
+                 {780.0f, 200.0f}, 48, Palette::kInk);
     auto& panel = explain.root.AddComponent<TutorialFreeMode>();
     kit.Button(explain.card, "CloseTutorialButton", "好的", {0.0f, -170.0f}, {360.0f, 120.0f},
-               UiPalette::kGreen)
+               Palette::kGreen)
         .onClick.Add(&panel, &TutorialFreeMode::CloseTutorailpanel);
     gamePlay_.tutorialFreeModePanel = &explain.root;
 }
@@ -384,7 +384,7 @@ void GameplayScreenBuilder::BuildColorPanel(UiKit& kit, host::SceneObject& canva
         result.colorTicks.push_back(tick);
     }
     kit.Button(chooser.card, "CloseColorButton", "关闭", {0.0f, -150.0f}, {300.0f, 100.0f},
-               UiPalette::kGrey)
+               Palette::kGrey)
         .onClick.Add(&gamePlay_, &GamePlay::CloseColorPanel);
     result.colorPanel = &chooser.root;
 }
@@ -394,19 +394,19 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
     parent.SetActive(false);
     // A pop-up stops the clock; its shade takes every touch around it, so nothing under it
     // (Done, free mode's exits, the tool bar) can leave the paused scene.
-    parent.AddComponent<host::Image>().color = UiPalette::kShade;
+    parent.AddComponent<host::Image>().color = Palette::kShade;
     manager_.popUpParent = &parent;
     UiKit::Dialog poor = kit.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {800.0f, 520.0f});
     UiKit::Label(poor.card, "Text", std::string(UiTexts::kNotEnoughCoinInTask), {0.0f, 55.0f},
-                 {720.0f, 130.0f}, 40, UiPalette::kInkSoft);
+                 {720.0f, 130.0f}, 40, Palette::kInkSoft);
     auto& notEnough = poor.root.AddComponent<NotEnoughCoin>();
     kit.Button(poor.card, "ShopButton", "商店", {-190.0f, -140.0f}, {320.0f, 120.0f},
-               UiPalette::kGold)
+               Palette::kGold)
         .onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
     // The shop replaces the scene and the task with it; this way the player keeps the task and
     // can close the pop-up beneath.
     UiKit::ShowOnClick(kit.Button(poor.card, "BackToTaskButton", "返回", {190.0f, -140.0f},
-                                  {320.0f, 120.0f}, UiPalette::kBlue),
+                                  {320.0f, 120.0f}, Palette::kBlue),
                        poor.root, false);
     host::SceneObject* poorPanel = &poor.root;
 
@@ -424,7 +424,7 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                 rect.sizeDelta = {760.0f, 600.0f};
                 auto& back = root.AddComponent<host::Image>();
                 back.sprite = card;
-                back.color = UiPalette::kCard;
+                back.color = Palette::kCard;
                 auto& item = root.AddComponent<ShopItem>();
                 item.itemName = name;
                 item.coinAmount = price.coins;
@@ -444,14 +444,14 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                 // The tool's name, its picture and in one line what it is good for; then the
                 // price, the coin before it and the figures starting clear of the coin.
                 UiKit::Label(root, "Title", std::string(UiTexts::ToolTitle(price.tool)),
-                             {0.0f, 235.0f}, {680.0f, 80.0f}, 56, UiPalette::kInk);
+                             {0.0f, 235.0f}, {680.0f, 80.0f}, 56, Palette::kInk);
                 picture("ToolPicture", tool, {0.0f, 110.0f}, {170.0f, 170.0f});
                 UiKit::Label(root, "Use", std::string(UiTexts::ToolUse(price.tool)),
-                             {0.0f, -5.0f}, {700.0f, 60.0f}, 38, UiPalette::kInkSoft);
+                             {0.0f, -5.0f}, {700.0f, 60.0f}, 38, Palette::kInkSoft);
                 picture("Coin", coin, {-70.0f, -95.0f}, {64.0f, 64.0f});
                 host::Text& priceText =
                     UiKit::Label(root, "Price", std::to_string(price.coins), {60.0f, -95.0f},
-                                 {180.0f, 80.0f}, 56, UiPalette::kInk, host::Text::Alignment::MiddleLeft);
+                                 {180.0f, 80.0f}, 56, Palette::kInk, host::Text::Alignment::MiddleLeft);
                 item.coinText = &priceText;
                 // The two faces are alike: colour and caption tell buying from closing.
                 auto labelled = [&picture, &face](const std::string& n, const std::string& caption,
@@ -462,10 +462,10 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
                     UiKit::Label(o, "Caption", caption, {0.0f, 5.0f}, {276.0f, 90.0f}, 48, ink);
                     return o.AddComponent<host::Button>();
                 };
-                labelled("BuyButton", "购买", {-170.0f, -210.0f}, UiPalette::kGold, UiPalette::kInk)
+                labelled("BuyButton", "购买", {-170.0f, -210.0f}, Palette::kGold, Palette::kInk)
                     .onClick.Add(&item, &ShopItem::Buy);
-                labelled("CloseButton", "关闭", {170.0f, -210.0f}, UiPalette::kBlue,
-                         UiPalette::kWhite)
+                labelled("CloseButton", "关闭", {170.0f, -210.0f}, Palette::kBlue,
+                         Palette::kWhite)
                     .onClick.Add(&item, &ShopItem::CloseButtonClicked);
             });
     }

@@ -8,7 +8,7 @@
 #include "content/ui/StarRating.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/Button.h"
@@ -38,14 +38,14 @@ const Vec2 kWindow{Builder::kPageWidth, 640.0f};
 void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneObject& page,
                       int number, Vec2 position) {
     const std::string name = std::to_string(number);
-    host::Button& button = ui.Button(page, name, "", position, kTile, UiPalette::kRed);
+    host::Button& button = ui.Button(page, name, "", position, kTile, Palette::kRed);
     host::SceneObject& tile = button.object();
     if (host::SceneObject* caption = tile.FindChild("Caption")) caption->SetActive(false);
     auto& level = tile.AddComponent<Level>();
     button.onClick.Add(&level, &Level::OnClick);
 
     host::SceneObject& open = UiKit::Stretch(tile, "Open");
-    UiKit::Label(open, "Number", name, {0.0f, 26.0f}, {200.0f, 130.0f}, 88, UiPalette::kWhite);
+    UiKit::Label(open, "Number", name, {0.0f, 26.0f}, {200.0f, 130.0f}, 88, Palette::kWhite);
     // The best the level has earned, lit from the left.
     const int stars = StarRating::Stored(store, number);
     for (int i = 0; i < StarRating::kMost; ++i)
@@ -57,7 +57,7 @@ void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneOb
                                   host::Vec4(0.33f, 0.26f, 0.22f, 0.92f), 36.0f);
     ui.Picture(cover.object(), "Padlock", ui.icons().Padlock(), {0.0f, 18.0f}, {120.0f, 120.0f});
     UiKit::Label(cover.object(), "Number", name, {0.0f, -72.0f}, {200.0f, 56.0f}, 40,
-                 UiPalette::kCardEdge);
+                 Palette::kCardEdge);
     host::Button& blocker = cover.object().AddComponent<host::Button>();
     blocker.targetGraphic = host::Ref<host::Graphic>(&cover);
     auto& shake = cover.object().AddComponent<LockedShake>();
@@ -112,9 +112,9 @@ void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& 
     scroller.gapBetweenChilds = Builder::kPageWidth;
     scroller.scrollSpeed = 6000.0f;
     host::Button& left = ui.RoundButton(canvas, "LeftArrow", ui.icons().Chevron(false),
-                                        {-850.0f, 20.0f}, 150.0f, UiPalette::kBlue);
+                                        {-850.0f, 20.0f}, 150.0f, Palette::kBlue);
     host::Button& right = ui.RoundButton(canvas, "RightArrow", ui.icons().Chevron(true),
-                                         {850.0f, 20.0f}, 150.0f, UiPalette::kBlue);
+                                         {850.0f, 20.0f}, 150.0f, Palette::kBlue);
     const host::Ref<LevelSelectionScroller> scrollerRef(&scroller);
     left.onClick.Add(&left, [scrollerRef] {
         if (auto* live = scrollerRef.get()) live->ArrowButtonClicked("Left");
@@ -127,8 +127,8 @@ void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& 
 
     auto& dots = canvas.AddComponent<PageDots>();
     dots.strip = host::Ref<StripScroller>(&scroller);
-    dots.lit = UiPalette::kRed;
-    dots.unlit = UiPalette::kCardEdge;
+    dots.lit = Palette::kRed;
+    dots.unlit = Palette::kCardEdge;
     for (int p = 0; p < Builder::kPages; ++p)
         dots.dots.push_back(
             &ui.Picture(canvas, "PageDot" + std::to_string(p + 1), ui.sprites().Disc(),
@@ -137,7 +137,7 @@ void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& 
 
 void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {
     host::Button& button = ui.Button(canvas, "FreeModeButton", "自由模式", {0.0f, -425.0f},
-                                     {520.0f, 130.0f}, UiPalette::kBlue, 60);
+                                     {520.0f, 130.0f}, Palette::kBlue, 60);
     auto& freeMode = button.object().AddComponent<LevelForFreeMode>();
     button.onClick.Add(&freeMode, &LevelForFreeMode::OnClick);
     freeMode.lockObj =
@@ -148,24 +148,24 @@ void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {
     UiKit::Dialog offer = ui.MakeDialog(canvas, "FreeModeOffer", "自由模式", {1000.0f, 600.0f});
     UiKit::Label(offer.card, "Text",
                  "没有时间限制, 随心所欲地打理顾客!\n通过第20关免费解锁, 或现在花费1000金币解锁。",
-                 {0.0f, 50.0f}, {860.0f, 200.0f}, 42, UiPalette::kInkSoft);
+                 {0.0f, 50.0f}, {860.0f, 200.0f}, 42, Palette::kInkSoft);
     ui.Button(offer.card, "UnlockButton", "1000金币解锁", {-210.0f, -180.0f}, {380.0f, 120.0f},
-              UiPalette::kGold, 48)
+              Palette::kGold, 48)
         .onClick.Add(&freeMode, &LevelForFreeMode::UnlockNow);
     ui.Button(offer.card, "KeepPlayingButton", "稍后再说", {210.0f, -180.0f}, {380.0f, 120.0f},
-              UiPalette::kBlue, 48)
+              Palette::kBlue, 48)
         .onClick.Add(&freeMode, &LevelForFreeMode::KeepPlaying);
     freeMode.freeModeCanvas = &offer.root;
 
     UiKit::Dialog broke = ui.MakeDialog(canvas, "NotEnoughCoinPanel", "金币不足", {900.0f, 520.0f});
     UiKit::Label(broke.card, "Text", "去商店看视频就能领取金币!", {0.0f, 40.0f}, {760.0f, 80.0f},
-                 44, UiPalette::kInkSoft);
+                 44, Palette::kInkSoft);
     host::Button& shop = ui.Button(broke.card, "GoShopButton", "去商店", {-190.0f, -140.0f},
-                                   {320.0f, 110.0f}, UiPalette::kGold);
+                                   {320.0f, 110.0f}, Palette::kGold);
     auto& notEnough = shop.object().AddComponent<NotEnoughCoin>();
     shop.onClick.Add(&notEnough, &NotEnoughCoin::ShopButtonClicked);
     UiKit::ShowOnClick(ui.Button(broke.card, "CloseButton", "关闭", {190.0f, -140.0f},
-                                 {320.0f, 110.0f}, UiPalette::kBlue),
+                                 {320.0f, 110.0f}, Palette::kBlue),
                        broke.root, false);
     freeMode.notEnoughCoinPanel = &broke.root;
 }
@@ -180,9 +180,9 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
 
     ui.BackButton(canvas).onClick.Add(&screen, &LevelSelection::BackButtonClicked);
     UiKit::Label(canvas, "Title", "选择关卡", {0.0f, 455.0f}, {700.0f, 100.0f}, 72,
-                 UiPalette::kInk);
+                 Palette::kInk);
     screen.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {470.0f, 455.0f});
-    ui.Button(canvas, "ShopButton", "商店", {790.0f, 455.0f}, {240.0f, 104.0f}, UiPalette::kGold,
+    ui.Button(canvas, "ShopButton", "商店", {790.0f, 455.0f}, {240.0f, 104.0f}, Palette::kGold,
               48)
         .onClick.Add(&screen, &LevelSelection::ShopButtonClicked);
 

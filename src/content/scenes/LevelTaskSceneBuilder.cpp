@@ -5,7 +5,7 @@
 #include "content/ui/CentreActiveChildren.h"
 #include "content/ui/TaskCard.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/TaskType.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -38,7 +38,7 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
         UiKit::Element(row, "Task_" + TaskTypeName(look.type), {x, 0.0f}, {420.0f, 520.0f});
     // The highlight lies behind the card, so it is built first.
     host::Image& glow = ui.Picture(panel, "Glow", ui.sprites().Glow(), {0.0f, 0.0f},
-                                   {760.0f, 860.0f}, UiPalette::kGold);
+                                   {760.0f, 860.0f}, Palette::kGold);
     glow.preserveAspect = false;
     host::SceneObject& card = ui.Card(panel, "Card", {0.0f, 0.0f}, {400.0f, 500.0f}).object();
     // The task's goal picture and name replace the portrait and the kind's name when shown.
@@ -47,7 +47,7 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
     goal.picture =
         &ui.Picture(card, "Customer", ui.faces().Customer(look.type), {0.0f, 50.0f}, {280.0f, 280.0f});
     goal.title =
-        &UiKit::Label(card, "Title", look.title, {0.0f, -160.0f}, {360.0f, 80.0f}, 56, UiPalette::kInk);
+        &UiKit::Label(card, "Title", look.title, {0.0f, -160.0f}, {360.0f, 80.0f}, 56, Palette::kInk);
     host::Image& done =
         ui.Picture(card, "Done", ui.icons().Tick(), {150.0f, 200.0f}, {120.0f, 120.0f});
 
@@ -72,13 +72,13 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
     for (const TaskLook& look : kTasks) BuildTaskPanel(ui, row, look, list);
 
     list.LevelText = &UiKit::Label(canvas, "LevelText", "", {0.0f, 440.0f}, {800.0f, 100.0f}, 72,
-                                   UiPalette::kRed);
+                                   Palette::kRed);
     UiKit::Label(canvas, "Subtitle", "今天的任务", {0.0f, 350.0f}, {600.0f, 70.0f}, 48,
-                 UiPalette::kInkSoft);
+                 Palette::kInkSoft);
     UiKit::Label(canvas, "Hint", "完成全部任务即可解锁下一关", {-330.0f, -430.0f}, {900.0f, 70.0f},
-                 40, UiPalette::kCard);
+                 40, Palette::kCard);
     ui.BackButton(canvas).onClick.Add(&list, &LevelTask::BackButtonOnClick);
-    ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, UiPalette::kRed,
+    ui.Button(canvas, "NextButton", "下一步", {680.0f, -425.0f}, {420.0f, 136.0f}, Palette::kRed,
               64)
         .onClick.Add(&list, &LevelTask::NextButtonOnClick);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"NextButton", UiKit::kBottomRight}});

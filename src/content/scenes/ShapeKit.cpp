@@ -17,14 +17,14 @@ std::shared_ptr<host::Material> ShapeKit::Look(const std::string& path, const ho
 }
 
 host::SceneObject& ShapeKit::Shape(host::SceneObject& parent, const std::string& name,
-                                   const std::string& mesh, const host::Vec3& position,
+                                   Primitive mesh, const host::Vec3& position,
                                    const host::Vec3& scale,
                                    const std::shared_ptr<host::Material>& look) const {
     host::SceneObject& object = parent.CreateChild(name);
     object.SetLocalPosition(position);
     object.SetLocalScale(scale);
-    const auto shape = mesh == "Mesh/Sphere" ? PrimitiveMeshes::Sphere(world_, mesh)
-                                             : PrimitiveMeshes::Box(world_, mesh);
+    const auto shape = mesh == Primitive::Sphere ? PrimitiveMeshes::Sphere(world_, "Mesh/Sphere")
+                                                 : PrimitiveMeshes::Box(world_, "Mesh/Box");
     object.AddComponent<host::MeshRenderer>(shape, look);
     return object;
 }

@@ -30,11 +30,12 @@ public:
     // The material at `path`, or a new one of `colour` registered there now.
     std::shared_ptr<host::Material> Look(const std::string& path, const host::Vec4& colour,
                                          const char* shader = "Lit") const;
-    // A child of `parent` drawn with the mesh at `mesh` ("Mesh/Sphere" falls back to a sphere,
-    // any other path to a box).
-    host::SceneObject& Shape(host::SceneObject& parent, const std::string& name,
-                             const std::string& mesh, const host::Vec3& position,
-                             const host::Vec3& scale,
+    // The plain meshes a part can be drawn with: the look's "Mesh/Sphere" and "Mesh/Box", or
+    // the fallback shapes registered there when the look has none.
+    enum class Primitive { Sphere, Box };
+    // A child of `parent` drawn with that mesh.
+    host::SceneObject& Shape(host::SceneObject& parent, const std::string& name, Primitive mesh,
+                             const host::Vec3& position, const host::Vec3& scale,
                              const std::shared_ptr<host::Material>& look) const;
 
 private:

@@ -5,7 +5,7 @@
 
 #include "content/scenes/ToolTable.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "content/ui/UiTexts.h"
 #include "core/Utility.h"
 #include "host/Button.h"
@@ -42,15 +42,15 @@ constexpr int kVideoCoins = 500;
 void BuildVideoOffer(UiKit& ui, host::SceneObject& canvas, ShopController& shop) {
     host::SceneObject& card =
         ui.Card(canvas, "VideoOffer", {-560.0f, -40.0f}, {560.0f, 720.0f}).object();
-    UiKit::Label(card, "Title", "免费金币", {0.0f, 280.0f}, {480.0f, 80.0f}, 60, UiPalette::kInk);
+    UiKit::Label(card, "Title", "免费金币", {0.0f, 280.0f}, {480.0f, 80.0f}, 60, Palette::kInk);
     ui.Picture(card, "Play", ui.icons().Play(), {0.0f, 120.0f}, {200.0f, 200.0f});
     ui.Picture(card, "Coin", ui.icons().Coin(), {-110.0f, -40.0f}, {96.0f, 96.0f});
     host::Text& amount = UiKit::Label(card, "Amount", "+" + std::to_string(kVideoCoins),
-                                      {50.0f, -40.0f}, {240.0f, 100.0f}, 72, UiPalette::kGold);
+                                      {50.0f, -40.0f}, {240.0f, 100.0f}, 72, Palette::kGold);
     UiKit::Label(card, "Text", "看完一段视频即可领取", {0.0f, -140.0f}, {480.0f, 60.0f}, 38,
-                 UiPalette::kInkSoft);
+                 Palette::kInkSoft);
     host::Button& watch = ui.Button(card, "WatchVideoButton", "观看视频", {0.0f, -260.0f},
-                                    {400.0f, 124.0f}, UiPalette::kRed, 56);
+                                    {400.0f, 124.0f}, Palette::kRed, 56);
     auto& item = watch.object().AddComponent<ShopItem>();
     item.itemName = "WatchVideo";
     item.coinAmount = kVideoCoins;
@@ -69,9 +69,9 @@ void BuildToolOffer(UiKit& ui, host::SceneObject& parent, const ToolOffer& offer
     ui.Picture(card, "Picture", ToolTable::Icon(ui.icons(), offer.tool), {0.0f, 70.0f},
                {150.0f, 150.0f});
     UiKit::Label(card, "Name", std::string(UiTexts::ToolTitle(offer.tool)), {0.0f, -36.0f},
-                 {250.0f, 56.0f}, 38, UiPalette::kInk);
+                 {250.0f, 56.0f}, 38, Palette::kInk);
     host::Button& buy = ui.Button(card, "Buy_" + itemName, offer.price, {0.0f, -112.0f},
-                                  {210.0f, 84.0f}, UiPalette::kGreen, 44);
+                                  {210.0f, 84.0f}, Palette::kGreen, 44);
     auto& item = buy.object().AddComponent<ShopItem>();
     item.itemName = itemName;
     item.buyUsingCoin = false;
@@ -90,9 +90,9 @@ host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
         ui.MakeDialog(canvas, "NoInternetPanel", "网络连接失败", {900.0f, 600.0f});
     ui.Picture(dialog.card, "Signal", ui.icons().NoSignal(), {0.0f, 60.0f}, {170.0f, 170.0f});
     UiKit::Label(dialog.card, "Text", "请检查网络连接后再试。", {0.0f, -70.0f}, {760.0f, 70.0f}, 44,
-                 UiPalette::kInkSoft);
+                 Palette::kInkSoft);
     UiKit::ShowOnClick(ui.Button(dialog.card, "OkButton", "确定", {0.0f, -190.0f}, {320.0f, 110.0f},
-                                 UiPalette::kBlue),
+                                 Palette::kBlue),
                        dialog.root, false);
     return dialog.root;
 }
@@ -106,12 +106,12 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     auto& shop = canvas.AddComponent<ShopController>();
 
     ui.BackButton(canvas).onClick.Add(&shop, &ShopController::BackButtonClicked);
-    UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, UiPalette::kInk);
+    UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, Palette::kInk);
     shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
 
     BuildVideoOffer(ui, canvas, shop);
     UiKit::Label(canvas, "ToolsTitle", "专业工具", {350.0f, 335.0f}, {600.0f, 80.0f}, 56,
-                 UiPalette::kInk);
+                 Palette::kInk);
     for (size_t i = 0; i < kOffers.size(); ++i) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
@@ -119,7 +119,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
     UiKit::Label(canvas, "PaymentNote", "购买需要支付服务, 本版本暂不可用", {350.0f, -470.0f},
-                 {1100.0f, 60.0f}, 36, UiPalette::kInkSoft);
+                 {1100.0f, 60.0f}, 36, Palette::kInkSoft);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

@@ -6,7 +6,7 @@
 #include "content/ui/StarRating.h"
 #include "content/ui/UiBurst.h"
 #include "content/ui/UiKit.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/TaskType.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -24,10 +24,10 @@ using Align = host::Text::Alignment;
 constexpr float kLabelX = 250.0f;
 
 void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
-    ui.Panel(canvas, "SnapshotFrame", {-430.0f, 40.0f}, {892.0f, 520.0f}, UiPalette::kWoodDark,
+    ui.Panel(canvas, "SnapshotFrame", {-430.0f, 40.0f}, {892.0f, 520.0f}, Palette::kWoodDark,
              24.0f)
         .raycastTarget = false;
-    ui.Panel(canvas, "SnapshotBack", {-430.0f, 40.0f}, {852.0f, 479.0f}, UiPalette::kWallStripe,
+    ui.Panel(canvas, "SnapshotBack", {-430.0f, 40.0f}, {852.0f, 479.0f}, Palette::kWallStripe,
              8.0f)
         .raycastTarget = false;
     host::SceneObject& snapshot =
@@ -48,7 +48,7 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
         host::Image& picture = ui.Picture(card, f.name, nullptr, {0.0f, 25.0f}, {220.0f, 220.0f});
         picture.object().AddComponent<ShowOnlyWithPicture>();
         UiKit::Label(card, "Caption", f.caption, {0.0f, -118.0f}, {220.0f, 56.0f}, 40,
-                     UiPalette::kInkSoft);
+                     Palette::kInkSoft);
         (std::string(f.name) == "Goal" ? results.taskImage : results.taskDefaultFaceImage) =
             &picture;
     }
@@ -59,11 +59,11 @@ void BuildPictures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) 
 // Returns the coin icon of the coins row, where the flying coin sets off.
 host::RectTransform& BuildFigures(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
     UiKit::Label(canvas, "AccuracyLabel", "准确度", {kLabelX, -10.0f}, {200.0f, 64.0f}, 44,
-                 UiPalette::kInk, Align::MiddleLeft);
-    ui.Panel(canvas, "AccuracyBack", {570.0f, -10.0f}, {400.0f, 52.0f}, UiPalette::kCardEdge, 26.0f)
+                 Palette::kInk, Align::MiddleLeft);
+    ui.Panel(canvas, "AccuracyBack", {570.0f, -10.0f}, {400.0f, 52.0f}, Palette::kCardEdge, 26.0f)
         .raycastTarget = false;
     host::Image& bar = ui.Panel(canvas, "AccuracyBar", {570.0f, -10.0f}, {384.0f, 36.0f},
-                                UiPalette::kGreen, 18.0f);
+                                Palette::kGreen, 18.0f);
     bar.raycastTarget = false;
     bar.type = host::Image::Type::Filled;
     bar.fillMethod = host::Image::FillMethod::Horizontal;
@@ -71,28 +71,28 @@ host::RectTransform& BuildFigures(UiKit& ui, host::SceneObject& canvas, TaskComp
     bar.SetFillAmount(0.0f);
     results.accuracyImage = &bar;
     results.accuracyText = &UiKit::Label(canvas, "AccuracyText", "00 %", {850.0f, -10.0f},
-                                         {160.0f, 64.0f}, 44, UiPalette::kInk);
+                                         {160.0f, 64.0f}, 44, Palette::kInk);
 
     UiKit::Label(canvas, "TimeLabel", "用时", {kLabelX, -105.0f}, {200.0f, 64.0f}, 44,
-                 UiPalette::kInk, Align::MiddleLeft);
+                 Palette::kInk, Align::MiddleLeft);
     results.timeTaken = &UiKit::Label(canvas, "TimeTaken", "00:00", {560.0f, -105.0f},
-                                      {300.0f, 70.0f}, 56, UiPalette::kInk);
+                                      {300.0f, 70.0f}, 56, Palette::kInk);
 
     results.coinearnedButtonText =
         &UiKit::Label(canvas, "CoinsLabel", "获得金币", {kLabelX, -200.0f}, {220.0f, 64.0f}, 44,
-                      UiPalette::kInk, Align::MiddleLeft);
+                      Palette::kInk, Align::MiddleLeft);
     host::Image& coin =
         ui.Picture(canvas, "CoinsIcon", ui.icons().Coin(), {500.0f, -200.0f}, {80.0f, 80.0f});
     host::Text& plus = UiKit::Label(canvas, "CoinsWon", "+", {560.0f, -200.0f}, {60.0f, 70.0f}, 56,
-                                    UiPalette::kGreen);
+                                    Palette::kGreen);
     host::Text& minus = UiKit::Label(canvas, "CoinsLost", "-", {560.0f, -200.0f}, {60.0f, 70.0f},
-                                     56, UiPalette::kRed);
+                                     56, Palette::kRed);
     plus.object().SetActive(false);
     minus.object().SetActive(false);
     results.coinEarnedObj = &plus.object();
     results.coinlooseAnimation = &minus.object();
     results.coinEarned = &UiKit::Label(canvas, "CoinsEarned", "0", {660.0f, -200.0f},
-                                       {180.0f, 70.0f}, 56, UiPalette::kGold, Align::MiddleLeft);
+                                       {180.0f, 70.0f}, 56, Palette::kGold, Align::MiddleLeft);
     return *coin.object().GetComponent<host::RectTransform>();
 }
 
@@ -119,13 +119,13 @@ void BuildButtons(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
     results.downPanel = &row;
     const Vec2 size{340.0f, 124.0f};
     host::Button& menu =
-        ui.Button(row, "MenuButton", "菜单", {-600.0f, 0.0f}, size, UiPalette::kCard);
+        ui.Button(row, "MenuButton", "菜单", {-600.0f, 0.0f}, size, Palette::kCard);
     host::Button& replay =
-        ui.Button(row, "ReplayButton", "重玩", {-200.0f, 0.0f}, size, UiPalette::kBlue);
+        ui.Button(row, "ReplayButton", "重玩", {-200.0f, 0.0f}, size, Palette::kBlue);
     host::Button& next =
-        ui.Button(row, "NextButton", "下一步", {200.0f, 0.0f}, size, UiPalette::kRed);
+        ui.Button(row, "NextButton", "下一步", {200.0f, 0.0f}, size, Palette::kRed);
     host::Button& shop =
-        ui.Button(row, "ShopButton", "商店", {600.0f, 0.0f}, size, UiPalette::kGold);
+        ui.Button(row, "ShopButton", "商店", {600.0f, 0.0f}, size, Palette::kGold);
     menu.onClick.Add(&results, &TaskComplete::MenuButtonClicked);
     replay.onClick.Add(&results, &TaskComplete::RePlayButtonClicked);
     next.onClick.Add(&results, &TaskComplete::NextButtonClicked);
@@ -138,8 +138,8 @@ void BuildButtons(UiKit& ui, host::SceneObject& canvas, TaskComplete& results) {
 void BuildFlourish(UiKit& ui, host::SceneObject& canvas, host::Text& title, Vec2 coinsAt) {
     auto& flourish = canvas.AddComponent<ResultsFlourish>();
     flourish.title = &title;
-    flourish.passColour = UiPalette::kGreen;
-    flourish.failColour = UiPalette::kRed;
+    flourish.passColour = Palette::kGreen;
+    flourish.failColour = Palette::kRed;
     flourish.litStar = ui.icons().Star(true);
     for (int i = 0; i < StarRating::kMost; ++i) {
         const float side = static_cast<float>(i - 1);
@@ -160,8 +160,8 @@ void BuildFlourish(UiKit& ui, host::SceneObject& canvas, host::Text& title, Vec2
     flourish.coinBurst = &coins;
     flourish.coin = ui.icons().Coin();
     flourish.confetti = ui.sprites().Rounded({30.0f, 18.0f}, 4.0f);
-    flourish.confettiColours = {UiPalette::kRed, UiPalette::kBlue, UiPalette::kGold,
-                                UiPalette::kGreen, UiPalette::kWhite};
+    flourish.confettiColours = {Palette::kRed, Palette::kBlue, Palette::kGold,
+                                Palette::kGreen, Palette::kWhite};
     flourish.coinsAt = coinsAt;
 }
 
@@ -172,8 +172,8 @@ void BuildCongratulation(UiKit& ui, host::SceneObject& canvas, TaskComplete& res
         ui.Picture(dialog.card, "Star" + std::to_string(i + 1), ui.icons().Star(true),
                    {static_cast<float>(i - 1) * 170.0f, i == 1 ? 110.0f : 80.0f}, {150.0f, 150.0f});
     UiKit::Label(dialog.card, "Text", "你已完成全部40个关卡,\n成为真正的理发大师!", {0.0f, -70.0f},
-                 {960.0f, 150.0f}, 52, UiPalette::kInk);
-    ui.Button(dialog.card, "OkButton", "好的", {0.0f, -220.0f}, {320.0f, 110.0f}, UiPalette::kRed)
+                 {960.0f, 150.0f}, 52, Palette::kInk);
+    ui.Button(dialog.card, "OkButton", "好的", {0.0f, -220.0f}, {320.0f, 110.0f}, Palette::kRed)
         .onClick.Add(&results, &TaskComplete::OkButtonClicked);
     results.congratulationPanel = &dialog.root;
 }
@@ -187,9 +187,9 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     auto& results = canvas.AddComponent<TaskComplete>();
 
     results.levelNoText = &UiKit::Label(canvas, "LevelText", "", {-700.0f, 470.0f},
-                                        {440.0f, 90.0f}, 56, UiPalette::kInk);
+                                        {440.0f, 90.0f}, 56, Palette::kInk);
     results.taskStatusText = &UiKit::Label(canvas, "StatusText", "", {0.0f, 355.0f},
-                                           {900.0f, 100.0f}, 80, UiPalette::kInk);
+                                           {900.0f, 100.0f}, 80, Palette::kInk);
     host::Text& total = ui.CoinPill(canvas, "CoinTotal", {760.0f, 470.0f});
     UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}, {"LevelText", UiKit::kTopLeft}});
     results.totalCoinText = &total;

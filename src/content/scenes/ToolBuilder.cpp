@@ -69,8 +69,8 @@ host::Bounds ToolBuilder::ModelBounds(const host::SceneObject& model) {
     std::vector<host::MeshRenderer*> renderers;
     model.GetComponentsInChildren(renderers, true);
     for (const host::MeshRenderer* renderer : renderers) {
-        const host::Bounds local = renderer->localBounds().Transformed(
-            toModel * renderer->object().localToWorldMatrix());
+        const host::Bounds local =
+            renderer->localBounds().Transformed(toModel * renderer->object().localToWorldMatrix());
         if (local.empty) continue;
         out.Encapsulate(local.min);
         out.Encapsulate(local.max);
@@ -83,7 +83,9 @@ void ToolBuilder::BuildStandIn(host::SceneObject& model, Utility::Tool tool, boo
     const auto steel = kit_.Look("Material/Steel", {0.78f, 0.8f, 0.84f, 1.0f});
     const auto handle = kit_.Look("Material/Plastic " + Utility::ToolName(tool),
                                   {0.2f + 0.04f * value, 0.35f, 0.6f - 0.02f * value, 1.0f});
-    kit_.Shape(model, "Handle", "Mesh/Box", {0.0f, -0.03f, 0.0f}, {0.012f, 0.05f, 0.012f}, handle);
-    kit_.Shape(model, "Head", wash ? "Mesh/Sphere" : "Mesh/Box", {0.0f, 0.0f, 0.01f},
+    kit_.Shape(model, "Handle", ShapeKit::Primitive::Box, {0.0f, -0.03f, 0.0f},
+               {0.012f, 0.05f, 0.012f}, handle);
+    kit_.Shape(model, "Head", wash ? ShapeKit::Primitive::Sphere : ShapeKit::Primitive::Box,
+               {0.0f, 0.0f, 0.01f},
                wash ? host::Vec3(0.015f, 0.006f, 0.01f) : host::Vec3(0.03f, 0.012f, 0.02f), steel);
 }

@@ -4,7 +4,7 @@
 
 #include "content/ui/UiKit.h"
 #include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/AnimationController.h"
 #include "host/Image.h"
 #include "host/Object.h"
@@ -23,11 +23,11 @@ void WellDoneSceneBuilder::Build(host::Scene& scene, host::World& world) {
     scene.CreateRoot("Advert").AddComponent<ShowAd>();
 
     host::SceneObject& card = ui.Card(canvas, "Card", {0.0f, 20.0f}, {1100.0f, 660.0f}).object();
-    UiKit::Label(card, "Title", "做得好!", {0.0f, 190.0f}, {900.0f, 150.0f}, 120, UiPalette::kRed);
+    UiKit::Label(card, "Title", "做得好!", {0.0f, 190.0f}, {900.0f, 150.0f}, 120, Palette::kRed);
     UiKit::Label(card, "Text", "顾客对新造型非常满意!", {0.0f, -110.0f}, {960.0f, 80.0f}, 56,
-                 UiPalette::kInk);
+                 Palette::kInk);
     UiKit::Label(card, "Back", "马上返回关卡选择…", {0.0f, -220.0f}, {900.0f, 60.0f}, 40,
-                 UiPalette::kInkSoft);
+                 Palette::kInkSoft);
 
     // Three stars pop up one after another.
     auto& anim = canvas.AddComponent<host::AnimationController>();

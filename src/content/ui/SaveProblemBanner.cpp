@@ -1,7 +1,7 @@
 #include "content/ui/SaveProblemBanner.h"
 
 #include "content/ui/UiKit.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/Image.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
@@ -19,11 +19,11 @@ void SaveProblemBanner::Build(host::World& world, UiKit& ui) {
     host::SceneObject& canvas = UiKit::Canvas(root, "SaveProblemCanvas", kBannerOrder);
     // A thin strip against the top edge, above the screens' titles.
     host::Image& panel = ui.Panel(canvas, "SaveProblemBanner", {0.0f, 516.0f}, {520.0f, 48.0f},
-                                  UiPalette::kRed, 16.0f);
+                                  Palette::kRed, 16.0f);
     // Only a notice: touches go through to the screen under it.
     panel.raycastTarget = false;
     UiKit::Label(panel.object(), "Text", kText, {0.0f, 0.0f}, {500.0f, 46.0f}, 30,
-                 UiPalette::kWhite);
+                 Palette::kWhite);
     UiKit::Pin(panel.object(), {0.5f, 1.0f});
     panel.object().SetActive(false);
     root.AddComponent<SaveProblemBanner>().banner = &panel.object();

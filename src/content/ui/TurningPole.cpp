@@ -4,7 +4,7 @@
 
 #include "content/pictures/PixelPainter.h"
 #include "content/pictures/UiSprites.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/Image.h"
 #include "host/Sprite.h"
 #include "host/Time.h"
@@ -22,11 +22,11 @@ constexpr int kPainted = kGlassHeight + 88;
 
 std::vector<std::shared_ptr<host::Sprite>> TurningPole::Phases(UiSprites& sprites, int count) {
     auto bands = sprites.Cached("UI/BarberPoleBands", kGlassWidth, kPainted, [](PixelPainter& p) {
-        p.Fill([](host::Vec2) { return -1.0f; }, UiPalette::kWhite);
+        p.Fill([](host::Vec2) { return -1.0f; }, Palette::kWhite);
         for (int i = -4; i < 10; ++i) {
             const float offset = static_cast<float>(i) * kBandPair * 0.5f;
             p.Fill([offset](host::Vec2 q) { return std::abs(q.y - 0.8f * q.x - offset) - 9.0f; },
-                   i % 2 == 0 ? UiPalette::kRed : UiPalette::kBlue);
+                   i % 2 == 0 ? Palette::kRed : Palette::kBlue);
         }
     });
     std::vector<std::shared_ptr<host::Sprite>> out;

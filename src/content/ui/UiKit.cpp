@@ -2,7 +2,7 @@
 
 #include "content/ui/BackKeyPress.h"
 #include "content/ui/FitCanvasToScreen.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/Button.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
@@ -90,9 +90,9 @@ host::Image& UiKit::Panel(host::SceneObject& parent, std::string name, host::Vec
 host::Image& UiKit::Card(host::SceneObject& parent, std::string name, host::Vec2 position,
                          host::Vec2 size) {
     constexpr float kRim = 8.0f;
-    host::Image& rim = Panel(parent, std::move(name), position, size, UiPalette::kCardEdge, 44.0f);
+    host::Image& rim = Panel(parent, std::move(name), position, size, Palette::kCardEdge, 44.0f);
     host::Image& face = Panel(rim.object(), "Face", {0.0f, 0.0f}, size - 2.0f * kRim,
-                              UiPalette::kCard, 44.0f - kRim);
+                              Palette::kCard, 44.0f - kRim);
     face.raycastTarget = false;
     return rim;
 }
@@ -141,7 +141,7 @@ host::Button& UiKit::Button(host::SceneObject& parent, std::string name, std::st
     ColourStates(button);
     // The caption sits on the face, above the lip.
     Label(o, "Caption", std::move(caption), {0.0f, 5.0f}, size - host::Vec2(24.0f, 20.0f), fontSize,
-          IsLight(face) ? UiPalette::kInk : UiPalette::kWhite);
+          IsLight(face) ? Palette::kInk : Palette::kWhite);
     return button;
 }
 
@@ -170,7 +170,7 @@ host::Button& UiKit::RoundButton(host::SceneObject& parent, std::string name,
 
 host::Button& UiKit::BackButton(host::SceneObject& canvas) {
     host::Button& button = Button(canvas, "BackButton", "返回", {-800.0f, 455.0f},
-                                  {240.0f, 104.0f}, UiPalette::kCard, 48);
+                                  {240.0f, 104.0f}, Palette::kCard, 48);
     button.object().AddComponent<BackKeyPress>();
     return button;
 }
@@ -200,10 +200,10 @@ void UiKit::Backdrop(host::SceneObject& canvas) {
 
 host::Text& UiKit::CoinPill(host::SceneObject& parent, std::string name, host::Vec2 position) {
     host::Image& pill =
-        Panel(parent, std::move(name), position, {300.0f, 96.0f}, UiPalette::kWoodDark, 48.0f);
+        Panel(parent, std::move(name), position, {300.0f, 96.0f}, Palette::kWoodDark, 48.0f);
     pill.raycastTarget = false;
     Picture(pill.object(), "Coin", icons_.Coin(), {-104.0f, 0.0f}, {84.0f, 84.0f});
-    return Label(pill.object(), "Total", "0", {36.0f, 0.0f}, {200.0f, 80.0f}, 52, UiPalette::kGold,
+    return Label(pill.object(), "Total", "0", {36.0f, 0.0f}, {200.0f, 80.0f}, 52, Palette::kGold,
                  host::Text::Alignment::MiddleCenter);
 }
 
@@ -211,10 +211,10 @@ UiKit::Dialog UiKit::MakeDialog(host::SceneObject& parent, std::string name,
                                 const std::string& title, host::Vec2 size) {
     host::SceneObject& root = Stretch(parent, std::move(name));
     auto& shade = root.AddComponent<host::Image>();
-    shade.color = UiPalette::kShade;
+    shade.color = Palette::kShade;
     host::Image& card = Card(root, "Card", {0.0f, 0.0f}, size);
     Label(card.object(), "Title", title, {0.0f, size.y * 0.5f - 80.0f}, {size.x - 80.0f, 90.0f}, 64,
-          UiPalette::kInk);
+          Palette::kInk);
     root.SetActive(false);
     return {root, card.object()};
 }

@@ -35,6 +35,7 @@ Batch StartBatch(const void* meshKey, const host::Renderer& source,
                 : shader == "Mirror" ? SurfaceProgram::Mirror
                                      : SurfaceProgram::Unlit;
     b.length = shader == "Hair" ? FloatOr(material, "_Length", 1.0f) : 1.0f;
+    b.vertexLit = FloatOr(material, "_VertexLit", 0.0f) > 0.5f;
     b.blended = shader == "Particle" || ColorOr(material, "_Color", kWhite).a < 0.999f;
     b.distance = 1e30f;
     return b;

@@ -33,6 +33,9 @@ struct Batch {
     SurfaceProgram program = SurfaceProgram::Lit;
     bool textured = false;
     bool blended = false;
+    // Lit wholly at the corners ("_VertexLit" set): flat, finely built models such as the
+    // room, where per-pixel light adds nothing a software renderer could afford.
+    bool vertexLit = false;
     float length = 1.0f;
     float distance = 0.0f;  // of the nearest copy, for ordering
     std::vector<Placement> instances;

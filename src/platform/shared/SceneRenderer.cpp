@@ -171,9 +171,10 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
 
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
     switch (batch.program) {
-        case SurfaceProgram::Lit:
-            return shaders_.Lit(lights.pixel, lights.count - lights.pixel,
-                                {batch.textured, lights.directional});
+        case SurfaceProgram::Lit: {
+            const int pixel = batch.vertexLit ? 0 : lights.pixel;
+            return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional});
+        }
         case SurfaceProgram::Hair:
             return shaders_.Hair(lights.count, {batch.textured, lights.directional});
         case SurfaceProgram::Mirror:

@@ -9,7 +9,11 @@
 #include "content/Content.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/levels/LevelTable.h"
+#include "content/look/StyleCatalog.h"
 #include "core/GameManager.h"
+#include "host/Material.h"
+#include "host/Resources.h"
+#include "tools/Trimmer.h"
 #include "core/TaskType.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
@@ -49,6 +53,16 @@ TEST(CustomerBeard, EveryCutTargetNamesOnlyPiecesOfTheBeardOrHairTheCustomerWear
             int missing = 0;
             for (const auto& wanted : *manager->taskBeard) missing += worn.count(wanted->name) == 0;
             EXPECT_EQ(missing, 0) << "of " << manager->taskBeard->size() << " target pieces";
+            // A trim leaves the short piece the target and its picture were drawn with.
+            const content::PieceStyle* style =
+                content::StyleCatalog::Find(manager->beardParent->name());
+            ASSERT_NE(style, nullptr) << manager->beardParent->name();
+            const auto trimmed = world.resources().Load<host::Material>(style->shortMaterial);
+            for (const auto& tool : manager->allTools) {
+                const Trimmer* trimmer = tool ? tool->GetComponent<Trimmer>() : nullptr;
+                if (!trimmer) continue;
+                EXPECT_EQ(trimmer->mat, trimmed) << tool->name();
+            }
             ++checked;
         }
     }

@@ -5,7 +5,7 @@
 #include "content/MenuScenesFixture.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/StarRating.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "host/AudioSource.h"
 #include "host/AudioClip.h"
 #include "core/Utility.h"
@@ -170,8 +170,8 @@ TEST_F(MenuScenes, ArrowsTurnThePagesInsideTheWindow) {
     EXPECT_TRUE(window.Contains(CentreOf(Find("11"))));
     EXPECT_FALSE(window.Contains(CentreOf(Find("1"))));
     EXPECT_TRUE(Get<host::Button>("LeftArrow").interactable);
-    EXPECT_EQ(Get<host::Image>("PageDot2").color, UiPalette::kRed);
-    EXPECT_EQ(Get<host::Image>("PageDot1").color, UiPalette::kCardEdge);
+    EXPECT_EQ(Get<host::Image>("PageDot2").color, Palette::kRed);
+    EXPECT_EQ(Get<host::Image>("PageDot1").color, Palette::kCardEdge);
 }
 
 TEST_F(MenuScenes, OpensOnThePageOfTheFurthestLevelWithTheMarkerOnIt) {

@@ -6,7 +6,7 @@
 #include "content/MenuScenesFixture.h"
 #include "content/ui/ResultsFlourish.h"
 #include "content/ui/StarRating.h"
-#include "content/ui/UiPalette.h"
+#include "content/Palette.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -194,7 +194,7 @@ TEST_P(ResultStars, PopInByAccuracyAndAreKeptForTheLevel) {
     EXPECT_EQ(lit(), 0) << "none lit before they pop in";
     driver.RunSeconds(2.0f);
     EXPECT_EQ(lit(), c.stars);
-    EXPECT_EQ(Get<host::Text>("StatusText").color, c.passed ? UiPalette::kGreen : UiPalette::kRed);
+    EXPECT_EQ(Get<host::Text>("StatusText").color, c.passed ? Palette::kGreen : Palette::kRed);
     EXPECT_EQ(StarRating::Stored(world.settings(), 2), c.stars);
 }
 
