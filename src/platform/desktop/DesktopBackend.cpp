@@ -5,6 +5,7 @@
 
 #include "host/World.h"
 #include "platform/desktop/FontLocator.h"
+#include "platform/desktop/StderrCapture.h"
 #include "platform/shared/FrameRenderer.h"
 #include "platform/shared/WorldPresenter.h"
 
@@ -47,7 +48,13 @@ void DesktopBackend::Attach(host::World& world) {
     if (presenter_ && &presenter_->world() == &world) return;
     Detach();
     if (!renderer_) return;
-    if (wantSound_ && sound_.silent()) sound_.Open(world.log());
+    if (wantSound_ && sound_.silent()) {
+        // Without a sound card the sound libraries say so on standard error, line after line;
+        // those lines belong in the log with the rest of the diagnostics.
+        StderrCapture libraries;
+        sound_.Open(world.log());
+        for (const std::string& line : libraries.Finish()) world.log().Write(line);
+    }
     presenter_ = std::make_unique<WorldPresenter>(world, *renderer_, sound_, window_.pixelWidth(),
                                                   window_.pixelHeight());
 }
