@@ -8,7 +8,8 @@ import zlib from 'node:zlib';
 // A phone held sideways: 844 x 390 CSS pixels at three device pixels each. The software
 // WebGL here draws every pixel on the CPU, so walks through the game use one device pixel per
 // CSS pixel; the canvas's sizing is checked at the phone's own ratio.
-export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+// The walks follow the Chinese texts, so the browser asks for Chinese.
+export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true, locale: 'zh-CN' };
 export const PHONE_FOR_WALKS = { ...PHONE, deviceScaleFactor: 1 };
 
 export async function launchChromium() {

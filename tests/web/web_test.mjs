@@ -171,6 +171,30 @@ try {
   const offlineMenu = looksDrawn(await shot(page, 'offline-start'));
   check(offline.scene === 'MainMenu' && offline.unlocked === done.unlocked && offlineMenu.colours >= 12,
         'with the network cut a reload still starts the game', JSON.stringify(offline));
+
+  // A new build on the same address: the visit that finds it gets its page, its worker keeps
+  // it in a cache of its own and drops the old one, and the next start without a network is
+  // the new build. Here the new build differs in its page only.
+  const next = path.join(shots, 'next-build');
+  fs.rmSync(next, { recursive: true, force: true });
+  fs.cpSync(root, next, { recursive: true });
+  const page2 = path.join(next, 'index.html');
+  fs.writeFileSync(page2, fs.readFileSync(page2, 'utf8').replace('<title>', '<meta name="build" content="next"><title>'));
+  const worker = path.join(next, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '([0-9a-f]+)'/, "const BUILD = 'next$1'"));
+  const nextServer = await startServer(next, server.port, '127.0.0.1');
+  await page.reload();
+  await menuDrawn(page, 30000);
+  const isNext = () => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
+  const onlyNext = () => until(page, 'the new build to replace the cached one',
+    () => caches.keys().then((k) => { window.qvCaches = k; return k.length === 1 && k[0].startsWith('quenvale-next'); }), null, 20000)
+    .then(() => true, () => false);
+  check(await isNext() && await onlyNext(), 'a new build is taken on the visit that finds it and replaces the cached one',
+        JSON.stringify(await page.evaluate(() => window.qvCaches)));
+  await nextServer.close();
+  await page.reload();
+  await menuDrawn(page, 30000);
+  check(await isNext(), 'the next start without a network is the new build');
   check(problems.length === 0, 'no page errors', problems.join('; '));
 } catch (e) {
   check(false, 'the walk through the game', e.message);

@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace web {
 
@@ -10,6 +12,14 @@ namespace {
 
 EM_JS(void, OpenInNewTab, (const char* url), {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+
+EM_JS(char*, BrowserLanguage, (), {
+    var text = navigator.language || "";
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
 });
 
 EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
@@ -42,6 +52,11 @@ host::DateTime WebAppServices::Now() const {
     const double ms = NowMs();
     const auto ticks = static_cast<std::int64_t>(std::floor(ms)) * 10'000;
     return host::DateTime::LocalFromUnix(ticks, std::int64_t{UtcOffsetMinutesAt(ms)} * 60);
+}
+
+std::string WebAppServices::Locale() const {
+    std::unique_ptr<char, decltype(&std::free)> language(BrowserLanguage(), &std::free);
+    return language ? std::string(language.get()) : std::string();
 }
 
 }  // namespace web

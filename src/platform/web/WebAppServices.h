@@ -1,7 +1,8 @@
 #pragma once
 // The device's services in a browser: links open in a new tab with no hold on this page,
 // reachability is the browser's own online flag, the local time comes from the page's clock
-// and time zone. A page cannot close its tab, so a request to quit is only remembered.
+// and time zone, the language from the browser's. A page cannot close its tab, so a request
+// to quit is only remembered.
 
 #include "host/AppServices.h"
 
@@ -17,6 +18,8 @@ public:
     void Quit() override { quitRequested_ = true; }
     bool IsNetworkReachable() const override;
     host::DateTime Now() const override;
+    // The browser's preferred language ("zh-CN", "en-US").
+    std::string Locale() const override;
     bool quitRequested() const { return quitRequested_; }
 
 private:
