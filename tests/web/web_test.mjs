@@ -186,11 +186,17 @@ try {
   await page.reload();
   await menuDrawn(page, 30000);
   const isNext = () => page.evaluate(() => !!document.querySelector('meta[name=build][content=next]'));
-  const onlyNext = () => until(page, 'the new build to replace the cached one',
-    () => caches.keys().then((k) => { window.qvCaches = k; return k.length === 1 && k[0].startsWith('quenvale-next'); }), null, 20000)
-    .then(() => true, () => false);
-  check(await isNext() && await onlyNext(), 'a new build is taken on the visit that finds it and replaces the cached one',
-        JSON.stringify(await page.evaluate(() => window.qvCaches)));
+  // The caches as the page sees them, until only the new build's is left (or 20 s pass).
+  const onlyNext = async () => {
+    for (const end = Date.now() + 20000; Date.now() < end; await page.waitForTimeout(200)) {
+      const names = await page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0].startsWith('quenvale-next')) return names;
+    }
+    return page.evaluate(() => caches.keys());
+  };
+  const cached = await onlyNext();
+  check(await isNext() && cached.length === 1 && cached[0].startsWith('quenvale-next'),
+        'a new build is taken on the visit that finds it and replaces the cached one', JSON.stringify(cached));
   await nextServer.close();
   await page.reload();
   await menuDrawn(page, 30000);
