@@ -109,9 +109,9 @@ int ScriptRunner::Execute(const ScriptCommand& c, int line) {
         }
         case Verb::ExpectScene:
             if (world_.activeSceneName() != c.name)
-                return Error(kCheckFailed, line,
-                             "expected scene " + c.name + ", active scene is " +
-                                 world_.activeSceneName());
+                return Error(
+                    kCheckFailed, line,
+                    "expected scene " + c.name + ", active scene is " + world_.activeSceneName());
             break;
         default:
             PrintCommand(c);
