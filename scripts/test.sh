@@ -4,26 +4,55 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${QV_JOBS:-$(nproc)}
+
+# The build's and the tests' own lines go to a log per stage; the terminal gets a line at
+# every tenth of the way, anything that is not a plain success (warnings, failures and their
+# output), and a summary.
+progress() {
+  awk -v label="$1" '
+    function tick(done, total,  pct) {
+      pct = int(100 * done / total)
+      if (pct >= next_pct) { printf "   %-6s %3d%%  %d of %d\n", label, pct, done, total; next_pct = pct - pct % 10 + 10 }
+    }
+    /^\[[0-9]+\/[0-9]+\] / { split(substr($1, 2), n, "/"); tick(n[1] + 0, n[2] + 0); next }
+    /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .* Passed / { split($1, n, "/"); tick(n[1] + 0, n[2] + 0); next }
+    /^ *Start +[0-9]+: / || /^Test project / || /^Internal ctest / || /^ninja: no work/ || /^$/ { next }
+    { print; fflush() }'
+}
+# Runs a stage's step with its lines in build/<stage>.log; says how long it took.
+step() {
+  local label=$1 log=$2 start=$SECONDS
+  shift 2
+  if ! "$@" 2>&1 | tee -a "$log" | progress "$label"; then
+    echo "   $label failed; everything it printed is in $log"
+    exit 1
+  fi
+  echo "   $label: $((SECONDS - start)) s"
+}
 
 # Sources are compiled in batches (unity build): three builds must fit a two-core CI machine.
-echo "== build and test (optimised)"
+mkdir -p build
+echo "== 1/3 build and test (optimised)"
+: >build/test.log
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-      -DQV_UNITY=ON >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+      -DQV_UNITY=ON >>build/test.log
+step build build/test.log cmake --build build/test -j "$jobs"
+step tests build/test.log ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-echo "== build and test under ASan + UBSan"
+echo "== 2/3 build and test under ASan + UBSan"
+: >build/sanitize.log
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-      -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >/dev/null
-cmake --build build/sanitize -j "$jobs"
+      -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >>build/sanitize.log
+step build build/sanitize.log cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+  step tests build/sanitize.log ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-echo "== fuzz (bounded)"
+echo "== 3/3 fuzz (bounded)"
+: >build/fuzz.log
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_UNITY=ON \
-      -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >/dev/null
-cmake --build build/fuzz -j "$jobs" --target fuzz_all
+      -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >>build/fuzz.log
+step build build/fuzz.log cmake --build build/fuzz -j "$jobs" --target fuzz_all
 for f in build/fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")

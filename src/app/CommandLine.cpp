@@ -15,7 +15,8 @@ namespace {
 
 const char* const kUsage =
     "usage: quenvale [--data-dir DIR] [--record FILE] [--script FILE] [--scene-scale S]\n"
-    "       quenvale --headless [--script FILE | --frames N] [--data-dir DIR]\n"
+    "                [--verbose]\n"
+    "       quenvale --headless [--script FILE | --frames N] [--data-dir DIR] [--verbose]\n"
     "       quenvale --help | --version\n"
     "\n"
     "  --headless      run without a window on a fixed 1/60 s clock (no sound)\n"
@@ -25,6 +26,8 @@ const char* const kUsage =
     "                  state (default 600)\n"
     "  --record FILE   in a window: write what you do as a script for --script\n"
     "  --data-dir DIR  where progress is kept (default $XDG_DATA_HOME/quenvale)\n"
+    "  --verbose       also print the game's diagnostic log here; it is always written to\n"
+    "                  quenvale.log in the data folder\n"
     "  --scene-scale S in a window: draw the 3D scene at S (0 < S <= 1) of the window's\n"
     "                  resolution (default: full, or as much as keeps 60 frames a second\n"
     "                  when the GL draws in software)\n"
@@ -88,6 +91,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 o.error = "--scene-scale needs a number above 0 and at most 1, not " + value;
             else
                 o.sceneScale = s;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string dataDir;
     int frames = 600;
     float sceneScale = 0.0f;  // 0: the backend's choice
+    bool verbose = false;
     bool help = false;
     bool version = false;
     std::string error;  // set when the command line is wrong

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
 #include "app/GameState.h"
+#include "app/LogOutput.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "host/DataDir.h"
@@ -124,9 +125,11 @@ int main(int argc, char** argv) {
     // Declared before the world, whose settings store writes through it until the end.
     posix::PosixFileStore files;
     host::World world;
+    app::LogOutput logOutput(world.log(), o.verbose);
     if (const char* assets = std::getenv("QV_ASSET_DIR"); !assets || !*assets)
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
+    logOutput.Open(dataDir);
     app::StartGame(world, files, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = ExitStatus::kOk;

@@ -4,6 +4,7 @@
 #include "content/scenes/GameplayScenes.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/ui/SaveProblemBanner.h"
+#include "content/ui/TextTable.h"
 #include "content/ui/UiKit.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void Install(host::World& world) {
     RegisterLook(world);
     RegisterMenuScenes(world);
     RegisterGameplayScenes(world);
+    TextTable::ChooseLanguage(world);
     UiKit ui(world);
     SaveProblemBanner::Build(world, ui);
 }

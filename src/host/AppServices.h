@@ -22,6 +22,9 @@ public:
     virtual bool IsNetworkReachable() const = 0;
     // The local date-time, the zone's offset at this moment (summer time included) applied.
     virtual DateTime Now() const = 0;
+    // The user's language and region as the system names them ("zh_CN.UTF-8", "en-US");
+    // empty when it says nothing.
+    virtual std::string Locale() const = 0;
 };
 
 // Test double and the world's default: records links and quits, with a settable clock and
@@ -39,6 +42,7 @@ public:
     void Quit() override { ++quitCount; }
     bool IsNetworkReachable() const override { return reachable; }
     DateTime Now() const override { return now; }
+    std::string Locale() const override { return locale; }
 
     std::vector<std::string> links;
     // Whether an opener takes the links, and the schemes nothing opens.
@@ -47,6 +51,9 @@ public:
     int quitCount = 0;
     bool reachable = true;
     DateTime now = DateTime::FromCivil(2026, 1, 1, 12, 0, 0);
+    // The game's authored language, so a test reads the texts as written unless it says
+    // otherwise.
+    std::string locale = "zh_CN.UTF-8";
 };
 
 }  // namespace host

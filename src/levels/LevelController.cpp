@@ -6,6 +6,7 @@
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "host/Texts.h"
 #include "menus/SceneManagement.h"
 #include "menus/SoundController.h"
 
@@ -67,5 +68,5 @@ std::string LevelController::GetLevelNumber() const {
     const int n = currentLevelObjective ? currentLevelObjective->levelNumber : 0;
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", n);
-    return std::string("关卡 : ") + digits;
+    return world().Get<host::Texts>()("关卡 : ") + digits;
 }

@@ -14,6 +14,7 @@
 #include "host/SettingsStore.h"
 #include "host/Text.h"
 #include "host/World.h"
+#include "host/Texts.h"
 #include "levels/ClockText.h"
 #include "levels/LevelController.h"
 #include "menus/SceneManagement.h"
@@ -66,13 +67,13 @@ void TaskComplete::EnableDisableComponent(const std::string& status) {
         if (sound) sound->WinPlaySoud();
         if (nextButton) nextButton->SetActive(true);
         if (coinEarnedObj) coinEarnedObj->SetActive(true);
-        if (taskStatusText) taskStatusText->text = "任务完成";
+        if (taskStatusText) taskStatusText->text = world().Get<host::Texts>()("任务完成");
         if (mLevelController) mLevelController->CheckLevelComplete();
     } else {
         if (sound) sound->looseplaysound();
         if (nextButton) nextButton->SetActive(false);
-        if (taskStatusText) taskStatusText->text = "任务失败";
-        if (coinearnedButtonText) coinearnedButtonText->text = "失去金币";
+        if (taskStatusText) taskStatusText->text = world().Get<host::Texts>()("任务失败");
+        if (coinearnedButtonText) coinearnedButtonText->text = world().Get<host::Texts>()("失去金币");
     }
     const bool fromShop = SceneManagement::instance && SceneManagement::instance->lastState == Utility::SHOP;
     if (!fromShop)

@@ -15,6 +15,7 @@
 #include "host/Image.h"
 #include "host/Input.h"
 #include "host/SceneObject.h"
+#include "host/Texts.h"
 #include "host/World.h"
 #include "menus/LinkOpener.h"
 #include "menus/MenuActions.h"
@@ -152,6 +153,18 @@ void MainMenu::MoreGamesButtonClicked() {
     MenuActions::ButtonClick();
     LinkOpener::Open(world(), "market://search?q=pub:" +
                      world().Get<host::BuildSettings>().publisherStoreName());
+}
+
+void MainMenu::LanguageButtonClicked() {
+    MenuActions::ButtonClick();
+    host::Texts& texts = world().Get<host::Texts>();
+    const host::Language next = texts.language() == host::Language::Chinese
+                                    ? host::Language::English
+                                    : host::Language::Chinese;
+    texts.SetLanguage(next);
+    world().settings().SetString(std::string(host::Texts::kSettingsKey),
+                                 std::string(host::Texts::Code(next)));
+    MenuActions::LoadScene(Utility::MAIN_MENU);
 }
 
 void MainMenu::PressSwitch(bool SoundController::*isOn, const host::Ref<host::Button>& button,

@@ -42,6 +42,8 @@ public:
     void SettingButtonClicked();
     void RateButtonClicked();
     void MoreGamesButtonClicked();
+    // Switches the game to the other language, stores the choice and opens the menu in it.
+    void LanguageButtonClicked();
     void SoundButtonClicked();
     void MusicButtonClicked();
     host::Routine PlayAnimation();

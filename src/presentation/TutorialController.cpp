@@ -7,6 +7,7 @@
 #include "host/RectTransform.h"
 #include "host/SceneObject.h"
 #include "host/Text.h"
+#include "host/Texts.h"
 #include "levels/LevelController.h"
 
 namespace {
@@ -267,7 +268,7 @@ void TutorialController::MoveText(host::Vec2 position) {
 }
 
 void TutorialController::Say(const std::string& line) {
-    if (host::Text* text = tutorialText.get()) text->text = line;
+    if (host::Text* text = tutorialText.get()) text->text = world().Get<host::Texts>()(line);
 }
 
 void TutorialController::Close() {

@@ -9,12 +9,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL ($case): $*"; failures=$((failures + 1)); }
 # Runs the game on $data with a script, or for two seconds (time enough to start and save);
-# its output in $out, its log in $err (kept in $errfile), its status in $rc.
+# its output in $out, its log in $err (kept in $errfile; --verbose puts the log there), its
+# status in $rc.
 errfile="$work/err"
 play() {
   local run=(--frames 120)
   [ $# -gt 0 ] && run=(--script "$scripts/$1")
-  out=$(timeout 60 "$game" --headless --data-dir "$data" "${run[@]}" 2>"$errfile")
+  out=$(timeout 60 "$game" --headless --verbose --data-dir "$data" "${run[@]}" 2>"$errfile")
   rc=$?
   err=$(cat "$errfile")
 }

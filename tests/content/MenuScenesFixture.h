@@ -22,6 +22,7 @@
 #include "host/Log.h"
 #include "host/RectTransform.h"
 #include "host/SceneObject.h"
+#include "host/Texts.h"
 #include "host/World.h"
 #include "menus/SceneManagement.h"
 #include "platform/headless/HeadlessDriver.h"
@@ -40,6 +41,8 @@ protected:
         if (withClips) RegisterClips();
         content::RegisterMenuScenes(world);
         world.Get<host::Interface>();
+        // The texts the tests read are the authored Chinese ones.
+        world.Get<host::Texts>().SetLanguage(host::Language::Chinese);
     }
 
     host::World world;

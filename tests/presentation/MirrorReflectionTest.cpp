@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,15 @@ TEST_P(MirrorLayers, LayerFourIsNeverReflected) {
 
 INSTANTIATE_TEST_SUITE_P(Masks, MirrorLayers,
                          ::testing::Values(-1, 0, 1 << 4, (1 << 4) | 1, 0x00ff00f0, 1 << 3,
-                                           0x7fffffff));
+                                           0x7fffffff),
+                         [](const auto& test) {
+                             // The mask in hex: "all", "none", "0x10"...
+                             if (test.param == -1) return std::string("all");
+                             if (test.param == 0) return std::string("none");
+                             std::ostringstream hex;
+                             hex << "0x" << std::hex << test.param;
+                             return hex.str();
+                         });
 
 struct InertCase {
     const char* name;

@@ -2,11 +2,13 @@
 
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
+#include "content/ui/TextTable.h"
 #include "host/World.h"
 
 namespace content {
 
 void RegisterGameplayScenes(host::World& world) {
+    TextTable::Register(world);
     for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
         world.RegisterScene(row.name, [&row](host::Scene& scene, host::World& w) {
             GameplaySceneBuilder(scene, w, row).Build();

@@ -7,6 +7,7 @@
 #include "content/ui/ShowWhile.h"
 #include "content/ui/TaskMeter.h"
 #include "content/ui/UiMotion.h"
+#include "content/ui/TranslatedTexts.h"
 #include "content/ui/UiKit.h"
 #include "content/Palette.h"
 #include "content/ui/UiTexts.h"
@@ -22,6 +23,7 @@
 #include "host/Template.h"
 #include "host/Text.h"
 #include "host/World.h"
+#include "host/Texts.h"
 #include "levels/GamePlay.h"
 #include "levels/TaskPanel.h"
 #include "levels/Timer.h"
@@ -107,7 +109,8 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     banner.AddState("Idle");
     host::Text& cheer =
         UiKit::Label(finished, "Cheer", "", {0.0f, 200.0f}, {900.0f, 160.0f}, 96, Palette::kGold);
-    banner.AddState("Cheer", 0.5f, [&cheer](float) { cheer.text = "太棒了!"; });
+    banner.AddState("Cheer", 0.5f,
+                    [&cheer, line = world_.Get<host::Texts>()("太棒了!")](float) { cheer.text = line; });
     banner.AddTransition("Idle", "Cheer", {{"TaskComplete", Test::IsTrue, 0}});
     result.taskAnimator = &banner;
     return result;
@@ -422,6 +425,8 @@ void GameplayScreenBuilder::BuildPopUps(UiKit& kit, host::SceneObject& canvas) {
             [name, price, tool, coin, face, card, poorPanel](host::SceneObject& root) {
                 auto& rect = root.AddComponent<host::RectTransform>();
                 rect.sizeDelta = {760.0f, 600.0f};
+                // Made after the canvas, so it translates its own captions.
+                root.AddComponent<TranslatedTexts>();
                 auto& back = root.AddComponent<host::Image>();
                 back.sprite = card;
                 back.color = Palette::kCard;

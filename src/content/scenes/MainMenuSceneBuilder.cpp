@@ -78,14 +78,17 @@ void BuildSettings(UiKit& ui, host::SceneObject& canvas, MainMenu& menu, Btn3& p
     menu.soundButton = &sound;
     menu.musicButton = &music;
 
-    const Vec2 size{320.0f, 96.0f};
-    ui.Button(card, "StoreRateButton", "给个好评", {0.0f, -10.0f}, size, Palette::kGold, 44)
+    const Vec2 size{320.0f, 86.0f};
+    // The language in use; a press switches to the other and opens the menu again in it.
+    ui.Button(card, "LanguageButton", "中文", {0.0f, 20.0f}, size, Palette::kGreen, 44)
+        .onClick.Add(&menu, &MainMenu::LanguageButtonClicked);
+    ui.Button(card, "StoreRateButton", "给个好评", {0.0f, -80.0f}, size, Palette::kGold, 44)
         .onClick.Add(&menu, &MainMenu::RateButtonClicked);
-    ui.Button(card, "MoreGamesButton", "更多游戏", {0.0f, -125.0f}, size, Palette::kBlue, 44)
+    ui.Button(card, "MoreGamesButton", "更多游戏", {0.0f, -180.0f}, size, Palette::kBlue, 44)
         .onClick.Add(&menu, &MainMenu::MoreGamesButtonClicked);
-    ui.Button(card, "PrivacyButton", "隐私政策", {0.0f, -240.0f}, size, Palette::kCardEdge, 44)
+    ui.Button(card, "PrivacyButton", "隐私政策", {0.0f, -280.0f}, size, Palette::kCardEdge, 44)
         .onClick.Add(&pages, &Btn3::Privacy);
-    ui.Button(card, "CustomerServiceButton", "联系客服", {0.0f, -355.0f}, size,
+    ui.Button(card, "CustomerServiceButton", "联系客服", {0.0f, -380.0f}, size,
               Palette::kCardEdge, 44)
         .onClick.Add(&pages, &Btn3::ContactCustomerService);
 }

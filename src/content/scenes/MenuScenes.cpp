@@ -9,12 +9,14 @@
 #include "content/scenes/ShopSceneBuilder.h"
 #include "content/scenes/TaskCompleteSceneBuilder.h"
 #include "content/scenes/WellDoneSceneBuilder.h"
+#include "content/ui/TextTable.h"
 #include "core/Utility.h"
 #include "host/World.h"
 
 namespace content {
 
 void RegisterMenuScenes(host::World& world) {
+    TextTable::Register(world);
     world.RegisterScene(kFirstScene, &BootSceneBuilder::Build);
     world.RegisterScene(Utility::MAIN_MENU, &MainMenuSceneBuilder::Build);
     world.RegisterScene(Utility::LEVEL_SELECTION, &LevelSelectionSceneBuilder::Build);

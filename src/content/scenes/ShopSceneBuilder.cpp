@@ -119,7 +119,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
     UiKit::Label(canvas, "PaymentNote", "购买需要支付服务, 本版本暂不可用", {350.0f, -470.0f},
-                 {1100.0f, 60.0f}, 36, Palette::kInkSoft);
+                 {1100.0f, 60.0f}, 36, Palette::kCard);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

@@ -9,6 +9,7 @@
 #include "host/Sprite.h"
 #include "host/Text.h"
 #include "host/World.h"
+#include "host/Texts.h"
 #include "levels/LevelController.h"
 
 namespace {
@@ -61,7 +62,8 @@ void TaskCard::OnEnable() {
         if (host::Text* text = title.get()) {
             const content::TargetRecipes recipes =
                 content::TargetRecipes::Load(resources, world().log());
-            text->text = TitleFor(recipes.Find(TagOf(task->taskTextAssetName)), type);
+            text->text = world().Get<host::Texts>()(
+                TitleFor(recipes.Find(TagOf(task->taskTextAssetName)), type));
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "content/ui/BackKeyPress.h"
 #include "content/ui/FitCanvasToScreen.h"
+#include "content/ui/TranslatedTexts.h"
 #include "content/Palette.h"
 #include "host/Button.h"
 #include "host/Canvas.h"
@@ -18,6 +19,7 @@ void MakeCanvas(host::SceneObject& o, int sortOrder) {
     auto& canvas = o.AddComponent<host::Canvas>();
     canvas.referenceResolution = UiKit::kReference;
     o.AddComponent<FitCanvasToScreen>();
+    o.AddComponent<TranslatedTexts>();
     canvas.sortOrder = sortOrder;
 }
 

@@ -11,6 +11,7 @@
 #include "host/Texture.h"
 #include "host/World.h"
 #include "platform/desktop/FontLocator.h"
+#include "platform/desktop/StderrCapture.h"
 #include "platform/shared/FrameRenderer.h"
 #include "platform/shared/InputFeed.h"
 
@@ -53,7 +54,13 @@ void DesktopBackend::Attach(host::World& world) {
     if (world_ == &world) return;
     Detach();
     world_ = &world;
-    if (wantSound_ && sound_.silent()) sound_.Open(world.log());
+    if (wantSound_ && sound_.silent()) {
+        // Without a sound card the sound libraries say so on standard error, line after line;
+        // those lines belong in the log with the rest of the diagnostics.
+        StderrCapture libraries;
+        sound_.Open(world.log());
+        for (const std::string& line : libraries.Finish()) world.log().Write(line);
+    }
     world.Get<host::Cameras>().SetRenderer([this](host::Camera& camera) {
         if (renderer_ && world_) renderer_->DrawCamera(*world_, camera);
     });

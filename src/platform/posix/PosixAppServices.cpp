@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -104,6 +105,14 @@ host::DateTime PosixAppServices::Now() const {
     localtime_r(&seconds, &local);
     return host::DateTime::LocalFromUnix(
         std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count(), local.tm_gmtoff);
+}
+
+std::string PosixAppServices::Locale() const {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return {};
 }
 
 }  // namespace posix

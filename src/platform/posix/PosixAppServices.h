@@ -36,6 +36,8 @@ public:
     void Quit() override { quitRequested_ = true; }
     bool IsNetworkReachable() const override;
     host::DateTime Now() const override;
+    // LC_ALL, else LC_MESSAGES, else LANG, as the C library ranks them.
+    std::string Locale() const override;
     bool quitRequested() const { return quitRequested_; }
 
     // The reachability rule on an interface list: some interface other than loopback is up and

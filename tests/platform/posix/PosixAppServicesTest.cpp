@@ -129,6 +129,20 @@ TEST_F(OpenLinkTest, WithoutAnOpenerNoLinkIsTaken) {
     EXPECT_FALSE(services.OpenLink("-h"));
 }
 
+TEST(PosixAppServicesTest, TheLocaleIsTheFirstOfLcAllLcMessagesAndLang) {
+    const posix::PosixAppServices services;
+    ScopedEnv all{"LC_ALL", nullptr};
+    ScopedEnv messages{"LC_MESSAGES", nullptr};
+    ScopedEnv lang{"LANG", "en_GB.UTF-8"};
+    EXPECT_EQ(services.Locale(), "en_GB.UTF-8");
+    {
+        ScopedEnv set{"LC_MESSAGES", "zh_CN.UTF-8"};
+        EXPECT_EQ(services.Locale(), "zh_CN.UTF-8");
+        ScopedEnv over{"LC_ALL", "fr_FR"};
+        EXPECT_EQ(services.Locale(), "fr_FR");
+    }
+}
+
 TEST(PosixAppServicesTest, ADesktopOpensWebAndMailLinksButHasNoStore) {
     const posix::PosixAppServices services;
     for (const char* scheme : {"http", "https", "mailto"}) EXPECT_TRUE(services.HandlesScheme(scheme));
