@@ -53,13 +53,23 @@ echo "== 3/3 fuzz (bounded)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_UNITY=ON \
       -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >>build/fuzz.log
 step build build/fuzz.log cmake --build build/fuzz -j "$jobs" --target fuzz_all
+# Each fuzzer runs for QV_FUZZ_SECONDS (20 by default: nine of them take about three minutes)
+# and reports one line: its runs and its result. A failure shows the fuzzer's own report.
 for f in build/fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
   corpus="build/fuzz/corpus-$name"
   mkdir -p "$corpus"
   [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
-  echo "-- $name"
-  "$f" -max_total_time="${QV_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 2
+  report="build/fuzz/$name.log"
+  if "$f" -max_total_time="${QV_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 \
+       -artifact_prefix="build/fuzz/$name-" "$corpus" >"$report" 2>&1; then
+    runs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$report" | tail -n 1)
+    echo "-- $name: ${runs:-no run count}s, no failure"
+  else
+    echo "-- $name: FAILED (report below, inputs in build/fuzz/$name-*)"
+    tail -n 40 "$report"
+    exit 1
+  fi
 done
 echo "== all tests passed"

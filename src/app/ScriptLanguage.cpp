@@ -7,8 +7,6 @@
 namespace app {
 namespace {
 
-using Verb = ScriptCommand::Verb;
-
 std::optional<double> Number(std::string_view s) {
     double v = 0.0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -33,7 +31,8 @@ public:
         const auto v = Number(seconds ? std::string_view(word).substr(0, word.size() - 1)
                                       : std::string_view(word));
         if (!v) return std::nullopt;
-        if (seconds) return Seconds(*v, word, [this](double s) {
+        if (seconds)
+            return Seconds(*v, word, [this](double s) {
                 // A duration in seconds runs at least one frame.
                 return std::max(1, static_cast<int>(std::ceil(s / frameTime_ - 1e-4)));
             });
@@ -93,14 +92,13 @@ private:
 };
 
 ScriptLine Bad(const LineParser& p, const std::string& usage) {
-    return {std::nullopt,
-            p.problem().empty() ? "bad command, expected: " + usage : p.problem()};
+    return {std::nullopt, p.problem().empty() ? "bad command, expected: " + usage : p.problem()};
 }
 
-ScriptLine Pointer(LineParser& p, Verb verb, const std::string& word) {
+ScriptLine Pointer(LineParser& p, ScriptCommand::Verb verb, const std::string& word) {
     ScriptCommand c{verb, {}, 0, {}};
     const std::string usage = word + " <x> <y> | " + word + " @<name>";
-    if (p.size() == 1 && verb == Verb::Up) return {c, {}};
+    if (p.size() == 1 && verb == ScriptCommand::Verb::Up) return {c, {}};
     size_t at = 1;
     ScriptPoint point;
     if (!p.Point(at, point) || at != p.size()) return Bad(p, usage);
@@ -110,7 +108,7 @@ ScriptLine Pointer(LineParser& p, Verb verb, const std::string& word) {
 
 ScriptLine Drag(LineParser& p) {
     const std::string usage = "drag <from> <to> [<then> ...] <frames|seconds>s";
-    ScriptCommand c{Verb::Drag, {}, 0, {}};
+    ScriptCommand c{ScriptCommand::Verb::Drag, {}, 0, {}};
     size_t at = 1;
     while (at + 1 < p.size()) {
         ScriptPoint point;
@@ -126,17 +124,19 @@ ScriptLine Drag(LineParser& p) {
 
 ScriptLine Print(LineParser& p) {
     const std::string what = p.size() > 1 ? p[1] : "state";
-    const auto named = [&](Verb verb) -> ScriptLine {
+    const auto named = [&](ScriptCommand::Verb verb) -> ScriptLine {
         if (p.size() != 3) return {};
         return {ScriptCommand{verb, {}, 0, p[2]}, {}};
     };
     ScriptLine line;
-    if (what == "state" && p.size() <= 2) line = {ScriptCommand{Verb::PrintState, {}, 0, {}}, {}};
-    if (what == "scene" && p.size() == 2) line = {ScriptCommand{Verb::PrintScene, {}, 0, {}}, {}};
-    if (what == "key") line = named(Verb::PrintKey);
-    if (what == "active") line = named(Verb::PrintActive);
-    if (what == "position") line = named(Verb::PrintPosition);
-    if (what == "text") line = named(Verb::PrintText);
+    if (what == "state" && p.size() <= 2)
+        line = {ScriptCommand{ScriptCommand::Verb::PrintState, {}, 0, {}}, {}};
+    if (what == "scene" && p.size() == 2)
+        line = {ScriptCommand{ScriptCommand::Verb::PrintScene, {}, 0, {}}, {}};
+    if (what == "key") line = named(ScriptCommand::Verb::PrintKey);
+    if (what == "active") line = named(ScriptCommand::Verb::PrintActive);
+    if (what == "position") line = named(ScriptCommand::Verb::PrintPosition);
+    if (what == "text") line = named(ScriptCommand::Verb::PrintText);
     if (line.command) return line;
     return Bad(p, "print [state|scene|key <name>|active <name>|position <name>|text <name>]");
 }
@@ -181,32 +181,32 @@ ScriptLine ParseScriptLine(std::string_view text, float frameTime) {
     if (verb == "wait") {
         const auto frames = p.size() == 2 ? p.Duration(p[1]) : std::nullopt;
         if (!frames) return Bad(p, "wait <frames> | wait <seconds>s");
-        return {ScriptCommand{Verb::Wait, {}, *frames, {}}, {}};
+        return {ScriptCommand{ScriptCommand::Verb::Wait, {}, *frames, {}}, {}};
     }
-    if (verb == "down") return Pointer(p, Verb::Down, verb);
-    if (verb == "move") return Pointer(p, Verb::Move, verb);
-    if (verb == "up") return Pointer(p, Verb::Up, verb);
-    if (verb == "tap") return Pointer(p, Verb::Tap, verb);
+    if (verb == "down") return Pointer(p, ScriptCommand::Verb::Down, verb);
+    if (verb == "move") return Pointer(p, ScriptCommand::Verb::Move, verb);
+    if (verb == "up") return Pointer(p, ScriptCommand::Verb::Up, verb);
+    if (verb == "tap") return Pointer(p, ScriptCommand::Verb::Tap, verb);
     if (verb == "drag") return Drag(p);
     if (verb == "back") {
         if (p.size() != 1) return Bad(p, "back");
-        return {ScriptCommand{Verb::Back, {}, 0, {}}, {}};
+        return {ScriptCommand{ScriptCommand::Verb::Back, {}, 0, {}}, {}};
     }
     if (verb == "type") {
         std::string typed;
         for (size_t i = 1; i < p.size(); ++i) typed += (i > 1 ? " " : "") + p[i];
-        return {ScriptCommand{Verb::Type, {}, 0, typed}, {}};
+        return {ScriptCommand{ScriptCommand::Verb::Type, {}, 0, typed}, {}};
     }
     if (verb == "until-scene") {
         const std::string usage = "until-scene <name> [<seconds>]";
         if (p.size() < 2 || p.size() > 3) return Bad(p, usage);
         const auto frames = p.size() == 3 ? p.Limit(p[2]) : p.Limit("30");
         if (!frames) return Bad(p, usage);
-        return {ScriptCommand{Verb::UntilScene, {}, *frames, p[1]}, {}};
+        return {ScriptCommand{ScriptCommand::Verb::UntilScene, {}, *frames, p[1]}, {}};
     }
     if (verb == "expect-scene") {
         if (p.size() != 2) return Bad(p, "expect-scene <name>");
-        return {ScriptCommand{Verb::ExpectScene, {}, 0, p[1]}, {}};
+        return {ScriptCommand{ScriptCommand::Verb::ExpectScene, {}, 0, p[1]}, {}};
     }
     if (verb == "print") return Print(p);
     return Bad(p,

@@ -7,8 +7,8 @@
 
 #include "host/Camera.h"
 #include "host/RectTransform.h"
-#include "host/Screen.h"
 #include "host/SceneObject.h"
+#include "host/Screen.h"
 #include "host/SettingsStore.h"
 #include "host/Text.h"
 #include "host/World.h"
@@ -139,9 +139,9 @@ int ScriptRunner::Execute(const ScriptCommand& c, int line) {
         }
         case Verb::ExpectScene:
             if (world_.activeSceneName() != c.name)
-                return Error(kCheckFailed, line,
-                             "expected scene " + c.name + ", active scene is " +
-                                 world_.activeSceneName());
+                return Error(
+                    kCheckFailed, line,
+                    "expected scene " + c.name + ", active scene is " + world_.activeSceneName());
             break;
         default:
             PrintCommand(c);

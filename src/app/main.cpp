@@ -88,7 +88,6 @@ int RunWindowed(host::World& world, const CommandLine& o) {
                   << "). Start it on a virtual display with: xvfb-run -a bash scripts/run.sh\n";
         return ExitStatus::kNoWindow;
     }
-    world.InstallAppServices(std::make_unique<posix::PosixAppServices>(&world.log()));
     if (!o.script.empty()) {
         const int status = RunScriptInWindow(world, backend, o.script);
         backend.Close();
@@ -130,6 +129,12 @@ int main(int argc, char** argv) {
         world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     const auto dataDir = host::ResolveDataDir(o.dataDir, world.log());
     logOutput.Open(dataDir);
+#ifdef QV_HAS_DESKTOP
+    // The device's own services, before the game starts: its locale picks the language. A
+    // headless run keeps the stand-ins, so it plays the same everywhere.
+    if (!o.headless)
+        world.InstallAppServices(std::make_unique<posix::PosixAppServices>(&world.log()));
+#endif
     app::StartGame(world, files, dataDir.empty() ? dataDir : dataDir / "settings.txt");
 
     int status = ExitStatus::kOk;

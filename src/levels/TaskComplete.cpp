@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/CoinMath.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Image.h"
@@ -129,10 +130,11 @@ host::Routine TaskComplete::TimerAnim(float seconds) {
 }
 
 host::Routine TaskComplete::CoinAnim(int coins) {
-    int counter = 0;
+    // Counted wide: the last step may pass the largest payout.
+    std::int64_t counter = 0;
     // A payout below five coins (nothing at all included) would count in steps of zero and
     // never end.
-    const int step = coins >= 0 ? std::max(1, coins / 5) : coins / 5;
+    const std::int64_t step = coins >= 0 ? std::max(1, coins / 5) : coins / 5;
     SoundController* sound = SoundController::instance.get();
     if (CurrentTaskPassed()) {
         if (coinAnimation) coinAnimation->SetActive(true);
@@ -143,7 +145,7 @@ host::Routine TaskComplete::CoinAnim(int coins) {
     }
     for (;;) {
         if (coins < counter) {
-            if (coinEarned) coinEarned->text = std::to_string(std::abs(coins));
+            if (coinEarned) coinEarned->text = std::to_string(std::abs(static_cast<std::int64_t>(coins)));
             StartRoutine(MoveCoinAnim(coins));
             co_return;
         }
@@ -165,22 +167,22 @@ host::Routine TaskComplete::MoveCoinAnim(int coins) {
     }
     co_await host::NextFrame{};
     if (coinAnimation) coinAnimation->SetActive(false);
-    TotalCoin(TotalCoin() + coins);
-    if (TotalCoin() < 0) TotalCoin(0);
+    TotalCoin(std::max(0, CoinMath::Add(TotalCoin(), coins)));
     EnableDownPanel(true);
     CongoPageEnable();
 }
 
 int TaskComplete::EarnedCoin() const {
-    const int mult = world().settings().GetInt("mult", 60);
+    // Worked out in 64 bits: "mult" may hold any 32-bit value.
+    const std::int64_t mult = world().settings().GetInt("mult", 60);
     const Task& task = *mLevelController->currentTask;
-    if (task.status != Utility::COMPLETE) return (mult * -5) / 19;
+    if (task.status != Utility::COMPLETE) return CoinMath::Saturate((mult * -5) / 19);
     const float T = task.totalTime;
     const float t = task.timeTaken;
     const float p = task.percentageDone;
-    const int timeShare = T != 0.0f ? static_cast<int>((T - t) / T * 10.0f) : 0;
-    if (p == 1.0f && t < 2.0f * T) return mult * (timeShare + 10) / 19;
-    return mult * (static_cast<int>(p * 10.0f) + timeShare) / 19;
+    const std::int64_t timeShare = T != 0.0f ? CoinMath::Truncate((T - t) / T * 10.0f) : 0;
+    if (p == 1.0f && t < 2.0f * T) return CoinMath::Saturate(mult * (timeShare + 10) / 19);
+    return CoinMath::Saturate(mult * (CoinMath::Truncate(p * 10.0f) + timeShare) / 19);
 }
 
 void TaskComplete::CongoPageEnable() {

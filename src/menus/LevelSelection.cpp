@@ -1,5 +1,6 @@
 #include "menus/LevelSelection.h"
 
+#include "core/CoinMath.h"
 #include "core/Utility.h"
 #include "host/RectTransform.h"
 #include "host/SceneObject.h"
@@ -74,5 +75,5 @@ void LevelSelection::LockAllLevel() {
 }
 
 void LevelSelection::GetCoin() {
-    TotalCoin(totalCoin + 1000);
+    TotalCoin(CoinMath::Add(totalCoin, 1000));
 }

@@ -1,5 +1,6 @@
 #include "menus/ShopController.h"
 
+#include "core/CoinMath.h"
 #include "core/GameManager.h"
 #include "core/Utility.h"
 #include "host/PublisherSdk.h"
@@ -37,7 +38,7 @@ void ShopController::AddTotalCoin() {
 }
 
 void ShopController::AddMoney() {
-    TotalCoin(totalCoin + kVideoReward);
+    TotalCoin(CoinMath::Add(totalCoin, kVideoReward));
 }
 
 void ShopController::BackButtonClicked() {

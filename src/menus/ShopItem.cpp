@@ -1,5 +1,6 @@
 #include "menus/ShopItem.h"
 
+#include "core/CoinMath.h"
 #include "core/GameManager.h"
 #include "core/Utility.h"
 #include "host/SceneObject.h"
@@ -70,5 +71,5 @@ void ShopItem::ShopButtonClickedFromGamePlay() {
 void ShopItem::OnCompletePurchase(const std::string& purchased) {
     if (purchased != itemName) return;
     if (ShopController* shop = ShopController::instance.get())
-        shop->TotalCoin(shop->totalCoin + coinAmount);
+        shop->TotalCoin(CoinMath::Add(shop->totalCoin, coinAmount));
 }

@@ -48,9 +48,9 @@ TEST(CommandLine, TheUsageNamesTheKeysAndEveryExitStatus) {
     const std::string usage = CommandLine::Usage();
     for (const char* word : {"F11", "Escape", "--version", "exit status"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
-    for (int status : {app::ExitStatus::kOk, app::ExitStatus::kCheckFailed,
-                       app::ExitStatus::kBadScriptLine, app::ExitStatus::kCannotRead,
-                       app::ExitStatus::kNoWindow, app::ExitStatus::kUsage})
+    for (int status :
+         {app::ExitStatus::kOk, app::ExitStatus::kCheckFailed, app::ExitStatus::kBadScriptLine,
+          app::ExitStatus::kCannotRead, app::ExitStatus::kNoWindow, app::ExitStatus::kUsage})
         EXPECT_NE(usage.find("\n  " + std::to_string(status) + "  "), std::string::npos) << status;
     EXPECT_EQ(std::string(CommandLine::Version()).rfind("quenvale ", 0), 0u);
 }

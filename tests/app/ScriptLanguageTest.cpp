@@ -81,10 +81,8 @@ TEST(ScriptLanguage, ACommentEndsTheLineOutsideQuotesOnly) {
         Verb verb;
         const char* name;
     } cases[] = {
-        {"until-scene \"Task Complete\" # wait for the results", Verb::UntilScene,
-         "Task Complete"},
-        {"expect-scene \"Task Complete\"# no blank before it", Verb::ExpectScene,
-         "Task Complete"},
+        {"until-scene \"Task Complete\" # wait for the results", Verb::UntilScene, "Task Complete"},
+        {"expect-scene \"Task Complete\"# no blank before it", Verb::ExpectScene, "Task Complete"},
         {"print text \"#1\" # a name holding a hash", Verb::PrintText, "#1"},
         {"tap @NextButton # \"quoted\" in the comment", Verb::Tap, ""},
     };

@@ -70,7 +70,7 @@ if [ "$build" = windowed ]; then
     fi
 fi
 
-if command -v xvfb-run >/dev/null; then
+if [ "$build" = windowed ] && command -v xvfb-run >/dev/null; then
     printf 'until-scene MainMenu\ntap @PlayButton\nuntil-scene LevelSelection\nprint scene\n' \
         >"$work/window.txt"
     expect 0 "a script in the window" -- xvfb-run -a "$game" --data-dir "$work/data" \

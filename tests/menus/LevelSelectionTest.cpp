@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelSelectionCoins,
                                                    : std::string("absent");
                          });
 
+TEST_F(LevelSelectionTest, TheThousandCoinGiftSaturatesAtTheLargestBalance) {
+    world.settings().SetInt(Utility::COIN, 2147483000);
+    Open();
+    screen().GetCoin();
+    EXPECT_EQ(world.settings().GetInt(Utility::COIN, 0), 2147483647);
+}
+
 TEST_F(LevelSelectionTest, EachButtonShowsItsOwnLock) {
     host::SettingsStore& store = world.settings();
     store.SetInt(Utility::LEVEL_NUMBER + "1", 1);

@@ -285,3 +285,22 @@ TEST_F(ShopTest, CompletedPurchaseOfThisOfferCreditsTheShop) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every coin credit saturates at the largest balance instead of wrapping to a loss.
+TEST_F(ShopTest, CreditsAtTheLargestBalanceStayThere) {
+    constexpr int kMost = 2147483647;
+    world.settings().SetInt(Utility::COIN, kMost - 100);
+    Open(Utility::SHOP);
+    shop().AddMoney();  // the rewarded video's 500
+    EXPECT_EQ(coins(), kMost);
+    EXPECT_EQ(shopCoins(), std::to_string(kMost));
+    ShopItem offer;
+    offer.itemName = "Coins";
+    offer.coinAmount = kMost;
+    offer.OnCompletePurchase("Coins");
+    EXPECT_EQ(coins(), kMost);
+}
+
+}  // namespace

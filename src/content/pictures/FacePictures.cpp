@@ -28,37 +28,37 @@ float Head(Vec2 q) {
 }
 
 void Face(P& p) {
-    p.Fill([](Vec2 q) { return P::Circle(q, {40, 124}, 20.0f); }, kSkinShade);
-    p.Fill([](Vec2 q) { return P::Circle(q, {216, 124}, 20.0f); }, kSkinShade);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {40, 124}, 20.0f); }, kSkinShade);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {216, 124}, 20.0f); }, kSkinShade);
     p.Fill(Head, kSkin);
     for (const float x : {96.0f, 160.0f}) {
-        p.Fill([x](Vec2 q) { return P::Circle(q, {x, 138}, 14.0f); }, Vec4(1.0f));
-        p.Fill([x](Vec2 q) { return P::Circle(q, {x + 2.0f, 136}, 7.5f); }, kInk);
+        p.FillTrueDistance([x](Vec2 q) { return P::Circle(q, {x, 138}, 14.0f); }, Vec4(1.0f));
+        p.FillTrueDistance([x](Vec2 q) { return P::Circle(q, {x + 2.0f, 136}, 7.5f); }, kInk);
         p.Fill(
             [x](Vec2 q) {
                 return P::Segment(q, {x - 16.0f, 164}, {x + 14.0f, 168}, 4.5f);
             },
             kInk);
     }
-    p.Fill([](Vec2 q) { return P::Circle(q, {128, 116}, 10.0f); }, kSkinShade);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128, 116}, 10.0f); }, kSkinShade);
 }
 
 void Beard(P& p, const Vec4& colour) {
     // The lower face below the cheekbones, with a moustache over the mouth.
     p.Fill([](Vec2 q) { return std::max(Head(q) - 6.0f, q.y - 118.0f); }, colour);
-    p.Fill([](Vec2 q) { return P::Circle(q, {108, 104}, 17.0f); }, colour);
-    p.Fill([](Vec2 q) { return P::Circle(q, {148, 104}, 17.0f); }, colour);
-    p.Fill([](Vec2 q) { return P::Box(q, {128, 86}, {20, 7}, 7.0f); }, kLip);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {108, 104}, 17.0f); }, colour);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {148, 104}, 17.0f); }, colour);
+    p.FillTrueDistance([](Vec2 q) { return P::Box(q, {128, 86}, {20, 7}, 7.0f); }, kLip);
 }
 
 void Foam(P& p) {
     const Vec2 bubbles[] = {{74, 92},  {100, 70},  {130, 58}, {160, 70}, {184, 94},
                             {90, 114}, {168, 116}, {124, 40}, {150, 46}, {104, 48}};
     for (const Vec2 b : bubbles) {
-        p.Fill([b](Vec2 q) { return P::Circle(q, b, 19.0f); }, kFoamShade);
-        p.Fill([b](Vec2 q) { return P::Circle(q, b + Vec2(-2, 3), 15.0f); }, kFoam);
+        p.FillTrueDistance([b](Vec2 q) { return P::Circle(q, b, 19.0f); }, kFoamShade);
+        p.FillTrueDistance([b](Vec2 q) { return P::Circle(q, b + Vec2(-2, 3), 15.0f); }, kFoam);
     }
-    p.Fill([](Vec2 q) { return P::Box(q, {128, 86}, {20, 7}, 7.0f); }, kLip);
+    p.FillTrueDistance([](Vec2 q) { return P::Box(q, {128, 86}, {20, 7}, 7.0f); }, kLip);
 }
 
 void Hair(P& p) {

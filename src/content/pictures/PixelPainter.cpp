@@ -10,58 +10,18 @@ PixelPainter::PixelPainter(int width, int height)
       height_(std::max(1, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), host::Vec4(0.0f)) {}
 
-void PixelPainter::Fill(const Distance& distance, const host::Vec4& colour) {
-    Fill(distance, [&colour](host::Vec2) { return colour; });
-}
-
-void PixelPainter::Fill(const Distance& distance, const Shade& shade) {
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const host::Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            // Half a pixel either side of the edge is blended, which reads as smooth.
-            const float cover = std::clamp(0.5f - distance(p), 0.0f, 1.0f);
-            if (cover <= 0.0f) continue;
-            const host::Vec4 src = shade(p);
-            const float a = src.a * cover;
-            host::Vec4& dst = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) +
-                                      static_cast<size_t>(x)];
-            const float outA = a + dst.a * (1.0f - a);
-            if (outA <= 0.0f) continue;
-            const host::Vec3 rgb =
-                (host::Vec3(src) * a + host::Vec3(dst) * dst.a * (1.0f - a)) / outA;
-            dst = host::Vec4(rgb, outA);
-        }
-    }
-}
-
 std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
     auto texture = std::make_shared<host::Texture>(width_, height_);
     texture->name = std::move(name);
     auto& out = texture->pixels();
-    for (size_t i = 0; i < pixels_.size(); ++i)
-        for (size_t c = 0; c < 4; ++c)
-            out[i * 4 + c] = static_cast<std::uint8_t>(
-                std::lround(std::clamp(pixels_[i][static_cast<int>(c)], 0.0f, 1.0f) * 255.0f));
+    // One flat loop over the channels, rounded by adding a half (they are never negative),
+    // which the compiler turns into vector code: a large panel has a million channels.
+    const float* channels = &pixels_.front().x;
+    std::uint8_t* bytes = out.data();
+    for (size_t i = 0; i < pixels_.size() * 4; ++i)
+        bytes[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     texture->Apply();
     return texture;
-}
-
-float PixelPainter::Circle(host::Vec2 p, host::Vec2 centre, float radius) {
-    return glm::length(p - centre) - radius;
-}
-
-float PixelPainter::Box(host::Vec2 p, host::Vec2 centre, host::Vec2 halfSize, float cornerRadius) {
-    const float r = std::min({cornerRadius, halfSize.x, halfSize.y});
-    const host::Vec2 q = glm::abs(p - centre) - halfSize + host::Vec2(r);
-    return glm::length(glm::max(q, host::Vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float PixelPainter::Segment(host::Vec2 p, host::Vec2 a, host::Vec2 b, float halfWidth) {
-    const host::Vec2 pa = p - a;
-    const host::Vec2 ba = b - a;
-    const float len2 = glm::dot(ba, ba);
-    const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
-    return glm::length(pa - ba * h) - halfWidth;
 }
 
 float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {
@@ -80,10 +40,6 @@ float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
-}
-
-float PixelPainter::Ring(host::Vec2 p, host::Vec2 centre, float radius, float halfWidth) {
-    return std::abs(glm::length(p - centre) - radius) - halfWidth;
 }
 
 std::vector<host::Vec2> PixelPainter::Star(host::Vec2 centre, float outer, float inner) {

@@ -18,15 +18,15 @@ constexpr int kSize = 256;
 const Vec2 kCentre{128.0f, 128.0f};
 
 void Badge(P& p, const Vec4& colour) {
-    p.Fill([](Vec2 q) { return P::Circle(q, kCentre, 124.0f); },
-           colour * Vec4(0.8f, 0.8f, 0.8f, 1.0f));
-    p.Fill([](Vec2 q) { return P::Circle(q, {128.0f, 134.0f}, 116.0f); }, colour);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, kCentre, 124.0f); },
+                       colour * Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128.0f, 134.0f}, 116.0f); }, colour);
 }
 
 void Speaker(P& p) {
     const std::vector<Vec2> cone = {{62, 102},  {96, 102}, {136, 66},
                                     {136, 190}, {96, 154}, {62, 154}};
-    p.Fill([&cone](Vec2 q) { return P::Polygon(q, cone) - 4.0f; }, Palette::kWhite);
+    p.FillTrueDistance([&cone](Vec2 q) { return P::Polygon(q, cone) - 4.0f; }, Palette::kWhite);
 }
 
 // An arc of a ring opening to the right of `centre`.
@@ -37,26 +37,38 @@ float RightArc(Vec2 q, Vec2 centre, float radius) {
 
 void Note(P& p) {
     const std::vector<Vec2> beam = {{112, 186}, {196, 206}, {196, 178}, {112, 158}};
-    p.Fill([](Vec2 q) { return P::Circle(q, {100, 82}, 26.0f); }, Palette::kWhite);
-    p.Fill([](Vec2 q) { return P::Circle(q, {168, 100}, 26.0f); }, Palette::kWhite);
-    p.Fill([](Vec2 q) { return P::Segment(q, {120, 84}, {120, 180}, 8.0f); }, Palette::kWhite);
-    p.Fill([](Vec2 q) { return P::Segment(q, {188, 102}, {188, 198}, 8.0f); }, Palette::kWhite);
-    p.Fill([&beam](Vec2 q) { return P::Polygon(q, beam); }, Palette::kWhite);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {100, 82}, 26.0f); }, Palette::kWhite);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {168, 100}, 26.0f); }, Palette::kWhite);
+    p.FillTrueDistance(
+        [](Vec2 q) {
+            return P::Segment(q, {120, 84}, {120, 180}, 8.0f);
+        },
+        Palette::kWhite);
+    p.FillTrueDistance(
+        [](Vec2 q) {
+            return P::Segment(q, {188, 102}, {188, 198}, 8.0f);
+        },
+        Palette::kWhite);
+    p.FillTrueDistance([&beam](Vec2 q) { return P::Polygon(q, beam); }, Palette::kWhite);
 }
 
 void Slash(P& p, const Vec4& under) {
-    p.Fill([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 17.0f); }, under);
-    p.Fill([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 9.0f); }, Palette::kWhite);
+    p.FillTrueDistance([](Vec2 q) { return P::Segment(q, {62, 62}, {194, 194}, 17.0f); }, under);
+    p.FillTrueDistance(
+        [](Vec2 q) {
+            return P::Segment(q, {62, 62}, {194, 194}, 9.0f);
+        },
+        Palette::kWhite);
 }
 
 void PaintScissors(P& p, const Vec4& handles) {
     const std::vector<Vec2> blade1 = {{96, 92}, {112, 100}, {182, 232}, {170, 238}};
     const std::vector<Vec2> blade2 = {{144, 100}, {160, 92}, {86, 238}, {74, 232}};
-    p.Fill([&blade1](Vec2 q) { return P::Polygon(q, blade1) - 2.0f; }, Palette::kSteel);
-    p.Fill([&blade2](Vec2 q) { return P::Polygon(q, blade2) - 2.0f; }, Palette::kSteel);
-    p.Fill([](Vec2 q) { return P::Ring(q, {80, 66}, 32.0f, 11.0f); }, handles);
-    p.Fill([](Vec2 q) { return P::Ring(q, {176, 66}, 32.0f, 11.0f); }, handles);
-    p.Fill([](Vec2 q) { return P::Circle(q, {128, 150}, 9.0f); }, Palette::kInk);
+    p.FillTrueDistance([&blade1](Vec2 q) { return P::Polygon(q, blade1) - 2.0f; }, Palette::kSteel);
+    p.FillTrueDistance([&blade2](Vec2 q) { return P::Polygon(q, blade2) - 2.0f; }, Palette::kSteel);
+    p.FillTrueDistance([](Vec2 q) { return P::Ring(q, {80, 66}, 32.0f, 11.0f); }, handles);
+    p.FillTrueDistance([](Vec2 q) { return P::Ring(q, {176, 66}, 32.0f, 11.0f); }, handles);
+    p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128, 150}, 9.0f); }, Palette::kInk);
 }
 
 }  // namespace
@@ -64,16 +76,21 @@ void PaintScissors(P& p, const Vec4& handles) {
 UiIcons::SpritePtr UiIcons::Coin() {
     return sprites_.Cached("UI/Icon/Coin", kSize, kSize, [](P& p) {
         const auto star = P::Star(kCentre, 54.0f, 24.0f);
-        p.Fill([](Vec2 q) { return P::Circle(q, kCentre, 122.0f); }, Palette::kGoldDark);
-        p.Fill([](Vec2 q) { return P::Circle(q, {128, 132}, 110.0f); }, Palette::kGold);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, kCentre, 122.0f); },
+                           Palette::kGoldDark);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128, 132}, 110.0f); }, Palette::kGold);
         p.Fill(
             [](Vec2 q) {
                 return P::Ring(q, {128, 132}, 84.0f, 5.0f);
             },
             Vec4(0.86f, 0.58f, 0.14f, 1.0f));
-        p.Fill([&star](Vec2 q) { return P::Polygon(q + Vec2(0, -4), star) - 3.0f; },
-               Vec4(0.88f, 0.60f, 0.14f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Circle(q, {86, 176}, 20.0f); }, Vec4(1, 1, 1, 0.35f));
+        p.FillTrueDistance([&star](Vec2 q) { return P::Polygon(q + Vec2(0, -4), star) - 3.0f; },
+                           Vec4(0.88f, 0.60f, 0.14f, 1.0f));
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Circle(q, {86, 176}, 20.0f);
+            },
+            Vec4(1, 1, 1, 0.35f));
     });
 }
 
@@ -84,10 +101,22 @@ UiIcons::SpritePtr UiIcons::Padlock() {
                 return std::max(P::Ring(q, {128, 150}, 54.0f, 15.0f), 140.0f - q.y);
             },
             Palette::kSteel);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 88}, {84, 66}, 20.0f); }, Palette::kGoldDark);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {80, 60}, 18.0f); }, Palette::kGold);
-        p.Fill([](Vec2 q) { return P::Circle(q, {128, 104}, 17.0f); }, Palette::kInk);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 78}, {7, 22}, 4.0f); }, Palette::kInk);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 88}, {84, 66}, 20.0f);
+            },
+            Palette::kGoldDark);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 92}, {80, 60}, 18.0f);
+            },
+            Palette::kGold);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128, 104}, 17.0f); }, Palette::kInk);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 78}, {7, 22}, 4.0f);
+            },
+            Palette::kInk);
     });
 }
 
@@ -98,8 +127,8 @@ UiIcons::SpritePtr UiIcons::Star(bool gold) {
         gold ? "UI/Icon/StarGold" : "UI/Icon/Star", kSize, kSize, [outer, inner](P& p) {
             const auto big = P::Star({128, 122}, 112.0f, 48.0f);
             const auto small = P::Star({128, 126}, 74.0f, 32.0f);
-            p.Fill([&big](Vec2 q) { return P::Polygon(q, big) - 8.0f; }, outer);
-            p.Fill([&small](Vec2 q) { return P::Polygon(q, small) - 6.0f; }, inner);
+            p.FillTrueDistance([&big](Vec2 q) { return P::Polygon(q, big) - 8.0f; }, outer);
+            p.FillTrueDistance([&small](Vec2 q) { return P::Polygon(q, small) - 6.0f; }, inner);
         });
 }
 
@@ -169,8 +198,16 @@ UiIcons::SpritePtr UiIcons::Music(bool on) {
 UiIcons::SpritePtr UiIcons::Tick() {
     return sprites_.Cached("UI/Icon/Tick", kSize, kSize, [](P& p) {
         Badge(p, Palette::kGreen);
-        p.Fill([](Vec2 q) { return P::Segment(q, {68, 134}, {110, 90}, 17.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {110, 90}, {192, 176}, 17.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {68, 134}, {110, 90}, 17.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {110, 90}, {192, 176}, 17.0f);
+            },
+            Palette::kWhite);
     });
 }
 
@@ -183,7 +220,8 @@ UiIcons::SpritePtr UiIcons::Play() {
     return sprites_.Cached("UI/Icon/Play", kSize, kSize, [](P& p) {
         const std::vector<Vec2> triangle = {{100, 72}, {100, 184}, {192, 128}};
         Badge(p, Palette::kRed);
-        p.Fill([&triangle](Vec2 q) { return P::Polygon(q, triangle) - 6.0f; }, Palette::kWhite);
+        p.FillTrueDistance([&triangle](Vec2 q) { return P::Polygon(q, triangle) - 6.0f; },
+                           Palette::kWhite);
     });
 }
 
@@ -197,35 +235,67 @@ UiIcons::SpritePtr UiIcons::NoSignal() {
                     return std::max(P::Ring(q, base, r, 12.0f), std::abs(d.x) - d.y * 0.95f);
                 },
                 Palette::kGrey);
-        p.Fill([base](Vec2 q) { return P::Circle(q, base, 16.0f); }, Palette::kGrey);
-        p.Fill([](Vec2 q) { return P::Segment(q, {48, 40}, {208, 216}, 13.0f); }, Palette::kRed);
+        p.FillTrueDistance([base](Vec2 q) { return P::Circle(q, base, 16.0f); }, Palette::kGrey);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {48, 40}, {208, 216}, 13.0f);
+            },
+            Palette::kRed);
     });
 }
 
 UiIcons::SpritePtr UiIcons::RewardBox() {
     return sprites_.Cached("UI/Icon/RewardBox", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 92}, {98, 72}, 12.0f); }, Palette::kRed);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 92}, {98, 72}, 12.0f);
+            },
+            Palette::kRed);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 170}, {112, 26}, 10.0f);
             },
             Vec4(0.66f, 0.18f, 0.16f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 116}, {16, 96}, 3.0f); }, Palette::kGold);
-        p.Fill([](Vec2 q) { return P::Ring(q, {100, 214}, 22.0f, 8.0f); }, Palette::kGold);
-        p.Fill([](Vec2 q) { return P::Ring(q, {156, 214}, 22.0f, 8.0f); }, Palette::kGold);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 116}, {16, 96}, 3.0f);
+            },
+            Palette::kGold);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Ring(q, {100, 214}, 22.0f, 8.0f);
+            },
+            Palette::kGold);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Ring(q, {156, 214}, 22.0f, 8.0f);
+            },
+            Palette::kGold);
     });
 }
 
 UiIcons::SpritePtr UiIcons::Cross() {
     return sprites_.Cached("UI/Icon/Cross", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {74, 74}, {182, 182}, 20.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {74, 182}, {182, 74}, 20.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {74, 74}, {182, 182}, 20.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {74, 182}, {182, 74}, 20.0f);
+            },
+            Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::BarberPole() {
     return sprites_.Cached("UI/Icon/BarberPole", 128, 256, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 128}, {34, 96}, 8.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {64, 128}, {34, 96}, 8.0f);
+            },
+            Palette::kWhite);
         // Red and blue bands wound round the glass.
         for (int i = -4; i < 8; ++i) {
             const float offset = static_cast<float>(i) * 44.0f;
@@ -237,9 +307,17 @@ UiIcons::SpritePtr UiIcons::BarberPole() {
                 },
                 colour);
         }
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 232}, {44, 14}, 8.0f); }, Palette::kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {64, 250}, 10.0f); }, Palette::kSteel);
-        p.Fill([](Vec2 q) { return P::Box(q, {64, 24}, {44, 14}, 8.0f); }, Palette::kSteel);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {64, 232}, {44, 14}, 8.0f);
+            },
+            Palette::kSteel);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {64, 250}, 10.0f); }, Palette::kSteel);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {64, 24}, {44, 14}, 8.0f);
+            },
+            Palette::kSteel);
     });
 }
 
@@ -250,18 +328,22 @@ UiIcons::SpritePtr UiIcons::BeardScissors() {
 
 UiIcons::SpritePtr UiIcons::Shower() {
     return sprites_.Cached("UI/Icon/Shower", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {124, 128}, {196, 34}, 19.0f); }, Palette::kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 62.0f); }, Palette::kSteel);
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 50.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {124, 128}, {196, 34}, 19.0f);
+            },
+            Palette::kSteel);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {104, 164}, 62.0f); }, Palette::kSteel);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {104, 164}, 50.0f); }, Palette::kWhite);
         // The spray holes in two rings around a centre one.
-        p.Fill([](Vec2 q) { return P::Circle(q, {104, 164}, 5.0f); }, Palette::kBlue);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {104, 164}, 5.0f); }, Palette::kBlue);
         for (int ring = 1; ring <= 2; ++ring)
             for (int i = 0; i < 6 * ring; ++i) {
                 const float a =
                     2.0f * host::kPi * static_cast<float>(i) / static_cast<float>(6 * ring);
                 const Vec2 at = Vec2(104, 164) +
                                 Vec2(std::cos(a), std::sin(a)) * (16.0f * static_cast<float>(ring));
-                p.Fill([at](Vec2 q) { return P::Circle(q, at, 5.0f); }, Palette::kBlue);
+                p.FillTrueDistance([at](Vec2 q) { return P::Circle(q, at, 5.0f); }, Palette::kBlue);
             }
     });
 }
@@ -273,11 +355,31 @@ UiIcons::SpritePtr UiIcons::Lotion() {
                 return P::Box(q, {128, 98}, {60, 82}, 24.0f);
             },
             Vec4(0.36f, 0.68f, 0.72f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 30}, 6.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {26, 5}, 2.0f); }, Palette::kBlue);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 194}, {16, 16}, 3.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {138, 220}, {36, 11}, 5.0f); }, Palette::kInk);
-        p.Fill([](Vec2 q) { return P::Segment(q, {170, 222}, {204, 212}, 6.0f); }, Palette::kInk);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 96}, {42, 30}, 6.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 96}, {26, 5}, 2.0f);
+            },
+            Palette::kBlue);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 194}, {16, 16}, 3.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {138, 220}, {36, 11}, 5.0f);
+            },
+            Palette::kInk);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {170, 222}, {204, 212}, 6.0f);
+            },
+            Palette::kInk);
     });
 }
 
@@ -288,7 +390,11 @@ UiIcons::SpritePtr UiIcons::Comb(int variant) {
     const float halfWidth = variant == 0 ? 3.5f : 6.0f;
     return sprites_.Cached(
         "UI/Icon/Comb" + std::to_string(variant), kSize, kSize, [colour, teeth, halfWidth](P& p) {
-            p.Fill([](Vec2 q) { return P::Box(q, {128, 164}, {104, 22}, 10.0f); }, colour);
+            p.FillTrueDistance(
+                [](Vec2 q) {
+                    return P::Box(q, {128, 164}, {104, 22}, 10.0f);
+                },
+                colour);
             const float step = 184.0f / static_cast<float>(teeth - 1);
             for (int i = 0; i < teeth; ++i) {
                 const float x = 36.0f + step * static_cast<float>(i);
@@ -303,7 +409,11 @@ UiIcons::SpritePtr UiIcons::Comb(int variant) {
 
 UiIcons::SpritePtr UiIcons::DyeBrush() {
     return sprites_.Cached("UI/Icon/DyeBrush", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {64, 40}, {150, 160}, 13.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {64, 40}, {150, 160}, 13.0f);
+            },
+            Palette::kWhite);
         p.Fill(
             [](Vec2 q) {
                 return P::Segment(q, {150, 160}, {168, 186}, 17.0f);
@@ -329,7 +439,11 @@ UiIcons::SpritePtr UiIcons::FoamBrush() {
                 return P::Box(q, {128, 74}, {38, 52}, 18.0f);
             },
             Vec4(0.55f, 0.34f, 0.19f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 134}, {44, 9}, 3.0f); }, Palette::kSteel);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 134}, {44, 9}, 3.0f);
+            },
+            Palette::kSteel);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 190}, {58, 48}, 44.0f);
@@ -337,15 +451,27 @@ UiIcons::SpritePtr UiIcons::FoamBrush() {
             Vec4(0.93f, 0.89f, 0.80f, 1.0f));
         // Foam on the tip.
         for (const Vec2 at : {Vec2(104, 224), Vec2(132, 234), Vec2(158, 222), Vec2(120, 206)})
-            p.Fill([at](Vec2 q) { return P::Circle(q, at, 16.0f); }, Palette::kWhite);
+            p.FillTrueDistance([at](Vec2 q) { return P::Circle(q, at, 16.0f); }, Palette::kWhite);
     });
 }
 
 UiIcons::SpritePtr UiIcons::StypticPencil() {
     return sprites_.Cached("UI/Icon/StypticPencil", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Segment(q, {64, 56}, {176, 186}, 17.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Segment(q, {176, 186}, {204, 218}, 19.0f); }, Palette::kBlue);
-        p.Fill([](Vec2 q) { return P::Segment(q, {104, 102}, {136, 140}, 18.0f); }, Palette::kRed);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {64, 56}, {176, 186}, 17.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {176, 186}, {204, 218}, 19.0f);
+            },
+            Palette::kBlue);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {104, 102}, {136, 140}, 18.0f);
+            },
+            Palette::kRed);
     });
 }
 
@@ -355,14 +481,19 @@ UiIcons::SpritePtr UiIcons::Razor(int variant) {
     const Vec4 handle = kHandles[std::clamp(variant, 0, 2)];
     return sprites_.Cached("UI/Icon/Razor" + std::to_string(variant), kSize, kSize, [handle](P& p) {
         const std::vector<Vec2> blade = {{28, 150}, {172, 150}, {196, 184}, {36, 194}};
-        p.Fill([](Vec2 q) { return P::Segment(q, {176, 146}, {232, 52}, 17.0f); }, handle);
-        p.Fill([&blade](Vec2 q) { return P::Polygon(q, blade) - 3.0f; }, Palette::kSteel);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Segment(q, {176, 146}, {232, 52}, 17.0f);
+            },
+            handle);
+        p.FillTrueDistance([&blade](Vec2 q) { return P::Polygon(q, blade) - 3.0f; },
+                           Palette::kSteel);
         p.Fill(
             [](Vec2 q) {
                 return P::Segment(q, {40, 156}, {170, 156}, 3.0f);
             },
             Vec4(1, 1, 1, 0.8f));
-        p.Fill([](Vec2 q) { return P::Circle(q, {178, 154}, 10.0f); }, Palette::kInk);
+        p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {178, 154}, 10.0f); }, Palette::kInk);
     });
 }
 
@@ -372,11 +503,19 @@ UiIcons::SpritePtr UiIcons::Trimmer(int variant) {
     const Vec4 body = kBodies[std::clamp(variant, 0, 2)];
     return sprites_.Cached(
         "UI/Icon/Trimmer" + std::to_string(variant), kSize, kSize, [body, variant](P& p) {
-            p.Fill([](Vec2 q) { return P::Box(q, {128, 104}, {46, 92}, 32.0f); }, body);
-            p.Fill([](Vec2 q) { return P::Box(q, {128, 210}, {56, 18}, 5.0f); }, Palette::kSteel);
+            p.FillTrueDistance([](Vec2 q) { return P::Box(q, {128, 104}, {46, 92}, 32.0f); }, body);
+            p.FillTrueDistance(
+                [](Vec2 q) {
+                    return P::Box(q, {128, 210}, {56, 18}, 5.0f);
+                },
+                Palette::kSteel);
             for (int i = 0; i < 7; ++i) {
                 const float x = 86.0f + static_cast<float>(i) * 14.0f;
-                p.Fill([x](Vec2 q) { return P::Box(q, {x, 234}, {3, 8}, 1.0f); }, Palette::kSteel);
+                p.FillTrueDistance(
+                    [x](Vec2 q) {
+                        return P::Box(q, {x, 234}, {3, 8}, 1.0f);
+                    },
+                    Palette::kSteel);
             }
             p.Fill(
                 [](Vec2 q) {
@@ -388,14 +527,26 @@ UiIcons::SpritePtr UiIcons::Trimmer(int variant) {
 
 UiIcons::SpritePtr UiIcons::Towel() {
     return sprites_.Cached("UI/Icon/Towel", kSize, kSize, [](P& p) {
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {104, 52}, 18.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 74}, {104, 7}, 0.0f); }, Palette::kBlue);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 96}, {104, 52}, 18.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 74}, {104, 7}, 0.0f);
+            },
+            Palette::kBlue);
         p.Fill(
             [](Vec2 q) {
                 return P::Box(q, {128, 168}, {92, 38}, 16.0f);
             },
             Vec4(0.62f, 0.80f, 0.92f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 152}, {92, 6}, 0.0f); }, Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 152}, {92, 6}, 0.0f);
+            },
+            Palette::kWhite);
     });
 }
 
@@ -406,8 +557,20 @@ UiIcons::SpritePtr UiIcons::Perfume() {
                 return P::Box(q, {128, 96}, {72, 78}, 26.0f);
             },
             Vec4(0.76f, 0.50f, 0.80f, 1.0f));
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 96}, {42, 26}, 6.0f); }, Palette::kWhite);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 188}, {20, 16}, 3.0f); }, Palette::kGold);
-        p.Fill([](Vec2 q) { return P::Box(q, {128, 218}, {36, 16}, 6.0f); }, Palette::kInk);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 96}, {42, 26}, 6.0f);
+            },
+            Palette::kWhite);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 188}, {20, 16}, 3.0f);
+            },
+            Palette::kGold);
+        p.FillTrueDistance(
+            [](Vec2 q) {
+                return P::Box(q, {128, 218}, {36, 16}, 6.0f);
+            },
+            Palette::kInk);
     });
 }

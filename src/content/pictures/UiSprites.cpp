@@ -45,8 +45,8 @@ std::shared_ptr<host::Sprite> UiSprites::Rounded(host::Vec2 size, float radius) 
     const float r = radius * s;
     return Cached(Key("Rounded", size, radius), w, h, [w, h, r](PixelPainter& p) {
         const host::Vec2 half(w * 0.5f, h * 0.5f);
-        p.Fill([&](host::Vec2 q) { return PixelPainter::Box(q, half, half - 0.5f, r); },
-               host::Vec4(1.0f));
+        p.FillTrueDistance([&](host::Vec2 q) { return PixelPainter::Box(q, half, half - 0.5f, r); },
+                           host::Vec4(1.0f));
     });
 }
 
@@ -60,34 +60,36 @@ std::shared_ptr<host::Sprite> UiSprites::ButtonFace(host::Vec2 size, float radiu
     return Cached(Key("Button", size, radius), w, h, [w, h, r, lip](PixelPainter& p) {
         const host::Vec2 half(w * 0.5f, h * 0.5f);
         const host::Vec2 bodyHalf(half.x - 0.5f, half.y - 0.5f - lip * 0.5f);
-        p.Fill([&](host::Vec2 q) { return PixelPainter::Box(q, half, half - 0.5f, r); },
-               host::Vec4(0.62f, 0.62f, 0.62f, 1.0f));
+        p.FillTrueDistance([&](host::Vec2 q) { return PixelPainter::Box(q, half, half - 0.5f, r); },
+                           host::Vec4(0.62f, 0.62f, 0.62f, 1.0f));
         const host::Vec2 bodyCentre(half.x, half.y + lip * 0.5f);
-        p.Fill([&](host::Vec2 q) { return PixelPainter::Box(q, bodyCentre, bodyHalf, r); },
-               [&](host::Vec2 q) {
-                   // A gentle light from above: the top of the face is brighter.
-                   const float t = std::clamp((q.y - lip) / std::max(1.0f, h - lip), 0.0f, 1.0f);
-                   const float v = 0.88f + 0.12f * t;
-                   return host::Vec4(v, v, v, 1.0f);
-               });
+        p.FillTrueDistance(
+            [&](host::Vec2 q) { return PixelPainter::Box(q, bodyCentre, bodyHalf, r); },
+            [&](host::Vec2 q) {
+                // A gentle light from above: the top of the face is brighter.
+                const float t = std::clamp((q.y - lip) / std::max(1.0f, h - lip), 0.0f, 1.0f);
+                const float v = 0.88f + 0.12f * t;
+                return host::Vec4(v, v, v, 1.0f);
+            });
     });
 }
 
 std::shared_ptr<host::Sprite> UiSprites::Disc() {
     return Cached("UI/Disc", 256, 256, [](PixelPainter& p) {
-        p.Fill([c = p.centre()](host::Vec2 q) { return PixelPainter::Circle(q, c, 127.0f); },
-               host::Vec4(1.0f));
+        p.FillTrueDistance(
+            [c = p.centre()](host::Vec2 q) { return PixelPainter::Circle(q, c, 127.0f); },
+            host::Vec4(1.0f));
     });
 }
 
 std::shared_ptr<host::Sprite> UiSprites::Glow() {
     return Cached("UI/Glow", 256, 256, [](PixelPainter& p) {
         const host::Vec2 c = p.centre();
-        p.Fill([c](host::Vec2 q) { return PixelPainter::Circle(q, c, 128.0f); },
-               [c](host::Vec2 q) {
-                   const float t = std::clamp(glm::length(q - c) / 128.0f, 0.0f, 1.0f);
-                   return host::Vec4(1.0f, 1.0f, 1.0f, 1.0f - t);
-               });
+        p.FillTrueDistance([c](host::Vec2 q) { return PixelPainter::Circle(q, c, 128.0f); },
+                           [c](host::Vec2 q) {
+                               const float t = std::clamp(glm::length(q - c) / 128.0f, 0.0f, 1.0f);
+                               return host::Vec4(1.0f, 1.0f, 1.0f, 1.0f - t);
+                           });
     });
 }
 

@@ -55,7 +55,7 @@ constexpr std::array kEntries = std::to_array<TextEntry>({
     {"金色剃刀", "Golden razor"},
     {"钻石剃刀", "Diamond razor"},
     {"专业推子", "Pro trimmer"},
-    {"无线推子", "Cordless trimmer"},
+    {"无线推子", "Cordless"},
     {"理发剪", "Hair scissors"},
     {"热毛巾", "Hot towel"},
     {"古龙香水", "Cologne"},

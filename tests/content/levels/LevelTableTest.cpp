@@ -99,7 +99,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{
             "WashToolsNotNumbers",
             R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardWash", "totalTime": 90, "washtool": ["a"]}]}]})",
-            0, "level entry 1"}),
+            0, "level entry 1"},
+        // Numbers past their field's range are refused, not converted (1e20 in 32 bits).
+        BadTable{
+            "LevelNumberPastTheRange",
+            R"({"levels": [{"levelNumber": 1e20, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]}]})",
+            0, "levelNumber 1e+20 is out of range"},
+        BadTable{
+            "CoinsPastTheRange",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90, "coinEarnedAmount": 1e30}]}]})",
+            0, "coinEarnedAmount 1e+30 is out of range"},
+        BadTable{
+            "CoinsOneTooMany",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90, "coinEarnedAmount": 2147483648}]}]})",
+            0, "coinEarnedAmount 2147483648 is out of range"},
+        BadTable{
+            "LevelNumberNotWhole",
+            R"({"levels": [{"levelNumber": 1.5, "allTask": [{"taskType": "BeardCut", "totalTime": 90}]}]})",
+            0, "levelNumber 1.5 is out of range"},
+        BadTable{
+            "TaskTypeWrappingToACut",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": 4294967296, "totalTime": 90}]}]})",
+            0, "unknown taskType"},
+        BadTable{
+            "TimePastFloat",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 1e300}]}]})",
+            0, "totalTime 1e+300 is out of range"},
+        BadTable{
+            "AccuracyAboveOne",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardCut", "totalTime": 90, "percentageDone": 2}]}]})",
+            0, "percentageDone 2 is out of range"},
+        BadTable{
+            "WashStepPastTheRange",
+            R"({"levels": [{"levelNumber": 1, "allTask": [{"taskType": "BeardWash", "totalTime": 90, "washtool": [1e12]}]}]})",
+            0, "washtool 1000000000000.0 is out of range"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -120,6 +120,37 @@ TEST_F(ResultsScreen, AFailureShowsTheLossAndNeverGoesBelowNothing) {
     EXPECT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "PlayedScene"; }, 120));
 }
 
+// A balance or a multiplier at the ends of the 32-bit range: the payout saturates instead
+// of wrapping the balance round to a loss (or a loss round to a fortune).
+struct PayoutCase {
+    const char* name;
+    bool passed;
+    int coins;
+    int mult;
+    int balance;  // after the payout
+};
+
+class ResultsPayout : public ResultsScreen, public ::testing::WithParamInterface<PayoutCase> {};
+
+TEST_P(ResultsPayout, SaturatesAtTheEndsOfTheRange) {
+    const PayoutCase& c = GetParam();
+    world.settings().SetInt("mult", c.mult);
+    Open(c.passed ? Utility::COMPLETE : Utility::FAILED, c.coins);
+    ASSERT_TRUE(driver.RunUntil([&] { return ButtonsUsable(); }, 1200));
+    EXPECT_EQ(world.settings().GetInt(Utility::COIN, -1), c.balance);
+}
+
+constexpr int kMost = 2147483647;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResultsPayout,
+    ::testing::Values(PayoutCase{"AtTheLargestBalance", true, kMost, 60, kMost},
+                      PayoutCase{"JustBelowIt", true, kMost - 5, 60, kMost},
+                      PayoutCase{"AHugeMultiplier", true, 1000000000, kMost, kMost},
+                      PayoutCase{"AHugeMultiplierOnAFailure", false, 10, kMost, 0},
+                      PayoutCase{"ALossOnTheLowestBalance", false, -kMost - 1, 60, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+
 // Every payout, nothing and a single coin included, ends the count with the buttons open; the
 // multiplier makes the small ones (level 2's task passed at 0.85 in 30 s of its time).
 TEST_F(ResultsScreen, EveryPayoutFromNothingUpEndsWithTheButtonsPressable) {
