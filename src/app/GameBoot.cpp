@@ -8,7 +8,10 @@ namespace app {
 
 void StartGame(host::World& world, host::FileStore& files,
                const std::filesystem::path& settingsFile) {
-    if (!settingsFile.empty()) world.settings().Open(files, settingsFile);
+    if (settingsFile.empty())
+        world.settings().KeepInMemory();
+    else
+        world.settings().Open(files, settingsFile);
     content::Install(world);
     world.LoadSceneNow(content::kFirstScene);
 }

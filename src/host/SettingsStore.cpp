@@ -307,6 +307,11 @@ void SettingsStore::Open(FileStore& files, const std::filesystem::path& file) {
     }
 }
 
+void SettingsStore::KeepInMemory() {
+    file_.clear();
+    keptInMemory_ = true;
+}
+
 void SettingsStore::RemoveStaleTemporaries() {
     const int removed =
         files_->RemoveStaleTemporaries(file_) + files_->RemoveStaleTemporaries(BackupOf(file_));
@@ -332,8 +337,7 @@ void SettingsStore::LoadDamaged() {
     log_.Write("Settings file \"" + file_.string() + "\" is damaged" + what +
                (moved ? " and " : " ") + start + (moved ? "" : "; progress will not be saved"));
     if (!moved) {
-        file_.clear();
-        keptInMemory_ = true;
+        KeepInMemory();
     } else if (fromBackup) {
         // The backup's values go back into the file at the next Flush.
         dirty_ = true;
@@ -349,8 +353,7 @@ void SettingsStore::LoadUnreadable(const std::string& why) {
                (fromBackup ? "started from the backup \"" + BackupOf(file_).string() + "\""
                            : std::string("started with empty settings")) +
                "; progress will not be saved");
-    file_.clear();
-    keptInMemory_ = true;
+    KeepInMemory();
 }
 
 bool SettingsStore::MoveAside(std::string& what) {

@@ -49,6 +49,9 @@ public:
     //   stays unbound: the game plays on in memory.
     // Each case but the first writes one log line.
     void Open(FileStore& files, const std::filesystem::path& file);
+    // There is nowhere to save (no data folder): the store is kept in memory, and says so
+    // through saveFailing.
+    void KeepInMemory();
     // Replaces the file, then its backup, each in one piece, if anything changed since the
     // last write. A failed write is logged once and retried on the next Flush.
     void Flush();

@@ -1,6 +1,7 @@
 #include "content/ui/SaveProblemBanner.h"
 
 #include "content/ui/UiKit.h"
+#include "content/ui/UiTexts.h"
 #include "content/Palette.h"
 #include "host/Image.h"
 #include "host/SettingsStore.h"
@@ -22,7 +23,7 @@ void SaveProblemBanner::Build(host::World& world, UiKit& ui) {
                                   Palette::kRed, 16.0f);
     // Only a notice: touches go through to the screen under it.
     panel.raycastTarget = false;
-    UiKit::Label(panel.object(), "Text", kText, {0.0f, 0.0f}, {500.0f, 46.0f}, 30,
+    UiKit::Label(panel.object(), "Text", std::string(UiTexts::kProgressNotSaved), {0.0f, 0.0f}, {500.0f, 46.0f}, 30,
                  Palette::kWhite);
     UiKit::Pin(panel.object(), {0.5f, 1.0f});
     panel.object().SetActive(false);

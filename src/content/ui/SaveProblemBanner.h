@@ -14,8 +14,6 @@ class UiKit;
 
 class SaveProblemBanner : public host::Component {
 public:
-    static constexpr const char* kText = "进度无法保存";
-
     host::Ref<host::SceneObject> banner;
 
     // Builds the banner's canvas where it outlives every scene change.

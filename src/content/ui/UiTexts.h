@@ -13,6 +13,8 @@ struct UiTexts {
     static constexpr std::string_view kTapToSkip = "轻触屏幕跳过";
     static constexpr std::string_view kNotEnoughCoinInTask =
         "金币不够买这个工具。\n去商店看视频就能领取金币!";
+    // The banner shown while progress cannot be saved.
+    static constexpr std::string_view kProgressNotSaved = "进度无法保存";
 
     // The name a tool is sold under, and in one line what it is good for; empty for a tool
     // that is never sold.

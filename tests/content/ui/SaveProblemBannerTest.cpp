@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
-#include "content/ui/SaveProblemBanner.h"
+#include "content/ui/UiTexts.h"
 #include "host/Interface.h"
 #include "host/SceneObject.h"
 #include "host/Screen.h"
@@ -18,8 +18,8 @@ namespace {
 
 class SaveProblemBannerTest : public ::testing::Test {
 protected:
-    void Start() {
-        app::StartGame(world, files, "settings.txt");
+    void Start(const std::filesystem::path& settingsFile = "settings.txt") {
+        app::StartGame(world, files, settingsFile);
         driver.Step(3);
     }
     // Drawn this frame: on some canvas's draw list with its text.
@@ -27,7 +27,7 @@ protected:
         for (const auto& layer : world.Get<host::Interface>().DrawList())
             for (const auto& item : layer.items)
                 if (const auto* text = dynamic_cast<const host::Text*>(item.graphic);
-                    text && text->text == SaveProblemBanner::kText)
+                    text && text->text == UiTexts::kProgressNotSaved)
                     return true;
         return false;
     }
@@ -78,4 +78,13 @@ TEST_F(SaveProblemBannerTest, ShownWhileWritesFailAndGoneOnceOneSucceeds) {
     files.writeFailure.clear();
     driver.Step(2);
     EXPECT_FALSE(BannerDrawn());
+}
+
+// No data folder was found: nothing the player does is kept.
+TEST_F(SaveProblemBannerTest, ShownWhenThereIsNowhereToSave) {
+    Start({});
+    world.settings().SetInt("Quenvale3D_coin", 12);
+    driver.Step(2);
+    EXPECT_TRUE(files.files.empty());
+    EXPECT_TRUE(BannerDrawn());
 }
