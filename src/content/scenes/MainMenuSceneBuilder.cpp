@@ -31,9 +31,9 @@ host::SceneObject& BuildTitle(UiKit& ui, host::SceneObject& canvas) {
     for (const auto& [name, x] : {std::pair{"PoleLeft", -560.0f}, {"PoleRight", 560.0f}}) {
         host::Image& pole =
             ui.Picture(title, name, ui.icons().BarberPole(), {x, 0.0f}, {150.0f, 300.0f});
-        // The glass over the painted one, 64 x 188 of the picture's 128 x 256 pixels.
+        // Over the painted glass between the caps: 64 x 180 of the picture's 128 x 256 pixels.
         host::Image& glass = ui.Picture(pole.object(), "Glass", phases.front(), {0.0f, 0.0f},
-                                        {72.0f, 216.0f});
+                                        {76.0f, 211.0f});
         glass.preserveAspect = false;
         auto& turning = pole.object().AddComponent<TurningPole>();
         turning.glass = &glass;

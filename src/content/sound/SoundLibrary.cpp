@@ -37,11 +37,14 @@ ClipSynth ButtonClick(const Wavetables& w) {
     return s;
 }
 
-// A blade's short zip across stubble: bright noise scraped at a buzzing rate.
+// A blade's short zip across stubble: bright noise scraped at a buzzing rate, and the rasp
+// of single hairs giving way, grains at uneven moments.
 ClipSynth RazorZip(const Wavetables& w) {
     ClipSynth s(w, 0.22f, 3);
     s.Noise(0.0f, 0.15f, {0.01f, 0.15f, 0.0f, 0.04f}, 0.8f, 2500.0f, 9000.0f);
     s.Tone(0.0f, 0.12f, 2600.0f, 4200.0f, Wave::Saw, {0.01f, 0.12f, 0.0f, 0.03f}, 0.06f);
+    for (std::uint32_t i = 0; i < 24; ++i)
+        s.Noise(0.16f * ScatterUnit(i + 300), 0.002f, kTick, 0.5f, 1500.0f, 7000.0f);
     s.Tremolo(70.0f, 0.6f);
     return s;
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-// The glass of the pole picture, in its pixels, and the bands wound round it.
+// The glass of the pole picture between its caps, in its pixels, and the bands round it.
 constexpr int kGlassWidth = 64;
-constexpr int kGlassHeight = 188;
+constexpr int kGlassHeight = 180;
 constexpr float kBandPair = 88.0f;
 constexpr int kPainted = kGlassHeight + 88;
 
