@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short bounded run of each fuzz target.
+# UndefinedBehaviorSanitizer, a short bounded run of each fuzz target, and the web build in
+# headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh web
 jobs=${QV_JOBS:-$(nproc)}
 
 # The build's and the tests' own lines go to a log per stage; the terminal gets a line at
@@ -33,14 +34,14 @@ step() {
 
 # Sources are compiled in batches (unity build): three builds must fit a two-core CI machine.
 mkdir -p build
-echo "== 1/3 build and test (optimised)"
+echo "== 1/4 build and test (optimised)"
 : >build/test.log
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DQV_UNITY=ON >>build/test.log
 step build build/test.log cmake --build build/test -j "$jobs"
 step tests build/test.log ctest --test-dir build/test --output-on-failure -j "$jobs"
 
-echo "== 2/3 build and test under ASan + UBSan"
+echo "== 2/4 build and test under ASan + UBSan"
 : >build/sanitize.log
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
       -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >>build/sanitize.log
@@ -48,7 +49,7 @@ step build build/sanitize.log cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   step tests build/sanitize.log ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-echo "== 3/3 fuzz (bounded)"
+echo "== 3/4 fuzz (bounded)"
 : >build/fuzz.log
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_UNITY=ON \
       -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >>build/fuzz.log
@@ -72,4 +73,12 @@ for f in build/fuzz/fuzz/fuzz_*; do
     exit 1
   fi
 done
+
+echo "== 4/4 web build and browser test"
+# The icons come from the optimised build above; the browser is the distribution's Chromium.
+# Screenshots of each step are left in build/web-test/.
+: >build/web.log
+QV_WEB_TOOLS_BUILD=build/test QV_JOBS="$jobs" step build build/web.log bash scripts/web.sh
+step npm build/web.log npm ci --prefix tests/web --no-audit --no-fund
+step browser build/web.log node tests/web/web_test.mjs build/web build/web-test
 echo "== all tests passed"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/DecimalText.h"
 #include "app/ScriptRunner.h"
 
 namespace app {
@@ -49,9 +50,10 @@ bool WholeNumber(const std::string& text, long long& v) {
 }
 
 bool Fraction(const std::string& text, float& v) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size() &&
-           std::isfinite(v);
+    double d = 0.0;
+    if (!ParseDecimal(text, d)) return false;
+    v = static_cast<float>(d);
+    return std::isfinite(v);
 }
 
 }  // namespace

@@ -13,6 +13,23 @@
 
 namespace app {
 
+std::string JsonText(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
 std::string GameStateJson(host::World& world) {
     std::string json =
         "{\"frame\":" + std::to_string(world.time().frameCount()) + ",\"scene\":\"" +

@@ -14,6 +14,8 @@ class World;
 namespace app {
 
 std::string GameStateJson(host::World& world);
+// The text as a JSON string, quotes and control characters escaped.
+std::string JsonText(const std::string& text);
 // The scene is active and the loader's curtain has lifted, so taps reach it.
 bool SceneReady(host::World& world, const std::string& scene);
 ScriptRunner::Probe GameProbe();

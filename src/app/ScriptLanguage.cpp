@@ -1,17 +1,16 @@
 #include "app/ScriptLanguage.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
+
+#include "app/DecimalText.h"
 
 namespace app {
 namespace {
 
 std::optional<double> Number(std::string_view s) {
     double v = 0.0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (!ParseDecimal(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

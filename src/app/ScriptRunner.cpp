@@ -5,35 +5,13 @@
 #include <istream>
 #include <ostream>
 
-#include "host/Camera.h"
-#include "host/RectTransform.h"
-#include "host/SceneObject.h"
+#include "app/GameState.h"
+#include "app/ObjectLookup.h"
 #include "host/Screen.h"
 #include "host/SettingsStore.h"
-#include "host/Text.h"
 #include "host/World.h"
 
 namespace app {
-namespace {
-
-std::string JsonText(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-}  // namespace
 
 ScriptRunner::ScriptRunner(host::World& world, headless::HeadlessDriver& driver, std::ostream& out,
                            Probe probe)
@@ -71,15 +49,7 @@ host::Vec2 ScriptRunner::ScreenScale() const {
 }
 
 std::optional<host::Vec2> ScriptRunner::PositionOf(const std::string& name) const {
-    host::SceneObject* object = world_.FindObject(name);
-    if (!object) return std::nullopt;
-    if (auto* rect = object->GetComponent<host::RectTransform>())
-        return rect->screenRect().center();
-    host::Camera* camera = host::Camera::main(world_);
-    if (!camera) return std::nullopt;
-    const host::Vec3 p = camera->WorldToScreenPoint(object->position());
-    if (p.z <= 0.0f) return std::nullopt;  // behind the camera
-    return host::Vec2(p.x, p.y);
+    return ScreenPositionOf(world_, name);
 }
 
 std::optional<host::Vec2> ScriptRunner::Resolve(const ScriptPoint& point) const {
@@ -216,9 +186,8 @@ void ScriptRunner::PrintCommand(const ScriptCommand& c) {
             break;
         }
         case Verb::PrintText: {
-            const host::SceneObject* found = world_.FindObject(c.name);
-            const host::Text* text = found ? found->GetComponentInChildren<host::Text>() : nullptr;
-            Print(object + ",\"text\":" + (text ? JsonText(text->text) : "null") + "}");
+            const auto text = ShownText(world_, c.name);
+            Print(object + ",\"text\":" + (text ? JsonText(*text) : "null") + "}");
             break;
         }
         default:

@@ -9,10 +9,11 @@
 //   }
 //   StartRoutine(Fade());
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "host/Coroutine.h"
 
 namespace host {
 
@@ -35,14 +36,14 @@ public:
         // What escaped the routine's body; the scheduler stops the game on it.
         std::exception_ptr failure;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(CoroutineHandle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
     Routine& operator=(Routine&&) = delete;

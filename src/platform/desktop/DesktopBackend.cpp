@@ -3,17 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "host/Camera.h"
-#include "host/Cameras.h"
-#include "host/Input.h"
-#include "host/Screen.h"
-#include "host/ScreenCapture.h"
-#include "host/Texture.h"
 #include "host/World.h"
 #include "platform/desktop/FontLocator.h"
 #include "platform/desktop/StderrCapture.h"
 #include "platform/shared/FrameRenderer.h"
-#include "platform/shared/InputFeed.h"
+#include "platform/shared/WorldPresenter.h"
 
 namespace desktop {
 
@@ -51,9 +45,9 @@ void DesktopBackend::Close() {
 }
 
 void DesktopBackend::Attach(host::World& world) {
-    if (world_ == &world) return;
+    if (presenter_ && &presenter_->world() == &world) return;
     Detach();
-    world_ = &world;
+    if (!renderer_) return;
     if (wantSound_ && sound_.silent()) {
         // Without a sound card the sound libraries say so on standard error, line after line;
         // those lines belong in the log with the rest of the diagnostics.
@@ -61,34 +55,20 @@ void DesktopBackend::Attach(host::World& world) {
         sound_.Open(world.log());
         for (const std::string& line : libraries.Finish()) world.log().Write(line);
     }
-    world.Get<host::Cameras>().SetRenderer([this](host::Camera& camera) {
-        if (renderer_ && world_) renderer_->DrawCamera(*world_, camera);
-    });
-    world.Get<host::ScreenCapture>().SetReader([this](host::Texture& into) {
-        if (renderer_) renderer_->ReadScreen(into, window_.pixelWidth(), window_.pixelHeight());
-    });
-    world.Get<host::Screen>().SetSize(window_.pixelWidth(), window_.pixelHeight());
+    presenter_ = std::make_unique<WorldPresenter>(world, *renderer_, sound_, window_.pixelWidth(),
+                                                  window_.pixelHeight());
 }
 
 void DesktopBackend::Detach() {
-    if (!world_) return;
-    world_->Get<host::Cameras>().SetRenderer({});
-    world_->Get<host::ScreenCapture>().SetReader({});
-    world_ = nullptr;
+    presenter_.reset();
 }
 
 void DesktopBackend::RunFrame(float seconds) {
-    if (!world_ || !renderer_) return;
+    if (!presenter_) return;
     const auto start = std::chrono::steady_clock::now();
     window_.PollEvents();
-    InputFeed::Deliver(window_.TakeEvents(), world_->Get<host::Input>());
-    host::Screen& screen = world_->Get<host::Screen>();
-    if (screen.width() != window_.pixelWidth() || screen.height() != window_.pixelHeight())
-        screen.SetSize(window_.pixelWidth(), window_.pixelHeight());
-    const int width = window_.pixelWidth(), height = window_.pixelHeight();
-    world_->RunFrame(seconds, [&] { renderer_->DrawFrame(*world_, width, height); });
-    sound_.Sync(*world_);
-    renderer_->Sweep();
+    presenter_->RunFrame(seconds, window_.TakeEvents(), window_.pixelWidth(),
+                         window_.pixelHeight());
     // A software renderer has finished the frame's pixels when the swap returns.
     window_.SwapBuffers();
     if (governed_) {

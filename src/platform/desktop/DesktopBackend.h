@@ -29,6 +29,7 @@ namespace desktop {
 
 class FrameRenderer;
 class GlyphAtlas;
+class WorldPresenter;
 
 class DesktopBackend {
 public:
@@ -80,7 +81,7 @@ private:
     DesktopWindow window_;
     std::unique_ptr<FrameRenderer> renderer_;
     SoundPlayer sound_;
-    host::World* world_ = nullptr;
+    std::unique_ptr<WorldPresenter> presenter_;
     std::string error_;
     std::string context_;
     bool wantSound_ = true;

@@ -1,0 +1,30 @@
+#pragma once
+// Files in the browser's persistent storage. The folder under `kMount` is emscripten's IDBFS:
+// files live in memory and a sync copies the folder's changes to IndexedDB in one transaction,
+// so a killed tab leaves IndexedDB with the state of the last finished sync. Every replace
+// and rename is made in memory exactly as on a POSIX disk (temporary file, then rename), then
+// synced; syncs never overlap, one that is asked for during another follows it. The page sees
+// the syncs' progress in Module.qvSync (running, again, done, failed).
+
+#include "host/FileStore.h"
+#include "platform/posix/PosixFileStore.h"
+
+namespace web {
+
+class WebFileStore final : public host::FileStore {
+public:
+    static constexpr const char* kMount = "/data";
+
+    ReadResult Read(const std::filesystem::path& file, std::size_t maxBytes) override;
+    std::string Replace(const std::filesystem::path& file, std::string_view bytes) override;
+    std::string Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    bool Exists(const std::filesystem::path& file) override;
+    int RemoveStaleTemporaries(const std::filesystem::path& file) override;
+
+private:
+    static void Persist();
+
+    posix::PosixFileStore memory_;
+};
+
+}  // namespace web

@@ -1,0 +1,12 @@
+// Runs before the game's main: the settings folder is mounted on the browser's IndexedDB and
+// filled from it, so the game reads its progress as files (see WebFileStore).
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function() {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('qv-settings');
+  FS.syncfs(true, function(error) {
+    if (error) console.warn('browser storage could not be read: ' + error);
+    removeRunDependency('qv-settings');
+  });
+});
