@@ -8,6 +8,7 @@
 #include "host/SceneObject.h"
 #include "host/Text.h"
 #include "host/Texts.h"
+#include "host/World.h"
 #include "levels/LevelController.h"
 
 namespace {

@@ -69,15 +69,18 @@ float Bump(const Vec3& p, const Vec3& centre, float radius) {
 // little light reaches: under the chin and nose, the eye sockets, the neck.
 host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
     Vec3 c(1.0f);
-    if (FaceRegions::IsBeard(FaceRegions::Classify(p, n))) c *= Vec3(0.88f, 0.85f, 0.87f);
+    if (FaceRegions::IsBeard(FaceRegions::Classify(p, n))) c *= Vec3(0.91f, 0.89f, 0.9f);
     if (FaceRegions::IsScalp(FaceRegions::Classify(p, n))) c *= Vec3(0.93f, 0.9f, 0.9f);
     for (float s : {-1.0f, 1.0f}) {
-        c = glm::mix(c, c * Vec3(1.03f, 0.9f, 0.88f), Bump(p, Vec3(s * 0.045f, -0.01f, 0.06f), 0.02f));
-        c *= 1.0f - 0.22f * Bump(p, Vec3(s * HeadShape::kEyeX, HeadShape::kEyeY + 0.003f,
-                                         HeadShape::kEyeZ - 0.004f), 0.017f);
+        c = glm::mix(c, c * Vec3(1.03f, 0.9f, 0.88f),
+                     Bump(p, Vec3(s * 0.045f, -0.01f, 0.06f), 0.02f));
+        c *= 1.0f - 0.18f * Bump(p,
+                                 Vec3(s * (HeadShape::kEyeX + 0.003f), HeadShape::kEyeY + 0.003f,
+                                      HeadShape::kEyeZ - 0.004f),
+                                 0.013f);
     }
     c = glm::mix(c, c * Vec3(1.03f, 0.84f, 0.82f), Bump(p, Vec3(0.0f, -0.012f, 0.1f), 0.014f));
-    c *= 1.0f - 0.3f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.004f, 0.085f), 0.008f);
+    c *= 1.0f - 0.15f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.008f, 0.085f), 0.007f);
     // Under the jaw the neck is in the head's own shadow.
     const float underJaw = glm::clamp((HeadShape::kChinY + 0.01f - p.y) / 0.04f, 0.0f, 1.0f) *
                            glm::clamp(-n.y * 1.5f + 0.6f, 0.0f, 1.0f);

@@ -22,8 +22,8 @@ std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
     constexpr int kStrands = 4;
     constexpr int kSides = 3;
     constexpr int kRings = 4;
-    constexpr float kRootOffset = 0.6f;
-    constexpr float kRootRadius = 0.4f;
+    constexpr float kRootOffset = 0.66f;
+    constexpr float kRootRadius = 0.34f;
     MeshBuilder b;
     for (int s = 0; s < kStrands; ++s) {
         const float angle = (static_cast<float>(s) + 0.5f) * 2.0f * host::kPi / kStrands;
@@ -31,8 +31,8 @@ std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
         const float sway = (s % 2 ? 1.0f : -1.0f) * 0.12f;
         auto centreAt = [&](float t) {
             // Strands draw together toward the tip and bend a little, each its own way.
-            const Vec2 c = root * (1.0f - 0.75f * t) +
-                           sway * std::sin(host::kPi * t) * Vec2(-root.y, root.x);
+            const Vec2 c =
+                root * (1.0f - 0.75f * t) + sway * std::sin(host::kPi * t) * Vec2(-root.y, root.x);
             return Vec3(c.x, -0.05f + 1.1f * t, c.y);
         };
         std::vector<std::uint32_t> previous;

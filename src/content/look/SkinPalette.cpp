@@ -13,13 +13,16 @@ using host::Vec4;
 struct Tone {
     Vec3 skin;
     Vec3 iris;
+    Vec3 brow;
+    Vec3 lip;  // times the skin
 };
 
-// Fair, warm olive and deep brown, each with its own eye colour.
+// Three different men: fair with blue eyes and sandy brows, warm olive with green eyes and
+// black brows, deep brown with dark eyes, dark brows and full-toned lips.
 const Tone kTones[SkinPalette::kToneCount] = {
-    {{0.96f, 0.78f, 0.66f}, {0.30f, 0.52f, 0.74f}},
-    {{0.83f, 0.62f, 0.44f}, {0.36f, 0.47f, 0.25f}},
-    {{0.54f, 0.36f, 0.25f}, {0.33f, 0.21f, 0.12f}},
+    {{0.96f, 0.78f, 0.66f}, {0.30f, 0.52f, 0.74f}, {0.55f, 0.36f, 0.20f}, {0.88f, 0.62f, 0.60f}},
+    {{0.83f, 0.62f, 0.44f}, {0.36f, 0.47f, 0.25f}, {0.08f, 0.06f, 0.05f}, {0.84f, 0.58f, 0.54f}},
+    {{0.54f, 0.36f, 0.25f}, {0.33f, 0.21f, 0.12f}, {0.12f, 0.08f, 0.06f}, {0.78f, 0.62f, 0.66f}},
 };
 
 }  // namespace
@@ -38,10 +41,10 @@ Vec4 SkinPalette::Color(int tone, Swatch swatch) {
             c = t.skin;
             break;
         case Swatch::Lip:
-            c = t.skin * Vec3(0.86f, 0.60f, 0.58f);
+            c = t.skin * t.lip;
             break;
         case Swatch::Brow:
-            c = Vec3(0.20f, 0.13f, 0.09f);
+            c = t.brow;
             break;
         case Swatch::Lash:
             c = Vec3(0.12f, 0.08f, 0.06f);
