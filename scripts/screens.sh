@@ -32,7 +32,12 @@ for tool in xvfb-run import python3; do
 done
 cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DQV_BENCH=OFF -DQV_WERROR=OFF >/dev/null
-cmake --build build/game -j "$(nproc)" --target quenvale >/dev/null
+# Quiet on success; a failed build shows what the compiler said.
+if ! cmake --build build/game -j "$(nproc)" --target quenvale >build/screens-build.log 2>&1; then
+  tail -n 40 build/screens-build.log >&2
+  echo "screens.sh: the game did not build (the whole log is in build/screens-build.log)" >&2
+  exit 1
+fi
 game="$PWD/build/game/src/app/quenvale"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
