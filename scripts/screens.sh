@@ -82,8 +82,8 @@ S() { printf 'print key SHOT:%s\nwait 1.2s\n' "$1"; }
 # pattern (in order): "pattern=>name" ...
 with_shots() {
   local file="$1"; shift
-  awk -v specs="$(printf '%s\n' "$@")" '
-    BEGIN { n = split(specs, s, "\n"); k = 1
+  awk -v shots="$(printf '%s\n' "$@")" '
+    BEGIN { n = split(shots, s, "\n"); k = 1
             for (i = 1; i <= n; i++) { split(s[i], p, "=>"); pat[i] = p[1]; nm[i] = p[2] } }
     { print }
     k <= n && index($0, pat[k]) == 1 { printf "print key SHOT:%s\nwait 1.2s\n", nm[k]; k++ }
