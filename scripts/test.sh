@@ -54,25 +54,43 @@ echo "== 3/4 fuzz (bounded)"
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_UNITY=ON \
       -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >>build/fuzz.log
 step build build/fuzz.log cmake --build build/fuzz -j "$jobs" --target fuzz_all
-# Each fuzzer runs for QV_FUZZ_SECONDS (20 by default: nine of them take about three minutes)
-# and reports one line: its runs and its result. A failure shows the fuzzer's own report.
-for f in build/fuzz/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
+# Each fuzzer runs for QV_FUZZ_SECONDS (20 by default), as many at once as there are jobs (each
+# is single-threaded), and reports one line: its runs and its result. A failure shows the
+# fuzzer's own report.
+fuzz_one() {
+  local f=$1 name corpus
   name=$(basename "$f")
   corpus="build/fuzz/corpus-$name"
   mkdir -p "$corpus"
   [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
-  report="build/fuzz/$name.log"
   if "$f" -max_total_time="${QV_FUZZ_SECONDS:-20}" -timeout=5 -rss_limit_mb=2048 \
-       -artifact_prefix="build/fuzz/$name-" "$corpus" >"$report" 2>&1; then
-    runs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$report" | tail -n 1)
+       -artifact_prefix="build/fuzz/$name-" "$corpus" >"build/fuzz/$name.log" 2>&1; then
+    echo 0 >"build/fuzz/$name.status"
+  else
+    echo 1 >"build/fuzz/$name.status"
+  fi
+}
+fuzzers=()
+for f in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_one "$f" &
+  fuzzers+=("$(basename "$f")")
+done
+wait
+fuzz_failed=0
+for name in "${fuzzers[@]}"; do
+  report="build/fuzz/$name.log"
+  if [ "$(cat "build/fuzz/$name.status" 2>/dev/null)" = 0 ]; then
+    runs=$(grep -a -o 'Done [0-9]* runs in [0-9]* second' "$report" | tail -n 1 || true)
     echo "-- $name: ${runs:-no run count}s, no failure"
   else
     echo "-- $name: FAILED (report below, inputs in build/fuzz/$name-*)"
     tail -n 40 "$report"
-    exit 1
+    fuzz_failed=1
   fi
 done
+[ "$fuzz_failed" = 0 ] || exit 1
 
 echo "== 4/4 web build and browser test"
 # The icons come from the optimised build above; the browser is the distribution's Chromium.
