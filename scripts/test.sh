@@ -42,18 +42,22 @@ step build build/test.log cmake --build build/test -j "$jobs"
 step tests build/test.log ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 echo "== 2/4 build and test under ASan + UBSan"
+# One clang build serves the sanitizer tests and the fuzz targets: the libraries also carry
+# the fuzzers' coverage hooks, which the tests' sanitizer runtime answers with no-ops. -O1
+# keeps every check and runs the tests several times faster than -O0.
 : >build/sanitize.log
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-      -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >>build/sanitize.log
+# A folder configured for another compiler (g++ made it before) is started afresh.
+grep -qs '^CMAKE_CXX_COMPILER:.*clang++$' build/sanitize/CMakeCache.txt || rm -rf build/sanitize
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >>build/sanitize.log
 step build build/sanitize.log cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   step tests build/sanitize.log ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 echo "== 3/4 fuzz (bounded)"
-: >build/fuzz.log
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_UNITY=ON \
-      -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF >>build/fuzz.log
-step build build/fuzz.log cmake --build build/fuzz -j "$jobs" --target fuzz_all
+# The fuzz targets come from the sanitizer build above; their corpora, reports and any
+# failing inputs go to build/fuzz/.
+mkdir -p build/fuzz
 # Each fuzzer runs for QV_FUZZ_SECONDS (20 by default), as many at once as there are jobs (each
 # is single-threaded), and reports one line: its runs and its result. A failure shows the
 # fuzzer's own report.
@@ -71,7 +75,7 @@ fuzz_one() {
   fi
 }
 fuzzers=()
-for f in build/fuzz/fuzz/fuzz_*; do
+for f in build/sanitize/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   fuzz_one "$f" &

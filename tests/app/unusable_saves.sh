@@ -37,7 +37,8 @@ fresh endless-link
 ln -s /dev/zero "$data/settings.txt"
 # Should the game read the link's endless bytes after all, it meets a memory cap instead of
 # taking the machine's memory: the sanitizers' own under their allocator, else the shell's.
-if ldd "$game" 2>/dev/null | grep -q libasan; then
+# AddressSanitizer is linked in as a library (g++) or into the game itself (clang).
+if nm -D "$game" 2>/dev/null | grep -w __asan_init >/dev/null; then
   (export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=1024"; play; exit $rc)
 else
   (ulimit -v 2000000; play; exit $rc)
