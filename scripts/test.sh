@@ -49,7 +49,8 @@ echo "== 2/4 build and test under ASan + UBSan"
 # A folder configured for another compiler (g++ made it before) is started afresh.
 grep -qs '^CMAKE_CXX_COMPILER:.*clang++$' build/sanitize/CMakeCache.txt || rm -rf build/sanitize
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF -DQV_UNITY=ON >>build/sanitize.log
+      -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQV_SANITIZE=ON -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_DESKTOP=OFF \
+      -DQV_UNITY=ON >>build/sanitize.log
 step build build/sanitize.log cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   step tests build/sanitize.log ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
