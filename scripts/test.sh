@@ -14,7 +14,7 @@ progress() {
   awk -v label="$1" '
     function tick(done, total,  pct) {
       pct = int(100 * done / total)
-      if (pct >= next_pct) { printf "   %-6s %3d%%  %d of %d\n", label, pct, done, total; next_pct = pct - pct % 10 + 10 }
+      if (pct >= next_pct) { printf "   %-6s %3d%%  %d of %d\n", label, pct, done, total; fflush(); next_pct = pct - pct % 10 + 10 }
     }
     /^\[[0-9]+\/[0-9]+\] / { split(substr($1, 2), n, "/"); tick(n[1] + 0, n[2] + 0); next }
     /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: .* Passed / { split($1, n, "/"); tick(n[1] + 0, n[2] + 0); next }
