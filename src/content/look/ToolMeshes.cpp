@@ -202,7 +202,7 @@ std::shared_ptr<host::Mesh> ColorBrush() {
              {0.0048f, 0.11f},
              {0.0035f, 0.135f},
              {0.0f, 0.138f}},
-            Palette::kPlasticRed, Vec3(0), 14);
+            Palette::kPlasticBlack, Vec3(0), 14);
     return p.Build("COLORTOOL");
 }
 
