@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/LookWorld.h"
 #include "content/MenuScenesFixture.h"
+#include "content/MenuScreens.h"
 #include "content/scenes/GameplayScenes.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/ui/TextTable.h"
@@ -57,6 +59,7 @@ TEST(TextTableTest, TheLocaleChoosesUnlessThePlayerHasChosen) {
 class InEnglish : public MenuScenesFixture {
 protected:
     InEnglish() {
+        LookWorld::RegisterModels(world);
         content::RegisterGameplayScenes(world);
         world.Get<host::Texts>().SetLanguage(host::Language::English);
     }
@@ -87,8 +90,7 @@ protected:
 
 TEST_F(InEnglish, EveryScreenShowsNoChinese) {
     Boot();
-    std::vector<std::string> scenes = {"MainMenu", "LevelSelection", "Shop", "LevelTask",
-                                       "Task Complete", "Animation", "WelDoneScene"};
+    std::vector<std::string> scenes = kMenuScreens;
     for (const GameplaySceneRow& row : GameplaySceneTable::All()) scenes.push_back(row.name);
     int texts = 0;
     for (const std::string& scene : scenes) {
