@@ -159,14 +159,15 @@ level1() {
   printf 'wait 4s\n'; S 19-results-level-1
 }
 
-# A pass and a fail of level 2's goatee, a stroke half way, and the tool pop-up.
+# A pass and a fail of level 2's goatee: the approach, the razor out, the results counting up
+# and counted.
 goatee() {
   local file="$1" tag="$2"
   with_shots "$file" \
     "until-scene LongBeardcutWithRazor=>20-$tag-approach" \
     "tap @RAZOR_1_Button=>21-$tag-razor-out" \
-    "until-scene \"Task Complete\"=>22-$tag-results-counting"
-  printf 'wait 4s\n'; S "23-$tag-results"
+    "until-scene \"Task Complete\"=>22-$tag-results-counting" \
+    "wait 4s=>23-$tag-results"
 }
 
 # Level 3: cut, task list with the cut done, the wash step by step, the towel's pop-up.
@@ -387,8 +388,8 @@ for lang in "${lang_list[@]}"; do
     IFS=: read -r level page name <<<"$entry"
     tag=$(printf 'level%02d-%s' "$level" "$name")
     scene "$level" "$page" "$tag" >"$work/$tag.txt"
-    # shellcheck disable=SC2046
-    save "$work/$lang-$tag" $(unlocked 40 5000)
+    # shellcheck disable=SC2046,SC2086
+    save "$work/$lang-$tag" $(unlocked 40 5000) $owned
     shoot "$lang" scenes "$work/$tag.txt" "$work/$lang-$tag"
   done
   later_assets "$work/later-assets"
