@@ -243,13 +243,16 @@ void main() {
 }
 )";
 
-// The scene's picture spread over the screen, its stair-stepped edges smoothed on the way
-// (a cut-down FXAA): a pixel whose neighbours differ in brightness is blended along the edge
-// they make, so it costs one pass at screen size however small the picture was drawn.
-constexpr const char* kSmoothVertex = R"(
+// The scene's picture with its stair-stepped edges smoothed (a cut-down FXAA): a pixel whose
+// neighbours differ in brightness is blended along the edge they make. It runs at the
+// picture's own size; a picture drawn smaller is then stretched over the screen by the plain
+// look-up below, which costs a software renderer a fraction of the smoothing per pixel.
+constexpr const char* kFullScreenVertex = R"(
 out vec2 vUv;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(0.0, 1.0),
+                                 vec2(0.0, 1.0), vec2(1.0, 0.0), vec2(1.0, 1.0));
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 corner = kCorners[gl_VertexID];
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
@@ -284,6 +287,15 @@ void main() {
                                texture(uPicture, vUv + dir * 0.5).rgb);
     float lb = Luma(b);
     fragColor = vec4(lb < lo || lb > hi ? a : b, 1.0);
+}
+)";
+
+constexpr const char* kStretchFragment = R"(
+in vec2 vUv;
+uniform sampler2D uPicture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uPicture, vUv);
 }
 )";
 
@@ -345,7 +357,8 @@ bool ShaderLibrary::Build(std::string& error) {
         {&mirror, "mirror", surface, kMirrorFragment},
         {&particle, "particle", kParticleVertex, kParticleFragment},
         {&ui, "ui", kUiVertex, kUiFragment},
-        {&smooth, "smooth", kSmoothVertex, kSmoothFragment},
+        {&smooth, "smooth", kFullScreenVertex, kSmoothFragment},
+        {&stretch, "stretch", kFullScreenVertex, kStretchFragment},
     };
     for (const Recipe& r : recipes) {
         *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);
