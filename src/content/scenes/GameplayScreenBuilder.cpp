@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScreenBuilder.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
@@ -44,6 +45,13 @@ constexpr float kButtonGap = 170.0f;
 // Buttons the strip shows at once.
 constexpr int kVisibleButtons = 5;
 
+// A dark rounded plate a caption sits on; touches pass through it.
+void Plate(UiKit& kit, host::SceneObject& parent, std::string name, host::Vec2 at,
+           host::Vec2 size) {
+    const host::Vec4 colour = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
+    kit.Panel(parent, std::move(name), at, size, colour, size.y * 0.5f).raycastTarget = false;
+}
+
 }  // namespace
 
 const std::vector<GameplayScreenBuilder::Price>& GameplayScreenBuilder::Prices() {
@@ -59,9 +67,8 @@ GameplayScreenBuilder::GameplayScreenBuilder(host::Scene& scene, host::World& wo
                                              GamePlay& gamePlay)
     : scene_(scene), world_(world), row_(row), manager_(manager), gamePlay_(gamePlay) {}
 
-GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
+host::SceneBuild GameplayScreenBuilder::Build(Result& result) {
     UiKit kit(world_);
-    Result result;
     host::SceneObject& canvas = UiKit::Canvas(scene_, "GameplayCanvas", 10);
 
     // The in-play panel is shown when the approach ends.
@@ -69,7 +76,8 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     panel.SetActive(false);
     gamePlay_.gamePlayPanel = &panel;
     BuildTopBar(kit, canvas, panel);
-    BuildToolBar(kit, panel, result);
+    co_await BuildToolBar(kit, panel, result);
+    co_await host::NextSlice{};
 
     if (row_.kind == GameplaySceneRow::Kind::FreeMode) {
         BuildFreeModeExits(kit, panel, result);
@@ -82,11 +90,15 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
         BuildColorPanel(kit, canvas, result);
     gamePlay_.colorChoosePanel = result.colorPanel;
+    co_await host::NextSlice{};
     BuildPause(kit, canvas);
     BuildTimeUp(kit, canvas);
     if (row_.kind == GameplaySceneRow::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
+    co_await host::NextSlice{};
     BuildTutorial(kit, canvas, result);
+    co_await host::NextSlice{};
     BuildPopUps(kit, canvas);
+    co_await host::NextSlice{};
 
     // While the camera comes in, the player learns that a tap hurries it.
     host::Image& skip =
@@ -113,7 +125,6 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
                     [&cheer, line = world_.Get<host::Texts>()("太棒了!")](float) { cheer.text = line; });
     banner.AddTransition("Idle", "Cheer", {{"TaskComplete", Test::IsTrue, 0}});
     result.taskAnimator = &banner;
-    return result;
 }
 
 void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
@@ -121,8 +132,11 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     // The level caption and the goal picture on the left; the card is always shown so the
     // player can study the goal during the approach.
     leftPanel_ = &UiKit::Element(canvas, "LeftPanel", {-760.0f, 280.0f}, {360.0f, 480.0f});
+    // Captions over the room sit on plates like the coin pill's: the wall behind them is
+    // light or dark by the screen's shape, and a plate reads on either.
+    Plate(kit, *leftPanel_, "LevelPlate", {0.0f, 200.0f}, {320.0f, 84.0f});
     gamePlay_.levelNoText = &UiKit::Label(*leftPanel_, "LevelText", "", {0.0f, 200.0f},
-                                          {340.0f, 70.0f}, 52, Palette::kInk);
+                                          {300.0f, 70.0f}, 52, Palette::kCard);
     host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, -20.0f}, {320.0f, 340.0f});
     taskCard_ = &card.object();
     auto& picture = UiKit::Stretch(*taskCard_, "TaskImage").AddComponent<host::Image>();
@@ -158,8 +172,9 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     gamePlay_.taskPanelOverlay = &overlay;
 
     // Clock, coins and pause along the top of the play panel.
+    Plate(kit, panel, "TimerPlate", {0.0f, 470.0f}, {260.0f, 96.0f});
     host::Text& clock =
-        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kInk);
+        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kCard);
     auto& timer = panel.AddComponent<Timer>();
     timer.timerText = &clock;
     gamePlay_.timeScript = &timer;
@@ -169,7 +184,8 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
         .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
 }
 
-void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result) {
+host::SceneBuild GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel,
+                                                     Result& result) {
     const float width = kButtonGap * static_cast<float>(kVisibleButtons);
     kit.Panel(panel, "ToolBarBack", {0.0f, -430.0f}, {width + 280.0f, 200.0f}, Palette::kCardEdge,
               48.0f);
@@ -181,6 +197,8 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
 
     const float first = -0.5f * width + 0.5f * kButtonGap;
     for (size_t i = 0; i < row_.toolBar.size(); ++i) {
+        // Each tool's picture is painted the first time a bar shows it.
+        co_await host::NextSlice{};
         const Tool tool = row_.toolBar[i];
         const std::string name = Utility::ToolName(tool);
         host::Button& button = kit.PictureButton(
@@ -225,10 +243,11 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
 void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     const host::Vec2 at{0.0f, 385.0f};
     const host::Vec2 size{560.0f, 40.0f};
+    Plate(kit, panel, "MeterPlate", at + host::Vec2(-10.0f, 0.0f), {size.x + 420.0f, 76.0f});
     UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
                  at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
-                 Palette::kInk);
-    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kWoodDark, 28.0f)
+                 Palette::kCard);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kInk, 28.0f)
         .raycastTarget = false;
     host::Image& bar = kit.Panel(panel, "MeterBar", at, size, Palette::kGold, 20.0f);
     bar.raycastTarget = false;
@@ -245,7 +264,7 @@ void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     meter.below = Palette::kGold;
     meter.passing = Palette::kGreen;
     meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
-                                  {140.0f, 60.0f}, 44, Palette::kInk);
+                                  {140.0f, 60.0f}, 44, Palette::kCard);
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
