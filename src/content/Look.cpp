@@ -48,14 +48,17 @@ void Look::RegisterSounds(host::Resources& resources) const {
 
 void Look::RegisterGoalPictures(host::Resources& resources, host::Log& log) const {
     // The customer of the pictures wears the first face and a cape in the cloth's colour.
-    const auto palette = SkinPalette::MakeTexture(1);
     const auto cape = resources.Load<host::Material>("Material/Cloth");
-    const GoalPictureRenderer renderer(
-        {{meshes_.at("Mesh/Head").get(), palette.get()},
-         {meshes_.at("Mesh/Eyes").get(), palette.get()},
-         {meshes_.at("Mesh/Cloth").get(), nullptr,
-          cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f)}});
-    GoalPictures pictures(renderer, [this](std::string_view style) { return LayoutOf(style); });
+    const host::Vec3 capeColour = cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f);
+    GoalPictures pictures(
+        [head = meshes_.at("Mesh/Head"), eyes = meshes_.at("Mesh/Eyes"),
+         cloth = meshes_.at("Mesh/Cloth"), capeColour] {
+            const auto palette = SkinPalette::MakeTexture(1);
+            return GoalPictureRenderer({{head.get(), palette.get()},
+                                        {eyes.get(), palette.get()},
+                                        {cloth.get(), nullptr, capeColour}});
+        },
+        [this](std::string_view style) { return LayoutOf(style); });
     pictures.Register(resources, log);
 }
 

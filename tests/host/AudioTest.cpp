@@ -45,6 +45,27 @@ TEST(AudioClipTest, LengthIsFramesOverSampleRate) {
         << "a bad rate does not divide by 0";
 }
 
+// A clip made on first use plays out its promised length without being made, and is made
+// once, by the first reader of its samples.
+TEST_F(AudioTest, AClipMadeOnFirstUseIsMadeOnceAndOnlyWhenItsSamplesAreRead) {
+    int made = 0;
+    const auto clip = std::make_shared<AudioClip>("music", 100, 2, 30, [&made] {
+        ++made;
+        return std::vector<float>(60, 0.25f);
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.3f);
+    source->SetClip(clip);
+    source->Play();
+    driver.Step(4);
+    EXPECT_FALSE(source->isPlaying()) << "stopped at its promised end";
+    EXPECT_EQ(made, 0) << "playing in the model needs no samples";
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(clip->samples(), std::vector<float>(60, 0.25f));
+    EXPECT_EQ(&clip->samples(), &clip->samples());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->made());
+}
+
 TEST_F(AudioTest, AOneShotStopsByItselfAfterItsLength) {
     source->SetClip(Clip("razor", 0.35f));
     source->Play();

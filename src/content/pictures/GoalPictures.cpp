@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <tuple>
 
 #include "content/levels/JsonText.h"
@@ -33,6 +34,24 @@ std::string TagOf(const std::string& targetPath) {
 }
 
 }  // namespace
+
+// The renderer every picture is painted by, set up when the first is painted.
+class GoalPictures::Studio {
+public:
+    explicit Studio(RendererMaker make) : make_(std::move(make)) {}
+
+    const GoalPictureRenderer& renderer() {
+        if (!renderer_) renderer_.emplace(make_());
+        return *renderer_;
+    }
+
+private:
+    RendererMaker make_;
+    std::optional<GoalPictureRenderer> renderer_;
+};
+
+GoalPictures::GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts)
+    : studio_(std::make_shared<Studio>(std::move(makeRenderer))), layouts_(std::move(layouts)) {}
 
 std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJson) {
     std::vector<Task> out;
@@ -114,7 +133,14 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
             if (wet && layout)
                 for (size_t i = 0; i < layout->size(); i += 5)
                     drops.push_back((*layout)[i].position);
-            sprite = host::Sprite::FromTexture(renderer_.Draw(strokes, drops));
+            auto picture = std::make_shared<host::Texture>(
+                GoalPictureRenderer::kSize, GoalPictureRenderer::kSize,
+                host::Texture::Format::RGBA32, false,
+                [studio = studio_, strokes = std::move(strokes),
+                 drops = std::move(drops)](std::vector<std::uint8_t>& pixels) {
+                    pixels = std::move(studio->renderer().Draw(strokes, drops)->pixels());
+                });
+            sprite = host::Sprite::FromTexture(std::move(picture));
             sprite->name = task.spritePath;
             sprite->texture->name = task.spritePath;
         }

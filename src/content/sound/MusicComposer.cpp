@@ -72,6 +72,14 @@ Song SongOf(int number) {
     }
 }
 
+float BeatSeconds(const Song& song) {
+    return 60.0f / static_cast<float>(song.bpm);
+}
+
+float BarSeconds(const Song& song) {
+    return BeatSeconds(song) * static_cast<float>(song.beats);
+}
+
 std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x45d9f3bU;
@@ -173,13 +181,17 @@ private:
 
 }  // namespace
 
-std::shared_ptr<host::AudioClip> MusicComposer::Track(const Wavetables& tables, int number) {
-    if (number < 1 || number > kTrackCount) number = 1;
+float MusicComposer::Seconds(int number) {
     const Song song = SongOf(number);
-    const float beat = 60.0f / static_cast<float>(song.bpm);
-    const float barLength = beat * static_cast<float>(song.beats);
+    return BarSeconds(song) * static_cast<float>(song.chords.size());
+}
+
+ClipSynth MusicComposer::Track(const Wavetables& tables, int number) {
+    const Song song = SongOf(number);
+    const float beat = BeatSeconds(song);
+    const float barLength = BarSeconds(song);
     const int bars = static_cast<int>(song.chords.size());
-    ClipSynth synth(tables, barLength * static_cast<float>(bars), song.seed);
+    ClipSynth synth(tables, Seconds(number), song.seed);
 
     const ClipSynth::Envelope pad{0.15f, 0.4f, 0.55f, 0.35f};
     const ClipSynth::Envelope stab{0.005f, 0.25f, 0.0f, 0.12f};
@@ -256,7 +268,7 @@ std::shared_ptr<host::AudioClip> MusicComposer::Track(const Wavetables& tables, 
     }
     synth.Echo(beat * 0.75f, 0.22f);
     synth.Normalize(0.8f);
-    return synth.ToClip("Music " + std::to_string(number));
+    return synth;
 }
 
 }  // namespace content

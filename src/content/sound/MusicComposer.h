@@ -4,10 +4,8 @@
 // the chords (the same melody every run: phrases A A' B A, ending on the home note so the
 // loop closes).
 
-#include <memory>
-
+#include "content/sound/ClipSynth.h"
 #include "content/sound/Wavetables.h"
-#include "host/AudioClip.h"
 
 namespace content {
 
@@ -16,7 +14,9 @@ public:
     static constexpr int kTrackCount = 3;
 
     // Track 1..kTrackCount; any other number gives track 1.
-    static std::shared_ptr<host::AudioClip> Track(const Wavetables& tables, int number);
+    static ClipSynth Track(const Wavetables& tables, int number);
+    // Its length, known without composing it.
+    static float Seconds(int number);
 };
 
 }  // namespace content
