@@ -14,14 +14,14 @@
 //              colour 0 is the natural material
 //   Material   "Material/Tool", "Material/Room" (white, for the vertex-coloured models),
 //              "Material/Steel", "Material/Chrome", "Material/Plastic <Black|White|Red|Blue>",
-//              "Material/Cloth" ("_Diffusecolor"), "Material/MirrorGlass", "Material/Coin",
+//              "Material/Cloth" ("_Diffusecolor"), "Material/MirrorGlass",
 //              "Material/WaterDrop", "Material/Foam", "Material/Scratch", "Material/HairFall",
 //              "Material/Spray" (MaterialLibrary.h)
 //   Mesh       "Mesh/Head" (blend shape 0 "EyesClosed", 1 "Pain"), "Mesh/Eyes", "Mesh/Tuft",
-//              "Mesh/Sphere", "Mesh/Box", "Mesh/Quad", "Mesh/Cylinder", "Mesh/WaterDrop",
+//              "Mesh/Sphere", "Mesh/Box", "Mesh/WaterDrop" (the wash's drops),
 //              "Mesh/Tool/<Tool name>" and "Mesh/Tool/COLORTOOL_Tip" (ToolMeshes.h),
-//              "Mesh/Room/Floor|Wall|Chair|MirrorFrame", "Mesh/Cloth", "Mesh/Torso",
-//              "Mesh/Newspaper", "Mesh/Coin" (RoomMeshes.h)
+//              "Mesh/Room/<Floor|Wall|Chair|MirrorFrame|MirrorGlass|Shelf|Poster|Lamp|Window|
+//              Bench|Door>", "Mesh/Cloth", "Mesh/Torso", "Mesh/Newspaper" (RoomMeshes.h)
 //   AudioClip  "Sound/<name>" (SoundLibrary.h; the sound controller's tool list is
 //              SoundLibrary::kToolSoundOrder)
 //   Template   "BeardStyles/<Style>", "BeardStylesWithoutCollider/<Style>" for Small_Beard,

@@ -1,5 +1,7 @@
 #include "content/Look.h"
 
+#include <cassert>
+
 #include "content/Assets.h"
 #include "content/pictures/GoalPictureRenderer.h"
 #include "content/pictures/GoalPictures.h"
@@ -22,6 +24,13 @@ Look::Look() : meshes_(MeshFactory::MakeAll()) {
             std::make_shared<const std::vector<PiecePlacement>>(PieceLayout::For(style, skin));
 }
 
+std::shared_ptr<host::Mesh> Look::MeshAt(const std::string& path) const {
+    const auto it = meshes_.find(path);
+    // The factory makes every mesh the look names here: a miss is a fault in this code.
+    assert(it != meshes_.end());
+    return it == meshes_.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<const std::vector<PiecePlacement>> Look::LayoutOf(std::string_view style) const {
     auto it = layouts_.find(style);
     return it == layouts_.end() ? nullptr : it->second;
@@ -31,7 +40,7 @@ void Look::RegisterModels(host::Resources& resources) const {
     for (const auto& [path, mesh] : meshes_) resources.Register(path, mesh);
     MaterialLibrary::Register(resources);
     for (const PieceStyle& style : StyleCatalog::All()) {
-        const PieceTemplates::Parts parts{meshes_.at("Mesh/Tuft"),
+        const PieceTemplates::Parts parts{MeshAt("Mesh/Tuft"),
                                           resources.Load<host::Material>(style.longMaterial)};
         const auto layout = LayoutOf(style.name);
         resources.Register(StyleCatalog::TemplatePath(style, true),
@@ -51,8 +60,8 @@ void Look::RegisterGoalPictures(host::Resources& resources, host::Log& log) cons
     const auto cape = resources.Load<host::Material>("Material/Cloth");
     const host::Vec3 capeColour = cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f);
     GoalPictures pictures(
-        [head = meshes_.at("Mesh/Head"), eyes = meshes_.at("Mesh/Eyes"),
-         cloth = meshes_.at("Mesh/Cloth"), capeColour] {
+        [head = MeshAt("Mesh/Head"), eyes = MeshAt("Mesh/Eyes"),
+         cloth = MeshAt("Mesh/Cloth"), capeColour] {
             const auto palette = SkinPalette::MakeTexture(1);
             return GoalPictureRenderer({{head.get(), palette.get()},
                                         {eyes.get(), palette.get()},

@@ -37,6 +37,9 @@ public:
     std::shared_ptr<const std::vector<PiecePlacement>> LayoutOf(std::string_view style) const;
 
 private:
+    // The made mesh at `path` (null, after an assert, for one the factory does not make).
+    std::shared_ptr<host::Mesh> MeshAt(const std::string& path) const;
+
     MeshFactory::MeshMap meshes_;
     std::map<std::string, std::shared_ptr<const std::vector<PiecePlacement>>, std::less<>> layouts_;
 };

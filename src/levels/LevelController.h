@@ -21,6 +21,8 @@ public:
     static inline host::Ref<LevelController> instance;
 
     std::vector<std::shared_ptr<LevelObjective>> allLevelObjective;
+    // How many levels the game has: level n is entry n - 1, so the last is level LevelCount().
+    int LevelCount() const { return static_cast<int>(allLevelObjective.size()); }
     std::shared_ptr<LevelObjective> currentLevelObjective;
     std::shared_ptr<Task> currentTask;
     int taskCounter = 0;

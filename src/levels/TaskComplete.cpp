@@ -191,7 +191,7 @@ void TaskComplete::CongoPageEnable() {
     if (state != 0 && state != 1) return;
     const auto& level = *mLevelController->currentLevelObjective;
     const bool lastTask = mLevelController->taskCounter + 1 == static_cast<int>(level.allTask.size());
-    if (level.levelNumber == 40 && lastTask && CurrentTaskPassed()) {
+    if (level.levelNumber == mLevelController->LevelCount() && lastTask && CurrentTaskPassed()) {
         store.SetInt(Utility::GAMECOMPLETE, 2);
         if (congratulationPanel) congratulationPanel->SetActive(true);
     }

@@ -9,7 +9,6 @@
 #include "menus/MenuActions.h"
 
 namespace {
-constexpr int kLevelCount = 40;
 constexpr size_t kLevelsPerPage = 10;
 
 // The button of level `level` on the pages, or of the furthest level there is when it lies
@@ -62,14 +61,23 @@ void LevelSelection::SetScissorAnim() {
     if (auto* rect = marker->GetComponent<host::RectTransform>()) rect->anchoredPosition = {0, 0};
 }
 
+int LevelSelection::LevelCount() const {
+    size_t count = 0;
+    for (const auto& page : parentOfLevel)
+        if (const host::SceneObject* buttons = page.get()) count += buttons->childCount();
+    return static_cast<int>(count);
+}
+
 void LevelSelection::UnlockAllLevel() {
-    for (int n = 1; n <= kLevelCount; ++n)
+    const int count = LevelCount();
+    for (int n = 1; n <= count; ++n)
         world().settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 1);
-    world().settings().SetInt(Utility::LAST_UNLOCKED_LEVEL, kLevelCount);
+    world().settings().SetInt(Utility::LAST_UNLOCKED_LEVEL, count);
 }
 
 void LevelSelection::LockAllLevel() {
-    for (int n = 2; n <= kLevelCount; ++n)
+    const int count = LevelCount();
+    for (int n = 2; n <= count; ++n)
         world().settings().SetInt(Utility::LEVEL_NUMBER + std::to_string(n), 0);
     world().settings().SetInt(Utility::LAST_UNLOCKED_LEVEL, 1);
 }

@@ -34,4 +34,8 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    // The levels there are: one button each on the pages, in order.
+    int LevelCount() const;
 };

@@ -33,9 +33,9 @@ TEST(Look, EveryPathTheGameLoadsResolves) {
           "Sound/TimerTick", "Sound/Music 1", "Sound/Music 2", "Sound/Music 3"})
         EXPECT_NE(r.Load<host::AudioClip>(path), nullptr) << path;
     for (const char* path :
-         {"Mesh/Head", "Mesh/Eyes", "Mesh/Tuft", "Mesh/Cloth", "Mesh/Coin", "Mesh/Room/Chair",
-          "Mesh/Room/Floor", "Mesh/Room/Wall", "Mesh/Room/MirrorFrame", "Mesh/Quad", "Mesh/Sphere",
-          "Mesh/Box", "Mesh/Torso", "Mesh/Newspaper", "Mesh/WaterDrop"})
+         {"Mesh/Head", "Mesh/Eyes", "Mesh/Tuft", "Mesh/Cloth", "Mesh/Room/Chair",
+          "Mesh/Room/Floor", "Mesh/Room/Wall", "Mesh/Room/MirrorFrame", "Mesh/Sphere", "Mesh/Box",
+          "Mesh/Torso", "Mesh/Newspaper", "Mesh/WaterDrop"})
         EXPECT_NE(r.Load<host::Mesh>(path), nullptr) << path;
     // What the styles' pieces are drawn and trimmed with.
     for (const content::PieceStyle& s : content::StyleCatalog::All()) {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "content/Assets.h"
+#include "content/look/MaterialLibrary.h"
+#include "content/look/MeshFactory.h"
 #include "host/World.h"
 
 class LookWorld {
@@ -32,5 +34,14 @@ public:
         }();
         EXPECT_TRUE(ready);
         return world;
+    }
+
+    // The look's meshes and materials in `world`, as the game registers them: what the scene
+    // builders load by path, without the piece templates, sounds and pictures that take the
+    // look its time (scenes stand in for the templates; tests that need them register it all).
+    static void RegisterModels(host::World& world) {
+        for (const auto& [path, mesh] : content::MeshFactory::MakeAll())
+            world.resources().Register(path, mesh);
+        content::MaterialLibrary::Register(world.resources());
     }
 };

@@ -14,7 +14,7 @@
 //   "Material/Steel", "Material/Chrome", "Material/Plastic <Black|White|Red|Blue>"
 //   "Material/Cloth"                       the cape ("Lit", offers "_Diffusecolor")
 //   "Material/MirrorGlass"                 "Mirror"
-//   "Material/Coin", "Material/WaterDrop", "Material/Foam", "Material/Scratch",
+//   "Material/WaterDrop", "Material/Foam", "Material/Scratch",
 //   "Material/HairFall", "Material/Spray"  (the last two "Particle")
 
 #include <memory>

@@ -79,21 +79,6 @@ MeshFactory::MeshMap MeshFactory::Primitives() {
         out["Mesh/Box"] = b.Build("Box");
     }
     {
-        MeshBuilder b;
-        b.AddSurface(1, 1, [](float u, float v, Vec3& p, Vec3& n) {
-            p = Vec3(u - 0.5f, v - 0.5f, 0.0f);
-            n = Vec3(0, 0, 1);
-        });
-        out["Mesh/Quad"] = b.Build("Quad");
-    }
-    {
-        MeshBuilder b;
-        b.AddLathe(
-            {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}},
-            20);
-        out["Mesh/Cylinder"] = b.Build("Cylinder");
-    }
-    {
         // A bead of water: round below, drawn to a short point above.
         MeshBuilder b;
         b.AddLathe({{0.0f, -0.5f},

@@ -16,8 +16,8 @@ public:
 
     // A lock of thin tapered strands one unit long up +Y, one unit in radius at the root.
     static std::shared_ptr<host::Mesh> Tuft();
-    // Unit sphere, unit cube (-0.5..0.5), a unit quad in the XY plane facing +Z, a unit
-    // cylinder (radius 0.5, y 0..1), and a water drop about one unit across.
+    // Unit sphere, unit cube (-0.5..0.5), and a water drop about one unit across, its point
+    // toward +Y.
     static MeshMap Primitives();
     // All of them, keyed by path.
     static MeshMap MakeAll();

@@ -323,24 +323,6 @@ std::shared_ptr<host::Mesh> Newspaper() {
     return kit.Build("Newspaper");
 }
 
-// Raised rims round recessed faces on both sides.
-std::shared_ptr<host::Mesh> Coin() {
-    ModelKit kit;
-    kit.Lathe(Vec3(0.0f),
-              {{0.0f, -0.045f},
-               {0.38f, -0.045f},
-               {0.40f, -0.06f},
-               {0.47f, -0.06f},
-               {0.50f, -0.04f},
-               {0.50f, 0.04f},
-               {0.47f, 0.06f},
-               {0.40f, 0.06f},
-               {0.38f, 0.045f},
-               {0.0f, 0.045f}},
-              Palette::kWhite, Vec3(90, 0, 0), 32);
-    return kit.Build("Coin");
-}
-
 }  // namespace
 
 MeshFactory::MeshMap RoomMeshes::MakeAll() {
@@ -359,7 +341,6 @@ MeshFactory::MeshMap RoomMeshes::MakeAll() {
         {"Mesh/Cloth", Cloth()},
         {"Mesh/Torso", Torso()},
         {"Mesh/Newspaper", Newspaper()},
-        {"Mesh/Coin", Coin()},
     };
 }
 

@@ -20,7 +20,6 @@
 //   "Mesh/Torso"             shoulders, arms, lap and legs of a seated person, in head space,
 //                            shoes on a floor 1.1 m below the eyes
 //   "Mesh/Newspaper"         an open newspaper held up, in head space in front of the face
-//   "Mesh/Coin"              a gold coin one unit across, its faces toward +-Z ("Material/Coin")
 
 #include "content/look/MeshFactory.h"
 

@@ -25,14 +25,16 @@ host::Vec3 FrontSkin(float x, float y) {
 
 host::SceneObject& FaceSpotsBuilder::WaterDrops(host::SceneObject& customer, const ShapeKit& kit) {
     host::SceneObject& parent = customer.CreateChild("WaterDrops");
-    const auto water = kit.Look("Material/Water", {0.6f, 0.8f, 1.0f, 0.6f});
+    const auto water = kit.Look("Material/WaterDrop", {0.6f, 0.8f, 1.0f, 0.6f});
+    const auto drop = kit.Model("Mesh/WaterDrop");
+    // The drop's mesh is about one unit across: a bead 12 mm across that a tool touches
+    // within 6 mm of its centre.
     int index = 0;
     for (float y = -0.03f; y >= -0.08f; y -= 0.023f) {
         for (float x = -0.048f; x <= 0.0481f; x += 0.024f) {
-            host::SceneObject& spot =
-                kit.Shape(parent, "Drop" + std::to_string(index++), ShapeKit::Primitive::Sphere,
-                          FrontSkin(x, y), host::Vec3(0.006f), water);
-            spot.AddComponent<host::SphereVolume>(1.0f);
+            host::SceneObject& spot = kit.Shape(parent, "Drop" + std::to_string(index++), drop,
+                                                FrontSkin(x, y), host::Vec3(0.012f), water);
+            spot.AddComponent<host::SphereVolume>(0.5f);
         }
     }
     return parent;

@@ -1,5 +1,6 @@
 #include "content/scenes/LevelSelectionSceneBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ui/FirstFrameCall.h"
@@ -19,6 +20,7 @@
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
+#include "levels/LevelController.h"
 #include "menus/Level.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelSelectionScroller.h"
@@ -73,13 +75,14 @@ void BuildLevelButton(UiKit& ui, const host::SettingsStore& store, host::SceneOb
 }
 
 host::SceneObject& BuildPage(UiKit& ui, const host::SettingsStore& store, host::SceneObject& strip,
-                             int index) {
+                             int index, int levelCount) {
     host::SceneObject& page =
         UiKit::Element(strip, "Page" + std::to_string(index + 1),
                        {static_cast<float>(index) * Builder::kPageWidth, 0.0f}, kWindow);
-    // The page holds exactly its ten buttons, in level order: the marker finds a level's
-    // button by its place on the page.
-    for (int i = 0; i < Builder::kLevelsPerPage; ++i) {
+    // The page holds its ten buttons (the last page those left), in level order: the marker
+    // finds a level's button by its place on the page.
+    for (int i = 0; i < Builder::kLevelsPerPage && index * Builder::kLevelsPerPage + i < levelCount;
+         ++i) {
         const int column = i % 5;
         const int row = i / 5;
         BuildLevelButton(ui, store, page, index * Builder::kLevelsPerPage + i + 1,
@@ -99,16 +102,19 @@ host::SceneObject& BuildMarker(UiKit& ui, host::SceneObject& canvas) {
 
 void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& canvas,
                 LevelSelection& screen) {
+    const LevelController* levels = LevelController::instance.get();
+    const int levelCount = levels ? levels->LevelCount() : 0;
+    const int pages = std::max(1, (levelCount + Builder::kLevelsPerPage - 1) / Builder::kLevelsPerPage);
     host::SceneObject& window = UiKit::Element(canvas, "Viewport", {0.0f, 20.0f}, kWindow);
     window.AddComponent<host::RectMask>();
     screen.viewport = &window;
     host::SceneObject& strip = UiKit::Element(window, "Pages", {0.0f, 0.0f}, kWindow);
-    for (int p = 0; p < Builder::kPages; ++p)
-        screen.parentOfLevel.push_back(&BuildPage(ui, store, strip, p));
+    for (int p = 0; p < pages; ++p)
+        screen.parentOfLevel.push_back(&BuildPage(ui, store, strip, p, levelCount));
 
     auto& scroller = canvas.AddComponent<LevelSelectionScroller>();
     scroller.parent = strip.GetComponent<host::RectTransform>();
-    scroller.noOfItems = Builder::kPages;
+    scroller.noOfItems = pages;
     scroller.gapBetweenChilds = Builder::kPageWidth;
     scroller.scrollSpeed = 6000.0f;
     host::Button& left = ui.RoundButton(canvas, "LeftArrow", ui.icons().Chevron(false),
@@ -129,10 +135,11 @@ void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& 
     dots.strip = host::Ref<StripScroller>(&scroller);
     dots.lit = Palette::kRed;
     dots.unlit = Palette::kCardEdge;
-    for (int p = 0; p < Builder::kPages; ++p)
-        dots.dots.push_back(
-            &ui.Picture(canvas, "PageDot" + std::to_string(p + 1), ui.sprites().Disc(),
-                        {static_cast<float>(p) * 50.0f - 75.0f, -325.0f}, {28.0f, 28.0f}));
+    for (int p = 0; p < pages; ++p)
+        dots.dots.push_back(&ui.Picture(
+            canvas, "PageDot" + std::to_string(p + 1), ui.sprites().Disc(),
+            {(static_cast<float>(p) - 0.5f * static_cast<float>(pages - 1)) * 50.0f, -325.0f},
+            {28.0f, 28.0f}));
 }
 
 void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
-// Level selection: four pages of ten level buttons sliding in a window, arrows and page
+// Level selection: pages of ten level buttons (one for each level the level controller holds)
+// sliding in a window, arrows and page
 // dots, the coin total with the shop, the marker on the furthest level, and the free-mode
 // button with its offer and not-enough-coin panels.
 
@@ -10,7 +11,6 @@ class World;
 
 class LevelSelectionSceneBuilder {
 public:
-    static constexpr int kPages = 4;
     static constexpr int kLevelsPerPage = 10;
     static constexpr float kPageWidth = 1500.0f;
 

@@ -1,7 +1,9 @@
 #include "content/scenes/ShapeKit.h"
 
 #include "content/look/PrimitiveMeshes.h"
+#include "host/Log.h"
 #include "host/Material.h"
+#include "host/Mesh.h"
 #include "host/MeshRenderer.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -10,21 +12,38 @@
 std::shared_ptr<host::Material> ShapeKit::Look(const std::string& path, const host::Vec4& colour,
                                                const char* shader) const {
     if (auto material = world_.resources().Load<host::Material>(path)) return material;
+    // The look registers every material the scenes wear: a miss is bad data, said once (the
+    // stand-in registered here answers the next lookup).
+    world_.log().Write("Resource not found: \"" + path + "\"");
     auto material = host::Material::Make(path, shader);
     material->SetColor(colour);
     world_.resources().Register<host::Material>(path, material);
     return material;
 }
 
+std::shared_ptr<host::Mesh> ShapeKit::Model(const std::string& path) const {
+    auto mesh = world_.resources().Load<host::Mesh>(path);
+    if (!mesh) world_.log().Write("Resource not found: \"" + path + "\"");
+    return mesh;
+}
+
 host::SceneObject& ShapeKit::Shape(host::SceneObject& parent, const std::string& name,
                                    Primitive mesh, const host::Vec3& position,
+                                   const host::Vec3& scale,
+                                   const std::shared_ptr<host::Material>& look) const {
+    return Shape(parent, name,
+                 mesh == Primitive::Sphere ? PrimitiveMeshes::Sphere(world_, "Mesh/Sphere")
+                                           : PrimitiveMeshes::Box(world_, "Mesh/Box"),
+                 position, scale, look);
+}
+
+host::SceneObject& ShapeKit::Shape(host::SceneObject& parent, const std::string& name,
+                                   std::shared_ptr<host::Mesh> mesh, const host::Vec3& position,
                                    const host::Vec3& scale,
                                    const std::shared_ptr<host::Material>& look) const {
     host::SceneObject& object = parent.CreateChild(name);
     object.SetLocalPosition(position);
     object.SetLocalScale(scale);
-    const auto shape = mesh == Primitive::Sphere ? PrimitiveMeshes::Sphere(world_, "Mesh/Sphere")
-                                                 : PrimitiveMeshes::Box(world_, "Mesh/Box");
-    object.AddComponent<host::MeshRenderer>(shape, look);
+    object.AddComponent<host::MeshRenderer>(std::move(mesh), look);
     return object;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Materials and simple shaped parts for the gameplay scene's builders: a material registered
-// once under its path (a look that registered one first wins), and a child object drawn with a
-// plain mesh.
+// Materials, meshes and simple shaped parts for the gameplay scene's builders: the look's
+// material or mesh at its path (a missing one is logged), and a child object drawn with it or
+// with a plain mesh.
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 
 namespace host {
 class Material;
+class Mesh;
 class SceneObject;
 class World;
 }  // namespace host
@@ -27,7 +28,8 @@ public:
 
     host::World& world() const { return world_; }
 
-    // The material at `path`, or a new one of `colour` registered there now.
+    // The material at `path`. A miss is logged ("Resource not found: ...") and answered with a
+    // stand-in of `colour`, registered there so the miss is said once.
     std::shared_ptr<host::Material> Look(const std::string& path, const host::Vec4& colour,
                                          const char* shader = "Lit") const;
     // The plain meshes a part can be drawn with: the look's "Mesh/Sphere" and "Mesh/Box", or
@@ -36,6 +38,13 @@ public:
     // A child of `parent` drawn with that mesh.
     host::SceneObject& Shape(host::SceneObject& parent, const std::string& name, Primitive mesh,
                              const host::Vec3& position, const host::Vec3& scale,
+                             const std::shared_ptr<host::Material>& look) const;
+    // The look's mesh at `path`; a miss is logged and gives none, drawing nothing.
+    std::shared_ptr<host::Mesh> Model(const std::string& path) const;
+    // A child of `parent` drawn with `mesh`.
+    host::SceneObject& Shape(host::SceneObject& parent, const std::string& name,
+                             std::shared_ptr<host::Mesh> mesh, const host::Vec3& position,
+                             const host::Vec3& scale,
                              const std::shared_ptr<host::Material>& look) const;
 
 private:

@@ -1,20 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "content/levels/LevelTable.h"
 #include "host/Log.h"
+#include "host/Resources.h"
 #include "host/World.h"
 
 namespace {
 
-TEST(LevelTable, CommittedTableHoldsFortyWellFormedLevels) {
+// The table is the one place that says how many levels there are: every entry of the file is
+// read, numbered in order.
+TEST(LevelTable, CommittedTableReadsEveryEntryAsAWellFormedLevel) {
     host::World world;
     host::LogCapture log(world.log());
     const LevelTable::Levels levels = LevelTable::Load(world);
-    ASSERT_EQ(levels.size(), 40u) << (log.lines().empty() ? "" : log.lines().front());
-    for (const auto& level : levels) {
+    const std::optional<std::string> text = world.resources().LoadText(LevelTable::kPath);
+    ASSERT_TRUE(text);
+    const size_t entries = nlohmann::json::parse(*text).at("levels").size();
+    ASSERT_GT(entries, 0u);
+    ASSERT_EQ(levels.size(), entries) << (log.lines().empty() ? "" : log.lines().front());
+    for (size_t n = 0; n < levels.size(); ++n) {
+        const auto& level = levels[n];
+        EXPECT_EQ(level->levelNumber, static_cast<int>(n) + 1);
         std::set<TaskType> types;
         for (const auto& task : level->allTask) {
             // The task list shows one panel per type, so a type may appear once per level.

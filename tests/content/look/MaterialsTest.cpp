@@ -75,7 +75,7 @@ TEST_F(Materials, ClothCanBeRecolouredAndTheRestExists) {
     EXPECT_TRUE(cloth->HasProperty("_Diffusecolor"));
     for (const char* path :
          {"Material/Tool", "Material/Room", "Material/Steel", "Material/Chrome",
-          "Material/MirrorGlass", "Material/Coin", "Material/WaterDrop", "Material/Foam",
+          "Material/MirrorGlass", "Material/WaterDrop", "Material/Foam",
           "Material/Scratch", "Material/HairFall", "Material/Spray", "Material/Plastic Black"})
         EXPECT_NE(resources.Load<host::Material>(path), nullptr) << path;
     EXPECT_EQ(Get("Material/MirrorGlass")->shader().name(), "Mirror");

@@ -18,8 +18,6 @@
 #include "host/TempFolder.h"
 #include "content/ui/TaskMeter.h"
 #include "content/Assets.h"
-#include "content/look/MaterialLibrary.h"
-#include "content/look/RoomMeshes.h"
 #include "content/scenes/GameplaySceneBuilder.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/GameplayScenes.h"
@@ -68,11 +66,7 @@ protected:
         // Keep every piece long: the cut that removes nothing scores the untouched beard.
         std::ofstream(assets_ / "Targets" / "play.txt") << "";
         world.resources().SetAssetRoot(assets_);
-        // The shop's furniture and materials as the game registers them; the customer's
-        // models are left to the scenes' own fallbacks.
-        for (const auto& [path, mesh] : content::RoomMeshes::MakeAll())
-            world.resources().Register(path, mesh);
-        content::MaterialLibrary::Register(world.resources());
+        LookWorld::RegisterModels(world);
         content::RegisterGameplayScenes(world);
         world.Get<host::Interface>();
         host::SceneObject& services = world.CreateObject("Services");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/FingerPath.h"
+#include "content/LookWorld.h"
 #include "content/MenuScenesFixture.h"
 #include "content/scenes/GameplayScenes.h"
 #include "core/GameManager.h"
@@ -18,7 +19,10 @@ namespace {
 
 class LevelFlow : public MenuScenesFixture {
 protected:
-    LevelFlow() { content::RegisterGameplayScenes(world); }
+    LevelFlow() {
+        LookWorld::RegisterModels(world);
+        content::RegisterGameplayScenes(world);
+    }
 
     host::SettingsStore& store() { return world.settings(); }
     LevelController& Levels() { return Live(LevelController::instance.get()); }

@@ -188,7 +188,7 @@ TEST_F(ResultsScreen, CongratulatesOnceAfterTheLastLevel) {
     Boot();
     LevelController& levels = Live(LevelController::instance.get());
     levels.currentLevelObjective =
-        std::make_shared<LevelObjective>(levels.allLevelObjective.at(39)->DeepCopy());
+        std::make_shared<LevelObjective>(levels.allLevelObjective.back()->DeepCopy());
     levels.taskCounter = static_cast<int>(levels.currentLevelObjective->allTask.size()) - 1;
     levels.currentTask = levels.currentLevelObjective->allTask.back();
     levels.currentTask->status = Utility::COMPLETE;

@@ -2,6 +2,7 @@
 // object a row builds is one the game manager can pick up and the blade can cut with.
 #include <gtest/gtest.h>
 
+#include "content/LookWorld.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/ShapeKit.h"
 #include "content/scenes/ToolBuilder.h"
@@ -9,6 +10,7 @@
 #include "core/Tags.h"
 #include "core/Utility.h"
 #include "host/BoxVolume.h"
+#include "host/Log.h"
 #include "host/Renderer.h"
 #include "host/Scene.h"
 #include "host/SceneObject.h"
@@ -42,6 +44,8 @@ TEST(ToolTable, EachRowBuildsAToolThatCanBePickedUpAndCuts) {
     for (const GameplaySceneRow::Kind kind :
          {GameplaySceneRow::Kind::BeardCut, GameplaySceneRow::Kind::FreeMode}) {
         host::World world;
+        host::LogCapture log(world.log());
+        LookWorld::RegisterModels(world);
         GameplaySceneRow scene;
         scene.kind = kind;
         world.RegisterScene("Tools", [&scene](host::Scene& s, host::World& w) {
@@ -71,10 +75,11 @@ TEST(ToolTable, EachRowBuildsAToolThatCanBePickedUpAndCuts) {
             ASSERT_NE(blade, nullptr);
             EXPECT_NE(blade->GetComponent<host::BoxVolume>(), nullptr);
             EXPECT_NE(blade->GetComponent<CollisionDetection>(), nullptr);
-            // Something to see: the look's model or the stand-in.
+            // Something to see, worn in the look's own materials.
             EXPECT_NE(root->FindChild("Model")->GetComponentInChildren<host::Renderer>(true),
                       nullptr);
         }
+        EXPECT_FALSE(log.Contains("not found")) << log.lines().front();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LookWorld.h"
 #include "content/MenuScenesFixture.h"
 #include "content/scenes/GameplayScenes.h"
 #include "content/scenes/GameplaySceneTable.h"
@@ -57,6 +58,7 @@ TEST(TextTableTest, TheLocaleChoosesUnlessThePlayerHasChosen) {
 class InEnglish : public MenuScenesFixture {
 protected:
     InEnglish() {
+        LookWorld::RegisterModels(world);
         content::RegisterGameplayScenes(world);
         world.Get<host::Texts>().SetLanguage(host::Language::English);
     }
