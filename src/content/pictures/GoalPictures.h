@@ -2,9 +2,9 @@
 // The goal picture of every task in the level table: the face with the pieces its target file
 // keeps, on the style its recipe names. Wash tasks show the beard being washed with water
 // drops on it; hair tasks the head with its hair. Tasks with the same look share one picture.
-// What each picture shows is worked out when they are registered; the pixels are painted the
-// first time a picture is drawn, and the renderer is set up (its bare face drawn) for the
-// first of them, so start-up and a run without a screen rasterise nothing.
+// The target files are read when the pictures are registered; the pieces are laid out and
+// the pixels painted the first time a picture is drawn, and the renderer is set up (its bare
+// face drawn) for the first of them, so start-up and a run without a screen rasterise nothing.
 
 #include <functional>
 #include <memory>
@@ -57,7 +57,7 @@ public:
         const BeardList& target, const PieceColours& colours);
 
     // Reads "levels.json", "recipes.json" and the targets through `resources`; returns the
-    // number of pictures registered.
+    // number of pictures registered. `layouts` is asked only when a picture is painted.
     int Register(host::Resources& resources, host::Log& log) const;
 
 private:
