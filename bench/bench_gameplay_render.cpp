@@ -66,6 +66,9 @@ void BM_GameplaySceneFrame(benchmark::State& state) {
     desktop::DesktopBackend& backend = window.backend();
     headless::MemoryFileStore files;
     host::World world;
+    // The game's diagnostic lines (a line a frame while the razor moves) would bury the
+    // figures; the script's own result says whether the cut opened.
+    world.log().SetSink({});
     world.resources().SetAssetRoot(QV_DEFAULT_ASSET_DIR);
     app::StartGame(world, files, {});
     world.settings().SetInt(Utility::LEVEL_NUMBER + "2", 1);

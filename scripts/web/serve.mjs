@@ -76,6 +76,11 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
   const { port: bound } = await startServer(root, port);
   console.log(`Serving ${root}`);
   console.log(`  on this machine:  http://localhost:${bound}/`);
-  for (const a of networkAddresses()) console.log(`  on your network:  http://${a}:${bound}/  (open it on a phone on the same network)`);
-  console.log('  (offline start needs a secure origin: localhost here, or https in front of it)');
+  const addresses = networkAddresses();
+  for (const a of addresses) console.log(`  on your network:  http://${a}:${bound}/  (open it on a phone on the same network)`);
+  // Browsers run a service worker only on a secure origin: https, or localhost itself.
+  console.log(`Offline play works from http://localhost:${bound}/ on this machine.`);
+  if (addresses.length)
+    console.log('A phone on plain http plays while this server runs, but cannot keep the game for offline play\n' +
+                '(browsers allow that only over https); put an https server in front of this one for that.');
 }

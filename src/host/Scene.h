@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/SceneBuild.h"
+
 namespace host {
 
 class SceneObject;
@@ -34,6 +36,9 @@ private:
     World* world_ = nullptr;  // set once the scene is live
 };
 
+// Builds a scene in one go.
 using SceneBuilder = std::function<void(Scene& scene, World& world)>;
+// Builds a scene a slice at a time (see SceneBuild.h).
+using SlicedSceneBuilder = std::function<SceneBuild(Scene& scene, World& world)>;
 
 }  // namespace host

@@ -11,6 +11,11 @@ namespace host {
 
 namespace {
 
+SceneBuild BuildWhole(SceneBuilder builder, Scene& scene, World& world) {
+    builder(scene, world);
+    co_return;
+}
+
 std::filesystem::path DefaultAssetRoot() {
     if (const char* dir = std::getenv("QV_ASSET_DIR"); dir && *dir) return dir;
     return "assets";
@@ -28,6 +33,7 @@ World::World()
 World::~World() {
     // Tear down without hooks: the run is over. Objects go before the subsystems they use.
     frameList_.clear();
+    underWay_.reset();
     for (auto& s : scenes_) s->roots_.clear();
     keepAlive_->roots_.clear();
     scenes_.clear();
@@ -94,10 +100,8 @@ void World::RunLatePhase() {
 
 void World::EndOfFrameWork() {
     ProcessDestroys();
-    if (!pendingLoads_.empty()) {
-        std::vector<PendingLoad> loads;
-        loads.swap(pendingLoads_);
-        ProcessLoads(std::move(loads));
+    if (!pendingLoads_.empty() || underWay_) {
+        ProcessLoads();
         // Duplicates that destroyed themselves while the new scene came to life go now, so
         // they never see a frame.
         ProcessDestroys();
@@ -289,6 +293,12 @@ SceneObject* World::FindObject(std::string_view name) const {
 // ---- scenes --------------------------------------------------------------------------------
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = [builder = std::move(builder)](Scene& scene, World& world) {
+        return BuildWhole(builder, scene, world);
+    };
+}
+
+void World::RegisterSlicedScene(const std::string& name, SlicedSceneBuilder builder) {
     builders_[name] = std::move(builder);
 }
 
@@ -299,7 +309,8 @@ void World::LoadScene(const std::string& name, LoadSceneMode mode) {
 void World::UnloadScene(const std::string& name) { pendingLoads_.push_back({name, LoadSceneMode::Additive, true}); }
 
 void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
-    ProcessLoads({{name, mode, false}});
+    if (underWay_) ContinueSlicedLoad(true);
+    DoLoad(name, mode);
     ProcessDestroys();
     CompactFrameList();
 }
@@ -318,14 +329,32 @@ std::vector<Scene*> World::loadedScenes() const {
     return out;
 }
 
-void World::ProcessLoads(std::vector<PendingLoad> loads) {
-    for (const auto& l : loads) {
+void World::ProcessLoads() {
+    // The loads asked for so far, in order; those asked for while these run wait for the
+    // next frame's end.
+    std::vector<PendingLoad> loads;
+    loads.swap(pendingLoads_);
+    size_t next = 0;
+    // One slice a frame: a load behind a build that ends in this frame starts in the next.
+    bool sliceRan = false;
+    for (;;) {
+        if (underWay_) {
+            if (sliceRan || !ContinueSlicedLoad(false)) break;
+            sliceRan = true;
+        }
+        if (next == loads.size()) break;
+        const PendingLoad& l = loads[next++];
         if (l.unload) {
             if (Scene* s = FindLoadedScene(l.name)) DoUnload(*s);
-            continue;
+        } else if (slicedBuilds_) {
+            StartSlicedLoad(l.name, l.mode);
+        } else {
+            DoLoad(l.name, l.mode);
         }
-        DoLoad(l.name, l.mode);
     }
+    // Those behind a build under way keep their place ahead of the loads asked for since.
+    pendingLoads_.insert(pendingLoads_.begin(), loads.begin() + static_cast<std::ptrdiff_t>(next),
+                         loads.end());
 }
 
 void World::DoUnload(Scene& scene) {
@@ -355,8 +384,46 @@ void World::DoLoad(const std::string& name, LoadSceneMode mode) {
     Scene& ref = *scene;
     scenes_.push_back(std::move(scene));
     building_ = &ref;
-    it->second(ref, *this);
+    it->second(ref, *this).RunToEnd();
     building_ = nullptr;
+    BringSceneToLife(ref, mode);
+}
+
+void World::StartSlicedLoad(const std::string& name, LoadSceneMode mode) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        log_.Write("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    SceneBuild build = it->second(*scene, *this);
+    underWay_ = std::make_unique<BuildUnderWay>(BuildUnderWay{std::move(scene), mode, std::move(build)});
+}
+
+bool World::ContinueSlicedLoad(bool toTheEnd) {
+    // The scenes on screen stay until the new one is whole: they give way in the frame of its
+    // last slice, as a load in one go would.
+    building_ = underWay_->scene.get();
+    if (toTheEnd)
+        underWay_->build.RunToEnd();
+    else if (!underWay_->build.RunSlice()) {
+        building_ = nullptr;
+        return false;
+    }
+    building_ = nullptr;
+    const std::unique_ptr<BuildUnderWay> built = std::move(underWay_);
+    if (built->mode == LoadSceneMode::Single) {
+        const auto loaded = loadedScenes();
+        for (Scene* s : loaded) DoUnload(*s);
+        active_ = nullptr;
+    }
+    Scene& ref = *built->scene;
+    scenes_.push_back(std::move(built->scene));
+    BringSceneToLife(ref, built->mode);
+    return true;
+}
+
+void World::BringSceneToLife(Scene& ref, LoadSceneMode mode) {
     ref.world_ = this;
     if (mode == LoadSceneMode::Single || !active_) active_ = &ref;
     const auto roots = ref.roots_;

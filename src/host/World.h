@@ -86,11 +86,19 @@ public:
 
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    void RegisterSlicedScene(const std::string& name, SlicedSceneBuilder builder);
+    // Whether a load builds its scene a slice a frame, the scenes on screen going on meanwhile
+    // and giving way once the last slice is done, or all in the frame it takes effect (the
+    // default: a headless run's frames stay the same whatever a builder's slices).
+    void SetSlicedBuilds(bool sliced) { slicedBuilds_ = sliced; }
+    // A scene being built over frames, not yet loaded.
+    bool buildUnderWay() const { return underWay_ != nullptr; }
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
     // Takes effect at the end of the current frame.
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(const std::string& name);
-    // Loads at once (start-up, tests); runs the end-of-frame work that follows a load.
+    // Loads at once (start-up, tests), built in one go; runs the end-of-frame work that
+    // follows a load.
     void LoadSceneNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     Scene* activeScene() const { return active_; }
     std::string activeSceneName() const;
@@ -137,8 +145,11 @@ private:
     void RunLatePhase();
     void EndOfFrameWork();
     void ProcessDestroys();
-    void ProcessLoads(std::vector<PendingLoad> loads);
+    void ProcessLoads();
     void DoLoad(const std::string& name, LoadSceneMode mode);
+    void StartSlicedLoad(const std::string& name, LoadSceneMode mode);
+    bool ContinueSlicedLoad(bool toTheEnd);
+    void BringSceneToLife(Scene& scene, LoadSceneMode mode);
     void DoUnload(Scene& scene);
     void DestroyNow(SceneObject& object);
     void CompactFrameList();
@@ -160,7 +171,16 @@ private:
     std::unique_ptr<AppServices> app_;
     std::vector<PhaseHook> phaseHooks_;
 
-    std::map<std::string, SceneBuilder> builders_;
+    // A sliced load between its first and its last slice.
+    struct BuildUnderWay {
+        std::unique_ptr<Scene> scene;
+        LoadSceneMode mode;
+        SceneBuild build;
+    };
+
+    std::map<std::string, SlicedSceneBuilder> builders_;
+    bool slicedBuilds_ = false;
+    std::unique_ptr<BuildUnderWay> underWay_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
     std::unique_ptr<Scene> keepAlive_;
     Scene* active_ = nullptr;

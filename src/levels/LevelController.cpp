@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/KeepFirst.h"
 #include "core/Utility.h"
 #include "host/SceneObject.h"
 #include "host/SettingsStore.h"
@@ -11,12 +12,7 @@
 #include "menus/SoundController.h"
 
 void LevelController::OnCreate() {
-    if (instance && instance.get() != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = host::Ref<LevelController>(this);
-    world().KeepAlive(object());
+    if (!KeepFirst(*this, instance)) return;
     world().time().SetTargetFrameRate(60);
     world().settings().SetInt(Utility::LEVEL_NUMBER + "1", 1);
 }

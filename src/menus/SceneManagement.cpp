@@ -1,5 +1,6 @@
 #include "menus/SceneManagement.h"
 
+#include "core/KeepFirst.h"
 #include "host/AnimationController.h"
 #include "host/Image.h"
 #include "host/SceneObject.h"
@@ -11,12 +12,7 @@ constexpr int kFadeIn = 1;
 }  // namespace
 
 void SceneManagement::OnCreate() {
-    if (instance && instance.get() != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = host::Ref<SceneManagement>(this);
-    world().KeepAlive(object());
+    if (!KeepFirst(*this, instance)) return;
     sceneLoaded_ = world().sceneLoaded.Subscribe(this, &SceneManagement::OnOpenScene);
 }
 

@@ -1,5 +1,6 @@
 #include "menus/SoundController.h"
 
+#include "core/KeepFirst.h"
 #include "core/Utility.h"
 #include "host/AudioSource.h"
 #include "host/SceneObject.h"
@@ -34,13 +35,7 @@ void Stop(const host::Ref<host::AudioSource>& source) {
 }  // namespace
 
 void SoundController::OnCreate() {
-    SoundController* living = instance.get();
-    if (living && living != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = this;
-    world().KeepAlive(object());
+    KeepFirst(*this, instance);
 }
 
 std::shared_ptr<host::AudioClip> SoundController::ToolClip(size_t index) const {

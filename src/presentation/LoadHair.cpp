@@ -6,14 +6,9 @@
 #include "host/World.h"
 #include "levels/LevelController.h"
 
-namespace {
-
-// The levels whose hair task uses the second model.
-bool UsesSecondModel(int level) {
+bool LoadHair::UsesSecondModel(int level) {
     return level == 7 || level == 19 || level == 20 || level == 23;
 }
-
-}  // namespace
 
 void LoadHair::OnFirstFrame() {
     SelectHairTypes();

@@ -12,6 +12,9 @@ public:
     std::string pathForTask2;
     std::string pathForOtherTask;
 
+    // Whether `level` wears the model at pathForTask2 (levels 7, 19, 20 and 23).
+    static bool UsesSecondModel(int level);
+
 protected:
     void OnFirstFrame() override;
 

@@ -1,5 +1,6 @@
 #include "publisher/BoxUiManager.h"
 
+#include "core/KeepFirst.h"
 #include "host/BuildSettings.h"
 #include "host/PublisherSdk.h"
 #include "host/SceneObject.h"
@@ -10,12 +11,7 @@ void BoxUiManager::OnCreate() {
     b_timeReach = start && world().app().Now().ticks > start->ticks;
     // Each load of the manager's scene brings another one; only the first is kept, so the
     // kept-alive panels do not pile up over a session.
-    if (instance && instance.get() != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = this;
-    world().KeepAlive(object());
+    KeepFirst(*this, instance);
 }
 
 bool BoxUiManager::IsExpired(int year, int mouth, int date, int hour, int minute,

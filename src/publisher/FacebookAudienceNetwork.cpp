@@ -1,5 +1,6 @@
 #include "publisher/FacebookAudienceNetwork.h"
 
+#include "core/KeepFirst.h"
 #include "host/AdMediationSdk.h"
 #include "host/BuildSettings.h"
 #include "host/Log.h"
@@ -13,12 +14,7 @@ const char* TrueFalse(bool value) {
 }  // namespace
 
 void FacebookAudienceNetwork::OnCreate() {
-    if (instance && instance.get() != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = this;
-    world().KeepAlive(object());
+    if (!KeepFirst(*this, instance)) return;
     const host::BuildSettings& settings = world().Get<host::BuildSettings>();
     bannerPlacementID = settings.bannerPlacementId();
     interstitialPlacementID = settings.interstitialPlacementId();

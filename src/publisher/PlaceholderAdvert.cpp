@@ -1,5 +1,6 @@
 #include "publisher/PlaceholderAdvert.h"
 
+#include "core/KeepFirst.h"
 #include "host/PublisherSdk.h"
 #include "host/SceneObject.h"
 #include "host/Text.h"
@@ -12,12 +13,7 @@ host::StandInPublisherSdk* PlaceholderAdvert::StandIn() const {
 
 void PlaceholderAdvert::OnCreate() {
     // A later load of the start-up scene brings another; one panel is enough.
-    if (instance && instance.get() != this) {
-        world().Destroy(object());
-        return;
-    }
-    instance = this;
-    world().KeepAlive(object());
+    KeepFirst(*this, instance);
 }
 
 void PlaceholderAdvert::OnEnable() {

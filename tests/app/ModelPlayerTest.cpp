@@ -1,4 +1,4 @@
-// The whole game played by a model player on one fresh save, level 1 to level 40, through the
+// The whole game played by a model player on one fresh save, from level 1 to the last, through the
 // pointer only: every task in the scene the task list picks, its tools taken from the bar (and
 // bought from their pop-ups with the coins the game paid), strokes planned from the task's
 // target and the pieces on the head, Done, and the results screen's Next, or Replay while the
@@ -48,7 +48,6 @@ using model_player::Want;
 using Tool = Utility::Tool;
 using Kind = GameplaySceneRow::Kind;
 
-constexpr int kLevels = 40;
 // The results screen pays out within a few seconds; a scene load within a few more.
 constexpr float kSettleSeconds = 40.0f;
 
@@ -314,7 +313,7 @@ protected:
         std::vector<Tool> tools;
         if (next < level.allTask.size()) {
             tools = ToolsFor(level, next);
-        } else if (level.levelNumber < kLevels) {
+        } else if (level.levelNumber < Levels().LevelCount()) {
             tools = ToolsFor(*Levels().allLevelObjective[static_cast<size_t>(level.levelNumber)], 0);
         }
         int cost = 0;
@@ -374,12 +373,14 @@ TEST_F(ModelPlayerRun, SampledLevelsArePassedThroughPlay) {
 TEST_F(ModelPlayerRun, EveryLevelIsPassedThroughPlayFromAFreshSave) {
     ASSERT_TRUE(WaitFor("MainMenu"));
     TapName("PlayButton");
-    for (int level = 1; level <= kLevels; ++level)
+    const int levels = Levels().LevelCount();
+    ASSERT_GT(levels, 0);
+    for (int level = 1; level <= levels; ++level)
         ASSERT_TRUE(PlayLevel(level)) << "stuck in level " << level << " (" << world.activeSceneName()
                                       << ")";
-    for (int level = 1; level <= kLevels; ++level)
+    for (int level = 1; level <= levels; ++level)
         EXPECT_EQ(store().GetInt(Utility::LEVEL_NUMBER + std::to_string(level), 0), 1) << level;
-    EXPECT_GT(store().GetInt(Utility::LAST_UNLOCKED_LEVEL, 0), kLevels);
+    EXPECT_GT(store().GetInt(Utility::LAST_UNLOCKED_LEVEL, 0), levels);
     for (const Played& p : played_) EXPECT_EQ(p.status, Utility::COMPLETE) << p.level;
 }
 #endif

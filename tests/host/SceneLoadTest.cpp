@@ -112,3 +112,102 @@ TEST_F(SceneLoadTest, UnknownSceneIsLoggedAndChangesNothing) {
     EXPECT_EQ(world.activeSceneName(), "Menu");
     EXPECT_TRUE(capture.Contains("Nowhere"));
 }
+
+// ---- scenes built a slice a frame ----------------------------------------------------------
+
+namespace {
+
+// Counts its every-frame hooks: the scene on screen while another is being built.
+class Ticker : public Component {
+public:
+    int frames = 0;
+
+protected:
+    void OnFrame() override { ++frames; }
+};
+
+// Two rooms, the second built by a part of its own in two slices: four slices in all.
+SceneBuild BuildLamps(Scene& scene) {
+    scene.CreateRoot("lamp1");
+    co_await NextSlice{};
+    scene.CreateRoot("lamp2");
+}
+
+SceneBuild BuildHall(Scene& scene, World&) {
+    scene.CreateRoot("hall").AddComponent<Marker>();
+    co_await NextSlice{};
+    co_await BuildLamps(scene);
+    co_await NextSlice{};
+    scene.CreateRoot("door");
+}
+
+class SlicedLoadTest : public SceneLoadTest {
+protected:
+    void SetUp() override {
+        SceneLoadTest::SetUp();
+        world.RegisterSlicedScene("Hall", &BuildHall);
+        world.RegisterScene("Yard", [](Scene& s, World&) { s.CreateRoot("yardThing"); });
+        world.SetSlicedBuilds(true);
+    }
+    std::vector<std::string> Roots() const {
+        std::vector<std::string> names;
+        for (const auto& r : world.activeScene()->roots()) names.push_back(r->name());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(SlicedLoadTest, TheSceneOnScreenRunsUntilTheLastSliceThenGivesWay) {
+    world.LoadSceneNow("Menu");
+    auto& ticker = world.FindObject("menuThing")->AddComponent<Ticker>();
+    driver.Step();
+    world.LoadScene("Hall");
+    // Slices end in frames 1 to 4 after the request; the hall arrives in the fourth.
+    for (int frame = 1; frame <= 3; ++frame) {
+        driver.Step();
+        EXPECT_EQ(world.activeSceneName(), "Menu") << "frame " << frame;
+        EXPECT_TRUE(world.buildUnderWay());
+        EXPECT_EQ(world.FindObject("hall"), nullptr) << "nothing of the hall is live before it is whole";
+    }
+    const int menuFrames = ticker.frames;
+    driver.Step();
+    EXPECT_EQ(menuFrames, 4) << "the menu's hooks ran in every frame of the build";
+    EXPECT_FALSE(world.buildUnderWay());
+    EXPECT_EQ(world.activeSceneName(), "Hall");
+    EXPECT_EQ(world.FindObject("menuThing"), nullptr);
+    EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Menu:single", "Hall:single"}));
+}
+
+TEST_F(SlicedLoadTest, InOneGoTheSameBuilderMakesTheSameSceneInOneFrame) {
+    world.SetSlicedBuilds(false);
+    world.LoadSceneNow("Menu");
+    world.LoadScene("Hall");
+    driver.Step();
+    EXPECT_EQ(world.activeSceneName(), "Hall");
+    EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
+    // Loading now is always in one go.
+    world.SetSlicedBuilds(true);
+    world.LoadSceneNow("Hall");
+    EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
+}
+
+TEST_F(SlicedLoadTest, LoadsAskedForDuringABuildFollowItInOrder) {
+    world.LoadSceneNow("Menu");
+    world.LoadScene("Hall");
+    driver.Step();
+    world.LoadScene("Yard");
+    world.LoadScene("Shop", LoadSceneMode::Additive);
+    driver.Step(3);
+    EXPECT_EQ(world.activeSceneName(), "Hall") << "the yard waits for the hall";
+    // One slice a frame: the yard's only one in the frame after the hall's last, then the
+    // shop's.
+    driver.Step();
+    EXPECT_EQ(world.activeSceneName(), "Yard");
+    EXPECT_EQ(world.FindObject("shopThing"), nullptr);
+    driver.Step();
+    EXPECT_NE(world.FindObject("shopThing"), nullptr);
+    EXPECT_EQ(world.FindObject("hall"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Menu:single", "Hall:single", "Yard:single", "Shop:additive"}));
+}

@@ -1,7 +1,7 @@
 // The web game in headless Chromium on a phone-sized landscape screen with touch: it loads and
 // draws its main menu, touches lead through level selection into level 1's task, a razor drag
 // cuts the beard (with a second finger landing mid-stroke), Done leads to the results, a reload
-// keeps the progress, and with the server gone a reload still starts the game.
+// keeps the progress, with the server gone a reload still starts the game, and Quit leaves it.
 //   node tests/web/web_test.mjs BUILD_DIR SHOTS_DIR
 // Screenshots of each step are left in SHOTS_DIR.
 import fs from 'node:fs';
@@ -75,10 +75,17 @@ try {
     const size = await dense.evaluate(() => [canvas.width, canvas.height, devicePixelRatio]);
     check(size[0] > 844 && size[0] * size[1] <= 1600 * 720 * 1.01 && size[0] / size[1] > 2,
           'the canvas draws at the device pixel ratio within its pixel budget', `${size[0]}x${size[1]} at ratio ${size[2]}`);
+    // An error nothing caught stops the game: the page says so instead of showing a frozen frame.
+    await dense.evaluate(() => setTimeout(() => { throw new Error('a test stops the game'); }));
+    await until(dense, 'the stopped notice', () => document.querySelector('#status.shown.ended') !== null, null, 5000)
+      .then(() => true, () => false);
+    const notice = await dense.evaluate(() => document.getElementById('status').textContent);
+    check(/stopped/.test(notice) && /a test stops the game/.test(notice), 'a stopped game shows why', notice);
     await dense.context().close();
   }
 
   await tap(page, 'PlayButton');
+  check(await page.evaluate(() => document.fullscreenElement === document.documentElement), 'the first touch takes the whole screen');
   await sceneReady(page, 'LevelSelection');
   await shot(page, 'level-selection');
   await tap(page, '1');
@@ -201,6 +208,14 @@ try {
   await page.reload();
   await menuDrawn(page, 30000);
   check(await isNext(), 'the next start without a network is the new build');
+
+  // Quit in the menu's dialog (the back key opens it) steps back out of the game, to the page
+  // this one was opened from.
+  await page.keyboard.press('Escape');
+  await until(page, 'the quit dialog', () => window.quenvale.active('QuitCanvas'), null, 5000);
+  await tap(page, 'QuitYesButton');
+  const left = await page.waitForURL('about:blank', { timeout: 5000 }).then(() => true, () => false);
+  check(left, 'Quit leaves the game', page.url());
   check(problems.length === 0, 'no page errors', problems.join('; '));
 } catch (e) {
   check(false, 'the walk through the game', e.message);

@@ -25,7 +25,7 @@ struct ToolModel {
 class ToolMeshes {
 public:
     static MeshFactory::MeshMap MakeAll();
-    // The seventeen tools, in Tool order.
+    // Every tool's, in Tool order.
     static const std::vector<ToolModel>& Models();
 };
 

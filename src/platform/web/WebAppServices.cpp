@@ -22,6 +22,8 @@ EM_JS(char*, BrowserLanguage, (), {
     return out;
 });
 
+EM_JS(void, LeaveGame, (), { Module["qvQuit"](); });
+
 EM_JS(int, BrowserOnline, (), { return navigator.onLine ? 1 : 0; });
 
 // Milliseconds since 1970 and the zone's offset in minutes east of UTC, both of this moment.
@@ -42,6 +44,10 @@ bool WebAppServices::OpenLink(const std::string& url) {
         return false;
     OpenInNewTab(url.c_str());
     return true;
+}
+
+void WebAppServices::Quit() {
+    LeaveGame();
 }
 
 bool WebAppServices::IsNetworkReachable() const {

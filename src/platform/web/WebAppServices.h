@@ -1,8 +1,8 @@
 #pragma once
 // The device's services in a browser: links open in a new tab with no hold on this page,
 // reachability is the browser's own online flag, the local time comes from the page's clock
-// and time zone, the language from the browser's. A page cannot close its tab, so a request
-// to quit is only remembered.
+// and time zone, the language from the browser's. A page cannot close its tab: quitting hands
+// over to the page, which leaves the game (see page/index.html).
 
 #include "host/AppServices.h"
 
@@ -15,15 +15,11 @@ public:
     // tab opened, so a popup blocker's refusal cannot be seen.
     bool OpenLink(const std::string& url) override;
     bool HandlesScheme(std::string_view scheme) const override;
-    void Quit() override { quitRequested_ = true; }
+    void Quit() override;
     bool IsNetworkReachable() const override;
     host::DateTime Now() const override;
     // The browser's preferred language ("zh-CN", "en-US").
     std::string Locale() const override;
-    bool quitRequested() const { return quitRequested_; }
-
-private:
-    bool quitRequested_ = false;
 };
 
 }  // namespace web

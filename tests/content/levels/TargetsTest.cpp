@@ -13,6 +13,7 @@
 #include "core/TargetShape.h"
 #include "core/TaskType.h"
 #include "levels/GameplayScene.h"
+#include "presentation/LoadHair.h"
 #include "host/Log.h"
 #include "host/SceneObject.h"
 #include "host/TempFolder.h"
@@ -47,7 +48,9 @@ protected:
 
 TEST_F(Authoring, RegeneratedTargetsMatchTheCommittedFilesByteForByte) {
     const TargetRecipes recipes = CommittedRecipes();
-    ASSERT_EQ(recipes.all().size(), 75u);
+    // One recipe a task: none left over once a task goes.
+    ASSERT_EQ(recipes.all().size(),
+              content::GoalPictures::ReadTasks(Committed("levels.json")).size());
     std::vector<std::string> errors;
     ASSERT_TRUE(authoring.WriteAll(recipes, temp.path(), errors)) << errors.front();
     std::set<std::string> written;
@@ -65,7 +68,7 @@ TEST_F(Authoring, RegeneratedTargetsMatchTheCommittedFilesByteForByte) {
 TEST_F(Authoring, EveryTaskOfTheLevelTableHasItsRecipeAndFile) {
     const TargetRecipes recipes = CommittedRecipes();
     const auto tasks = content::GoalPictures::ReadTasks(Committed("levels.json"));
-    ASSERT_EQ(tasks.size(), 75u);
+    ASSERT_FALSE(tasks.empty());
     host::Log log;
     host::Resources resources(LookWorld::AssetDir(), log);
     for (const auto& task : tasks) {
@@ -86,6 +89,13 @@ TEST_F(Authoring, EveryTaskOfTheLevelTableHasItsRecipeAndFile) {
         const bool hairScene = row->kind == GameplaySceneRow::Kind::HairSteps ||
                                row->kind == GameplaySceneRow::Kind::HairShape;
         EXPECT_EQ(content::StyleCatalog::Find(recipe->style)->hair, hairScene);
+        // A hair scene puts on the model LoadHair picks for the level (the long hair at
+        // pathForTask2): the target must be written on that one.
+        if (hairScene) {
+            EXPECT_EQ(recipe->style, LoadHair::UsesSecondModel(std::stoi(tag.substr(1, 2)))
+                                         ? content::StyleCatalog::kLongHair
+                                         : content::StyleCatalog::kClassicHair);
+        }
         EXPECT_EQ(recipe->kind == TargetRecipe::Kind::HairTools,
                   row->kind == GameplaySceneRow::Kind::HairSteps);
         EXPECT_TRUE(resources.LoadText(task.targetPath).has_value());

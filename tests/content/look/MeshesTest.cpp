@@ -46,7 +46,7 @@ TEST(Meshes, EveryMeshCanBeDrawn) {
 
 TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
     int tools = 0;
-    for (int t = 0; t <= static_cast<int>(Utility::Tool::FOAM_BRUSH); ++t) {
+    for (size_t t = 0; t < Utility::TOOL_COUNT; ++t) {
         const auto tool = static_cast<Utility::Tool>(t);
         if (tool == Utility::Tool::NONE) continue;
         const std::string name = Utility::ToolName(tool);
@@ -64,8 +64,7 @@ TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
         const Vec3 nearest = glm::clamp(model->bladeCenter, b.min, b.max);
         EXPECT_LT(glm::length(nearest - model->bladeCenter), 0.03f);
     }
-    EXPECT_EQ(tools, 17);
-    EXPECT_EQ(content::ToolMeshes::Models().size(), 17u);
+    EXPECT_EQ(content::ToolMeshes::Models().size(), static_cast<size_t>(tools));
     EXPECT_TRUE(Meshes().count("Mesh/Tool/COLORTOOL_Tip"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/MenuScenesFixture.h"
+#include "content/levels/LevelTable.h"
 #include "core/Utility.h"
 #include "host/AnimationController.h"
 #include "host/AudioSource.h"
@@ -41,10 +42,11 @@ TEST_F(BootScene, GoesOnToTheMainMenuByItselfAndKeepsItsObjects) {
     EXPECT_TRUE(UnexpectedLines().empty()) << UnexpectedLines().front();
 }
 
-TEST_F(BootScene, HoldsTheFortyAuthoredLevels) {
+TEST_F(BootScene, HoldsEveryAuthoredLevel) {
     Boot();
     const auto& levels = Live(LevelController::instance.get()).allLevelObjective;
-    ASSERT_EQ(levels.size(), 40u);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.size(), LevelTable::Load(world).size());
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(levels[i]->levelNumber, static_cast<int>(i) + 1);
         EXPECT_FALSE(levels[i]->allTask.empty()) << "level " << i + 1;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/MenuScreens.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/levels/LevelTable.h"
 #include "host/Button.h"
@@ -19,8 +20,7 @@ TEST(Buttons, EveryButtonOfEverySceneHasSomethingToDo) {
     driver.Step(5);
     LevelController* levels = LevelController::instance.get();
     ASSERT_NE(levels, nullptr);
-    std::vector<std::string> scenes = {"MainMenu",  "LevelSelection", "Shop",
-                                       "LevelTask", "Task Complete",  "WelDoneScene"};
+    std::vector<std::string> scenes = kMenuScreens;
     for (const GameplaySceneRow& row : GameplaySceneTable::All()) scenes.push_back(row.name);
     levels->LevelButtonClicked(3);
     for (const std::string& scene : scenes) {

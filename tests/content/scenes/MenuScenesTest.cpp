@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MenuScenesFixture.h"
+#include "content/MenuScreens.h"
 #include "content/sound/SoundLibrary.h"
 #include "content/ui/StarRating.h"
 #include "content/Palette.h"
@@ -34,7 +35,7 @@ void Choose(int levelNumber, const std::string& status) {
     levels.currentTask->timeTaken = 40.0f;
 }
 
-class EveryScene : public MenuScenesFixture, public ::testing::WithParamInterface<const char*> {};
+class EveryScene : public MenuScenesFixture, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryScene, BuildsAndRunsForSecondsWithoutFaults) {
     Boot();
@@ -46,9 +47,7 @@ TEST_P(EveryScene, BuildsAndRunsForSecondsWithoutFaults) {
     EXPECT_TRUE(unexpected.empty()) << unexpected.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
-                         ::testing::Values("MainMenu", "LevelSelection", "Shop", "LevelTask",
-                                           "Task Complete", "Animation", "WelDoneScene"),
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, ::testing::ValuesIn(kMenuScreens),
                          [](const auto& test) {
                              std::string name = test.param;
                              std::erase(name, ' ');

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/MenuScenesFixture.h"
+#include "content/MenuScreens.h"
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Screen.h"
@@ -56,8 +57,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsControlsOnTheScreen) {
     levels.currentLevelObjective =
         std::make_shared<LevelObjective>(levels.allLevelObjective.at(8)->DeepCopy());
     levels.currentTask = levels.currentLevelObjective->allTask.front();
-    for (const char* scene : {"MainMenu", "LevelSelection", "Shop", "LevelTask", "Task Complete",
-                              "Animation", "WelDoneScene"}) {
+    for (const std::string& scene : kMenuScreens) {
         Loader().LoadScene(scene);
         ASSERT_TRUE(RunUntilSettled(scene, 2.0f)) << scene;
         const auto outside = Outside();

@@ -9,6 +9,7 @@
 
 #include "content/LookWorld.h"
 #include "content/MenuScenesFixture.h"
+#include "content/MenuScreens.h"
 #include "content/scenes/GameplayScenes.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/ui/TextTable.h"
@@ -89,8 +90,7 @@ protected:
 
 TEST_F(InEnglish, EveryScreenShowsNoChinese) {
     Boot();
-    std::vector<std::string> scenes = {"MainMenu", "LevelSelection", "Shop", "LevelTask",
-                                       "Task Complete", "Animation", "WelDoneScene"};
+    std::vector<std::string> scenes = kMenuScreens;
     for (const GameplaySceneRow& row : GameplaySceneTable::All()) scenes.push_back(row.name);
     int texts = 0;
     for (const std::string& scene : scenes) {
