@@ -2,7 +2,8 @@
 // A sound in memory: interleaved float samples in -1..1 at a sample rate, mono or stereo.
 // A clip may be made on first use: it is given its length up front and a maker that writes
 // the samples when something first asks for them (the backend, to play it). A game without
-// sound, or a clip never played, costs no synthesis; its length is known all the same.
+// sound, or a clip never played, costs no synthesis; its length is known all the same. A long
+// clip's maker may work in pieces, so a backend can spread the making over frames.
 
 #include <functional>
 #include <string>
@@ -12,8 +13,9 @@ namespace host {
 
 class AudioClip {
 public:
-    // Makes the samples: exactly the promised frames times the channels.
-    using Maker = std::function<std::vector<float>()>;
+    // Makes the samples (exactly the promised frames times the channels) into its argument,
+    // in one call or a piece per call: true once they are whole.
+    using Maker = std::function<bool(std::vector<float>& samples)>;
 
     AudioClip(std::string clipName, int sampleRate, int channels, std::vector<float> samples)
         : name(std::move(clipName)),
@@ -31,9 +33,11 @@ public:
     std::string name;
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
-    // Made on the first call for a clip made on first use; the same every call after.
+    // Made (whole) on the first call for a clip made on first use; the same every call after.
     const std::vector<float>& samples() const;
-    // Whether the samples exist yet.
+    // Makes one more piece of the samples; true once they are whole.
+    bool MakePiece() const;
+    // Whether the samples are whole.
     bool made() const { return !maker_; }
     // Samples per channel.
     size_t frames() const { return frames_; }
@@ -44,7 +48,7 @@ private:
     int sampleRate_;
     int channels_;
     size_t frames_;
-    // Filled (and the maker let go) the first time the samples are read.
+    // Filled (and the maker let go once they are whole) as they are made.
     mutable std::vector<float> samples_;
     mutable Maker maker_;
 };

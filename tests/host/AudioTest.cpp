@@ -49,9 +49,10 @@ TEST(AudioClipTest, LengthIsFramesOverSampleRate) {
 // once, by the first reader of its samples.
 TEST_F(AudioTest, AClipMadeOnFirstUseIsMadeOnceAndOnlyWhenItsSamplesAreRead) {
     int made = 0;
-    const auto clip = std::make_shared<AudioClip>("music", 100, 2, 30, [&made] {
+    const auto clip = std::make_shared<AudioClip>("music", 100, 2, 30, [&made](auto& samples) {
         ++made;
-        return std::vector<float>(60, 0.25f);
+        samples.assign(60, 0.25f);
+        return true;
     });
     EXPECT_FLOAT_EQ(clip->length(), 0.3f);
     source->SetClip(clip);
@@ -64,6 +65,34 @@ TEST_F(AudioTest, AClipMadeOnFirstUseIsMadeOnceAndOnlyWhenItsSamplesAreRead) {
     EXPECT_EQ(&clip->samples(), &clip->samples());
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(clip->made());
+}
+
+// A maker in pieces makes a piece per call until the clip is whole; asking for the samples
+// makes whatever is left at once.
+TEST(AudioClipTest, AClipMadeInPiecesIsWholeAfterItsLastPieceOrWhenItsSamplesAreRead) {
+    const auto inPieces = [](int* calls) {
+        return std::make_shared<AudioClip>("music", 100, 1, 3, [calls](std::vector<float>& s) {
+            ++*calls;
+            s.push_back(static_cast<float>(s.size()));
+            return s.size() == 3;
+        });
+    };
+    int calls = 0;
+    const auto stepped = inPieces(&calls);
+    EXPECT_FALSE(stepped->MakePiece());
+    EXPECT_FALSE(stepped->made());
+    EXPECT_FALSE(stepped->MakePiece());
+    EXPECT_TRUE(stepped->MakePiece());
+    EXPECT_TRUE(stepped->made());
+    EXPECT_TRUE(stepped->MakePiece()) << "a whole clip needs no more pieces";
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(stepped->samples(), (std::vector<float>{0, 1, 2}));
+
+    int readCalls = 0;
+    const auto read = inPieces(&readCalls);
+    EXPECT_FALSE(read->MakePiece());
+    EXPECT_EQ(read->samples(), (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(readCalls, 3);
 }
 
 TEST_F(AudioTest, AOneShotStopsByItselfAfterItsLength) {

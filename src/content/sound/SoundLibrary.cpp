@@ -208,14 +208,36 @@ private:
 using Tables = std::shared_ptr<TablesOnFirstUse>;
 using Compose = std::function<ClipSynth(const Wavetables&)>;
 
+std::shared_ptr<host::AudioClip> MonoClip(std::string name, float seconds,
+                                          host::AudioClip::Maker maker) {
+    return std::make_shared<host::AudioClip>(std::move(name), ClipSynth::kRate, 1,
+                                             ClipSynth::FramesFor(seconds), std::move(maker));
+}
+
 // A mono clip of `seconds`, composed the first time its samples are asked for.
 std::shared_ptr<host::AudioClip> OnFirstUse(std::string name, float seconds, Tables tables,
                                             Compose compose) {
-    return std::make_shared<host::AudioClip>(
-        std::move(name), ClipSynth::kRate, 1, ClipSynth::FramesFor(seconds),
-        [tables = std::move(tables), compose = std::move(compose)] {
-            return std::move(compose(tables->Get()).samples());
-        });
+    return MonoClip(std::move(name), seconds,
+                    [tables = std::move(tables), compose = std::move(compose)](auto& samples) {
+                        samples = std::move(compose(tables->Get()).samples());
+                        return true;
+                    });
+}
+
+// A music track, composed a bar per piece from the first time it is asked for: the player
+// spreads a track over frames rather than stalling one.
+std::shared_ptr<host::AudioClip> TrackOnFirstUse(int number, Tables tables) {
+    auto composition = std::make_shared<std::unique_ptr<MusicComposer::Composition>>();
+    return MonoClip("Music " + std::to_string(number), MusicComposer::Seconds(number),
+                    [number, tables = std::move(tables), composition](auto& samples) {
+                        auto& track = *composition;
+                        if (!track)
+                            track = std::make_unique<MusicComposer::Composition>(tables->Get(), number);
+                        if (!track->ComposeNext()) return false;
+                        samples = std::move(track->synth().samples());
+                        track.reset();
+                        return true;
+                    });
 }
 
 }  // namespace
@@ -277,8 +299,7 @@ std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> SoundLibra
     }
     for (int n = 1; n <= MusicComposer::kTrackCount; ++n)
         out.emplace_back("Sound/Music " + std::to_string(n),
-                         OnFirstUse("Music " + std::to_string(n), MusicComposer::Seconds(n), tables,
-                                    [n](const Wavetables& w) { return MusicComposer::Track(w, n); }));
+                         TrackOnFirstUse(n, tables));
     return out;
 }
 

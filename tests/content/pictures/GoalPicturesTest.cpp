@@ -126,7 +126,10 @@ TEST(GoalPictures, SameLookSharesOnePictureAndOtherLooksDoNot) {
 // Painted when first drawn, a picture is what the renderer draws for its task there and then,
 // the cape included; reading it again does not paint it again.
 TEST(GoalPictures, APicturePaintedOnFirstUseIsTheRenderersPictureOfItsTask) {
-    host::World& world = LookWorld::Get();
+    // A world of its own: no other test has drawn its pictures.
+    host::World world;
+    world.resources().SetAssetRoot(LookWorld::AssetDir());
+    content::RegisterLook(world);
     const auto sprite = world.resources().Load<host::Sprite>("GoalPictures/L11_BeardCut");
     ASSERT_NE(sprite, nullptr);
     const host::Texture& painted = *sprite->texture;
