@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Writes a screenshot of every screen of the game into a folder, one per language: menus,
-# dialogs, level selection, each gameplay scene the levels open with (before and mid-stroke),
-# tool pop-ups, the tutorial's steps, results passed and failed, and free mode.
+# dialogs, level selection, every gameplay scene (before and mid-stroke), tool pop-ups, the
+# not-enough-coin card, the colour panel, the tutorial's steps, results passed and failed,
+# the time-up panel and its results, free mode, and a few screens on a wide phone's shape.
 #
 #   bash scripts/screens.sh [--lang zh,en] [--out DIR] [--only menus,level1,...]
+#
+# Groups for --only: menus level1 goatee-passed goatee-failed level3 scenes later-scenes
+# pop-ups time-up free-mode wide. The build uses QV_JOBS jobs (default: every core).
 #
 # The real game plays scripts (docs/scripting.md) in its window under a virtual display; a
 # line `print key SHOT:<name>` in a script marks the moment for the picture <name>.png, taken
@@ -15,25 +19,25 @@ cd "$(dirname "$0")/.."
 
 langs="zh,en"
 out="build/screens"
-only="menus,level1,goatee-passed,goatee-failed,level3,scenes,free-mode"
+only="menus,level1,goatee-passed,goatee-failed,level3,scenes,later-scenes,pop-ups,time-up,free-mode,wide"
 while [ $# -gt 0 ]; do
   case "$1" in
     --lang) langs="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
     --only) only="$2"; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "screens.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
 
 scripts/deps.sh
-for tool in xvfb-run import python3; do
-  command -v "$tool" >/dev/null || { echo "screens.sh: needs $tool (xvfb, imagemagick, python3)" >&2; exit 1; }
+for tool in xvfb-run import python3 xdotool; do
+  command -v "$tool" >/dev/null || { echo "screens.sh: needs $tool (xvfb, imagemagick, python3, xdotool)" >&2; exit 1; }
 done
 cmake -S . -B build/game -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
       -DQV_BENCH=OFF -DQV_WERROR=OFF >/dev/null
 # Quiet on success; a failed build shows what the compiler said.
-if ! cmake --build build/game -j "$(nproc)" --target quenvale >build/screens-build.log 2>&1; then
+if ! cmake --build build/game -j "${QV_JOBS:-$(nproc)}" --target quenvale >build/screens-build.log 2>&1; then
   tail -n 40 build/screens-build.log >&2
   echo "screens.sh: the game did not build (the whole log is in build/screens-build.log)" >&2
   exit 1
@@ -60,19 +64,26 @@ unlocked() {  # levels 1..N open, coins C
   echo "${args[@]}" "Quenvale3D_LastUnlockedLevel=$n" "Quenvale3D_coin=$coins" "Firsttime=1"
 }
 
-# Plays a script in the window; takes a picture at each SHOT marker.
+# Plays a script in the window; takes a picture at each SHOT marker. A fifth argument WxH
+# opens the window at that size (a phone's shape) instead of the game's own 1280x720; a
+# sixth is the asset folder to play from.
 shoot() {
-  local lang="$1" name="$2" script="$3" data="$4" dir="$out/$lang"
+  local lang="$1" name="$2" script="$3" data="$4" size="${5:-1280x720}" assets="${6:-$PWD/assets}"
+  local dir="$out/$lang"
   case ",$only," in *",$name,"*) ;; *) return 0 ;; esac
   mkdir -p "$dir"
-  echo "-- $lang: $(basename "$script" .txt)"
-  LANG="$lang_env" xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  echo "-- $lang: $(basename "$script" .txt)${5:+ at $size}"
+  LANG="$lang_env" QV_ASSET_DIR="$assets" xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    if [ "$4" != 1280x720 ]; then
+      # No window manager: the window is simply given the size once it is there.
+      xdotool search --sync --name "Quenvale 3D" windowsize "${4%x*}" "${4#*x}" >/dev/null 2>&1 &
+    fi
     "$0" --data-dir "$1" --script "$2" 2>/dev/null | while IFS= read -r line; do
       case "$line" in
         *\"SHOT:*) shot=${line#*SHOT:}; shot=${shot%%\"*}; import -window root "$3/$shot.png" ;;
         *\"error\"*) echo "   $line" >&2 ;;
       esac
-    done' "$game" "$data" "$script" "$dir" || true
+    done' "$game" "$data" "$script" "$dir" "$size" || true
 }
 
 # A shot: the marker, then a pause the picture is taken in.
@@ -148,14 +159,15 @@ level1() {
   printf 'wait 4s\n'; S 19-results-level-1
 }
 
-# A pass and a fail of level 2's goatee, a stroke half way, and the tool pop-up.
+# A pass and a fail of level 2's goatee: the approach, the razor out, the results counting up
+# and counted.
 goatee() {
   local file="$1" tag="$2"
   with_shots "$file" \
     "until-scene LongBeardcutWithRazor=>20-$tag-approach" \
     "tap @RAZOR_1_Button=>21-$tag-razor-out" \
-    "until-scene \"Task Complete\"=>22-$tag-results-counting"
-  printf 'wait 4s\n'; S "23-$tag-results"
+    "until-scene \"Task Complete\"=>22-$tag-results-counting" \
+    "wait 4s=>23-$tag-results"
 }
 
 # Level 3: cut, task list with the cut done, the wash step by step, the towel's pop-up.
@@ -230,6 +242,124 @@ up
 EOF
 }
 
+# The scenes a level reaches only after passing its first tasks, each opened the way scene()
+# opens a first one: from a copy of the assets whose levels list that task first.
+later="28:3:UpdateBeardWash 33:4:UpdateHairCut3 34:4:UpdateHairCut4Scissor
+       35:4:UpdateHairCut5Scissor 36:4:UpdateHairCut6Razor"
+later_assets() {
+  local dir="$1"
+  mkdir -p "$dir"
+  for entry in assets/*; do
+    [ "$(basename "$entry")" = levels.json ] || ln -sfn "$PWD/$entry" "$dir/$(basename "$entry")"
+  done
+  python3 - assets/levels.json "$dir/levels.json" <<'EOF'
+import json, sys
+table = json.load(open(sys.argv[1]))
+# The task type each of these levels opens with in the copy.
+first = {28: "BeardWash", 33: "HairCut", 34: "HairCut", 35: "HairCut", 36: "HairCut"}
+for level in table["levels"]:
+    kind = first.get(level["levelNumber"])
+    if kind:
+        level["allTask"].sort(key=lambda task: task["taskType"] != kind)
+json.dump(table, open(sys.argv[2], "w"), ensure_ascii=False)
+EOF
+}
+# Every tool bought, so a later scene's tools come out at once.
+owned="RAZOR_2=1 RAZOR_3=1 TRIMMER_2=1 TRIMMER_3=1 SCISSOR=1 TOWEL=1 PERFUME=1
+       SHAVING_LOTION=1 COLORTOOL=1 COMB_2=1 SCISSORFORBEARD=1 HEMOSTATIC_PENCIL=1 FOAM_BRUSH=1"
+
+# Level 30's hair: the dye brush and its colour panel, a blond stroke, then the scissors
+# through the dyed hair, the clippings falling blond.
+dye() {
+  cat <<EOF
+until-scene MainMenu
+tap @PlayButton
+until-scene LevelSelection
+wait 0.5s
+tap @LeftArrow
+wait 0.6s
+tap @30
+until-scene LevelTask 20
+tap @NextButton
+until-scene UpdateHairCut1 20
+tap 40 1040
+wait 4s
+tap @RightArrow
+wait 0.6s
+tap @COLORTOOL_Button
+wait 0.8s
+$(S 70-colour-panel)
+tap @Color2
+wait 0.3s
+tap @CloseColorButton
+wait 0.8s
+$(S 71-dye-brush)
+drag @Pick 840 880 900 930 960 950 1020 930 1080 880 1.2s
+drag @Pick 840 820 900 860 960 880 1020 860 1080 820 1.2s
+wait 0.5s
+$(S 72-dyed-hair)
+tap @LeftArrow
+wait 0.6s
+tap @SCISSOR_Button
+wait 0.6s
+down @Pick
+move 860 900
+move 900 920
+move 940 930
+move 980 930
+move 1020 920
+$(S 73-blond-clippings)
+up
+EOF
+}
+
+# Level 2 with no coins: a tool's pop-up and the card that says the coins are too few; or the
+# clock left to run out: the time-up panel and the results it leads to.
+popups_and_time_up() {
+  local part="$1"
+  cat <<EOF
+until-scene MainMenu
+tap @PlayButton
+until-scene LevelSelection
+tap @2
+until-scene LevelTask 20
+tap @NextButton
+until-scene LongBeardcutWithRazor
+tap 40 1040
+wait 4s
+EOF
+  if [ "$part" = pop-ups ]; then
+    cat <<EOF
+tap @RAZOR_2_Button
+wait 0.6s
+$(S 60-tool-pop-up)
+tap @BuyButton
+wait 0.6s
+$(S 61-not-enough-coin)
+tap @BackToTaskButton
+wait 0.5s
+tap @CloseButton
+wait 0.5s
+EOF
+  else
+    cat <<EOF
+wait 88s
+$(S 62-time-up)
+tap @TimeUpButton
+until-scene "Task Complete"
+wait 4s
+$(S 63-time-up-results)
+EOF
+  fi
+}
+
+# On a wide phone (19.5:9) and a tablet (4:3): the menu and level selection, then a scene
+# (scene()) and a failed result (goatee()).
+shaped_menus() {
+  printf 'until-scene MainMenu\nwait 1s\n'; S "80-$1-main-menu"
+  printf 'tap @PlayButton\nuntil-scene LevelSelection\nwait 0.5s\n'; S "81-$1-level-selection"
+}
+
 IFS=',' read -r -a lang_list <<<"$langs"
 for lang in "${lang_list[@]}"; do
   case "$lang" in
@@ -258,9 +388,43 @@ for lang in "${lang_list[@]}"; do
     IFS=: read -r level page name <<<"$entry"
     tag=$(printf 'level%02d-%s' "$level" "$name")
     scene "$level" "$page" "$tag" >"$work/$tag.txt"
-    # shellcheck disable=SC2046
-    save "$work/$lang-$tag" $(unlocked 40 5000)
+    # shellcheck disable=SC2046,SC2086
+    save "$work/$lang-$tag" $(unlocked 40 5000) $owned
     shoot "$lang" scenes "$work/$tag.txt" "$work/$lang-$tag"
+  done
+  later_assets "$work/later-assets"
+  for entry in $later; do
+    IFS=: read -r level page name <<<"$entry"
+    tag=$(printf 'level%02d-%s' "$level" "$name")
+    scene "$level" "$page" "$tag" >"$work/$tag.txt"
+    # shellcheck disable=SC2046,SC2086
+    save "$work/$lang-$tag" $(unlocked 40 5000) $owned
+    shoot "$lang" later-scenes "$work/$tag.txt" "$work/$lang-$tag" 1280x720 "$work/later-assets"
+  done
+  dye >"$work/dye.txt"
+  # shellcheck disable=SC2046,SC2086
+  save "$work/$lang-dye" $(unlocked 40 5000) $owned
+  shoot "$lang" later-scenes "$work/dye.txt" "$work/$lang-dye"
+  for part in pop-ups time-up; do
+    popups_and_time_up "$part" >"$work/$part.txt"
+    # shellcheck disable=SC2046
+    save "$work/$lang-$part" $(unlocked 2 0)
+    shoot "$lang" "$part" "$work/$part.txt" "$work/$lang-$part"
+  done
+  for shape in phone:1560x720 tablet:960x720; do
+    IFS=: read -r kind size <<<"$shape"
+    shaped_menus "$kind" >"$work/$kind-menus.txt"
+    # shellcheck disable=SC2046
+    save "$work/$lang-$kind-menus" $(unlocked 40 5000)
+    shoot "$lang" wide "$work/$kind-menus.txt" "$work/$lang-$kind-menus" "$size"
+    scene 3 1 "$kind-level03-BeardCut" >"$work/$kind-scene.txt"
+    # shellcheck disable=SC2046
+    save "$work/$lang-$kind-scene" $(unlocked 40 5000)
+    shoot "$lang" wide "$work/$kind-scene.txt" "$work/$lang-$kind-scene" "$size"
+    goatee tests/app/playthroughs/goatee-failed.txt "$kind-failed" >"$work/$kind-failed.txt"
+    # shellcheck disable=SC2046
+    save "$work/$lang-$kind-failed" $(unlocked 2 0)
+    shoot "$lang" wide "$work/$kind-failed.txt" "$work/$lang-$kind-failed" "$size"
   done
   freemode >"$work/free.txt"
   # shellcheck disable=SC2046

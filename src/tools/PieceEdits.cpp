@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/Tags.h"
 #include "host/Camera.h"
+#include "host/Material.h"
+#include "host/ParticleEffect.h"
 #include "host/Renderer.h"
 #include "host/SceneObject.h"
 #include "host/Template.h"
@@ -15,6 +17,18 @@
 namespace {
 
 constexpr int kEffectPoolSize = 10;
+
+// Clippings in the colour the piece wears (natural, dyed), fading out as they fall. A piece
+// without a colour of its own leaves the effect's colour as it is.
+void TintLikePiece(host::SceneObject& fall, const host::SceneObject& piece) {
+    auto* effect = fall.GetComponent<host::ParticleEffect>();
+    const auto* renderer = piece.GetComponent<host::Renderer>();
+    const auto material = renderer ? renderer->material() : nullptr;
+    if (!effect || !material || !material->colors().contains("_Color")) return;
+    const host::Vec3 colour(material->color());
+    effect->startColor = host::Vec4(colour, 1.0f);
+    effect->endColor = host::Vec4(colour, 0.0f);
+}
 
 BeardList::iterator FindRecord(BeardList& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(),
@@ -28,6 +42,7 @@ void PieceEdits::DropFallEffect(host::World& world, const host::SceneObject& pie
     if (!effect || !PoolManager::instance) return;
     host::SceneObject& fall = PoolManager::instance->GetObjectFromPool(*effect, kEffectPoolSize);
     fall.SetPosition(piece.position());
+    TintLikePiece(fall, piece);
     const host::Camera* camera = host::Camera::main(world);
     const host::SceneObject* rig = camera ? camera->object().parent() : nullptr;
     fall.SetRotation(rig ? rig->rotation() : host::Quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -43,11 +58,12 @@ void PieceEdits::RemoveRecord(std::string_view name) {
 void PieceEdits::Trim(host::World& world, host::SceneObject& piece, Beard& beard,
                       const std::shared_ptr<host::Material>& material) {
     beard.type = BeardType::Small;
+    GameManager* manager = GameManager::instance.get();
+    // What falls is the length cut off, in the colour it had.
+    if (manager) DropFallEffect(world, piece, manager->beardFallEffect);
     if (material)
         if (auto* renderer = piece.GetComponent<host::Renderer>()) renderer->SetMaterial(material);
-    GameManager* manager = GameManager::instance.get();
     if (!manager) return;
-    DropFallEffect(world, piece, manager->beardFallEffect);
 
     // The trimmed record moves to the end of the list, now short.
     BeardList* standing = manager->currentBeard.get();

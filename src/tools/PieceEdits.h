@@ -18,7 +18,8 @@ class PieceEdits {
 public:
     PieceEdits() = delete;
 
-    // An effect instance from the pool at the piece, turned like the main camera's parent.
+    // An effect instance from the pool at the piece, turned like the main camera's parent, its
+    // clippings in the colour of the piece's material.
     // Without a pool or a template no effect falls; the edit itself still happens.
     static void DropFallEffect(host::World& world, const host::SceneObject& piece,
                                const std::shared_ptr<host::Template>& effect);

@@ -52,6 +52,8 @@ TEST_F(TaskListPlaythrough, EachCardNamesItsTaskAndShowsTheGoalItIsPlayedAgainst
         {3, TaskType::BeardWash, "清洗胡子"},        {5, TaskType::BeardCut, "胡子剪短"},
         {8, TaskType::HairCut, "头发剪短"},          {30, TaskType::HairCut, "两侧和后面剪短"},
         {36, TaskType::HairCut, "剃光头"},
+        // Both of level 10's tasks cut the hair short; the second card says it is one more.
+        {10, TaskType::BeardCut, "头发剪短"},        {10, TaskType::HairCut, "再来一位:头发剪短"},
     };
     for (const Card& card : cards) {
         SCOPED_TRACE("level " + std::to_string(card.level) + " " + TaskTypeName(card.type));

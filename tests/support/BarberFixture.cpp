@@ -17,6 +17,7 @@
 #include "host/Image.h"
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
+#include "host/ParticleEffect.h"
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
@@ -58,6 +59,7 @@ void AddSphere(host::SceneObject& object, float radius) {
 std::shared_ptr<host::Template> FallEffect(const std::string& name) {
     return host::Template::Make(name, [](host::SceneObject& root) {
         root.AddComponent<DisableObject>();
+        root.AddComponent<host::ParticleEffect>();
         root.CreateChild("Hair");
     });
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "host/AnimationController.h"
 #include "host/AudioSource.h"
 #include "host/Button.h"
+#include "host/Material.h"
 #include "host/MeshRenderer.h"
+#include "host/ParticleEffect.h"
 #include "host/SceneObject.h"
 #include "host/Template.h"
 #include "menus/SoundController.h"
@@ -62,6 +65,14 @@ protected:
         return out;
     }
     std::vector<std::string> Standing() const { return Names(*f.manager->currentBeard); }
+    // The effects of that template handed out by the pool.
+    std::vector<const host::ParticleEffect*> Out(const host::Template& effect) const {
+        std::vector<const host::ParticleEffect*> out;
+        for (const auto& root : f.world.activeScene()->roots())
+            if (root->name() == effect.name() && root->activeSelf())
+                out.push_back(root->GetComponent<host::ParticleEffect>());
+        return out;
+    }
 };
 
 TEST_F(CuttingTest, ADownwardRazorStrokeCutsTheColumnAndEnablesDone) {
@@ -174,6 +185,36 @@ TEST_F(CuttingTest, TheFreeModeTrimmerKeepsTheDyeOfEachPiece) {
             EXPECT_EQ(look, f.dyedShortLooks[static_cast<size_t>(c.expectedLook)])
                 << "colour " << c.colour;
     }
+}
+
+// Clippings are the colour of what was cut: a trimmed piece drops its long colour, not the
+// short look it is given, and a piece dyed since drops the dye.
+TEST_F(CuttingTest, ClippingsTakeTheColourOfThePieceTheyComeFrom) {
+    const host::Vec4 blond(0.93f, 0.76f, 0.32f, 1.0f);
+    const host::Vec4 violet(0.56f, 0.26f, 0.76f, 0.5f);
+    f.longLook->SetColor(blond);
+    f.shortLook->SetColor(host::Vec4(0.1f, 0.1f, 0.1f, 1.0f));
+    auto dyed = host::Material::Make("DyedLong", "Standard");
+    dyed->SetColor(violet);
+    for (int row = 0; row < 3; ++row)
+        f.Piece(2, row).GetComponent<host::MeshRenderer>()->SetMaterial(dyed);
+
+    f.Select(BarberFixture::kTrimmer);
+    f.Stroke(*f.trimmer, f.ColumnPath(0, true));
+    f.Select(BarberFixture::kRazor);
+    f.Stroke(*f.razor, f.ColumnPath(2, true));
+
+    const std::vector<const host::ParticleEffect*> out = Out(*f.largeFall);
+    ASSERT_EQ(out.size(), 6u);
+    std::vector<host::Vec4> colours;
+    for (const auto* effect : out) {
+        colours.push_back(effect->startColor);
+        EXPECT_EQ(effect->endColor, host::Vec4(host::Vec3(effect->startColor), 0.0f))
+            << "a clipping fades in its own colour";
+    }
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), blond), 3) << "the trimmed column";
+    EXPECT_EQ(std::count(colours.begin(), colours.end(), host::Vec4(0.56f, 0.26f, 0.76f, 1.0f)), 3)
+        << "the dyed column, opaque";
 }
 
 TEST_F(CuttingTest, TheNewHairCutScissorKeepsTheRecordsOfItsTwoSpecialPieces) {

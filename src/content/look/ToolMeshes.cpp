@@ -202,7 +202,7 @@ std::shared_ptr<host::Mesh> ColorBrush() {
              {0.0048f, 0.11f},
              {0.0035f, 0.135f},
              {0.0f, 0.138f}},
-            Palette::kPlasticRed, Vec3(0), 14);
+            Palette::kPlasticBlack, Vec3(0), 14);
     return p.Build("COLORTOOL");
 }
 
@@ -224,6 +224,9 @@ float HeldAngle(const std::string& name) {
     if (name.rfind("COMB", 0) == 0 || name == "TOWEL") return 0.0f;
     // A trimmer's long body lies more to the side, clear of the tool bar below it.
     if (name.rfind("TRIMMER", 0) == 0) return 125.0f;
+    // A spray bottle is held upright-ish and aimed: its body reaches right and a little down
+    // from the nozzle, beside the face and above the tool bar, not hanging upside down.
+    if (name == "SHAVING_LOTION" || name == "PERFUME") return 290.0f;
     return 150.0f;
 }
 

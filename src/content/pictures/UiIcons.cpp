@@ -121,15 +121,26 @@ UiIcons::SpritePtr UiIcons::Padlock() {
 }
 
 UiIcons::SpritePtr UiIcons::Star(bool gold) {
-    const Vec4 outer = gold ? Vec4(0.95f, 0.66f, 0.12f, 1.0f) : Vec4(0.72f, 0.68f, 0.64f, 1.0f);
-    const Vec4 inner = gold ? Vec4(1.0f, 0.84f, 0.36f, 1.0f) : Vec4(0.84f, 0.80f, 0.76f, 1.0f);
-    return sprites_.Cached(
-        gold ? "UI/Icon/StarGold" : "UI/Icon/Star", kSize, kSize, [outer, inner](P& p) {
+    if (!gold) {
+        // A star not earned is an empty slot: a shaded hollow inside a rim, so a row
+        // of them reads as "none yet" rather than as grey stars won.
+        return sprites_.Cached("UI/Icon/Star", kSize, kSize, [](P& p) {
             const auto big = P::Star({128, 122}, 112.0f, 48.0f);
-            const auto small = P::Star({128, 126}, 74.0f, 32.0f);
-            p.FillTrueDistance([&big](Vec2 q) { return P::Polygon(q, big) - 8.0f; }, outer);
-            p.FillTrueDistance([&small](Vec2 q) { return P::Polygon(q, small) - 6.0f; }, inner);
+            p.FillTrueDistance([&big](Vec2 q) { return P::Polygon(q, big) - 6.0f; },
+                               Vec4(0.30f, 0.22f, 0.17f, 0.22f));
+            p.FillTrueDistance(
+                [&big](Vec2 q) { return std::abs(P::Polygon(q, big) - 1.0f) - 7.0f; },
+                Vec4(0.64f, 0.57f, 0.51f, 1.0f));
         });
+    }
+    return sprites_.Cached("UI/Icon/StarGold", kSize, kSize, [](P& p) {
+        const auto big = P::Star({128, 122}, 112.0f, 48.0f);
+        const auto small = P::Star({128, 126}, 74.0f, 32.0f);
+        p.FillTrueDistance([&big](Vec2 q) { return P::Polygon(q, big) - 8.0f; },
+                           Vec4(0.95f, 0.66f, 0.12f, 1.0f));
+        p.FillTrueDistance([&small](Vec2 q) { return P::Polygon(q, small) - 6.0f; },
+                           Vec4(1.0f, 0.84f, 0.36f, 1.0f));
+    });
 }
 
 UiIcons::SpritePtr UiIcons::Chevron(bool right) {

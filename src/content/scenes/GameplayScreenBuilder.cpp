@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScreenBuilder.h"
 
 #include <algorithm>
+#include <string>
 
 #include "content/look/MaterialLibrary.h"
 #include "content/scenes/ToolTable.h"
@@ -43,6 +44,13 @@ constexpr float kButtonSize = 150.0f;
 constexpr float kButtonGap = 170.0f;
 // Buttons the strip shows at once.
 constexpr int kVisibleButtons = 5;
+
+// A dark rounded plate a caption sits on; touches pass through it.
+void Plate(UiKit& kit, host::SceneObject& parent, std::string name, host::Vec2 at,
+           host::Vec2 size) {
+    const host::Vec4 colour = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
+    kit.Panel(parent, std::move(name), at, size, colour, size.y * 0.5f).raycastTarget = false;
+}
 
 }  // namespace
 
@@ -121,8 +129,11 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     // The level caption and the goal picture on the left; the card is always shown so the
     // player can study the goal during the approach.
     leftPanel_ = &UiKit::Element(canvas, "LeftPanel", {-760.0f, 280.0f}, {360.0f, 480.0f});
+    // Captions over the room sit on plates like the coin pill's: the wall behind them is
+    // light or dark by the screen's shape, and a plate reads on either.
+    Plate(kit, *leftPanel_, "LevelPlate", {0.0f, 200.0f}, {320.0f, 84.0f});
     gamePlay_.levelNoText = &UiKit::Label(*leftPanel_, "LevelText", "", {0.0f, 200.0f},
-                                          {340.0f, 70.0f}, 52, Palette::kInk);
+                                          {300.0f, 70.0f}, 52, Palette::kCard);
     host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, -20.0f}, {320.0f, 340.0f});
     taskCard_ = &card.object();
     auto& picture = UiKit::Stretch(*taskCard_, "TaskImage").AddComponent<host::Image>();
@@ -158,8 +169,9 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     gamePlay_.taskPanelOverlay = &overlay;
 
     // Clock, coins and pause along the top of the play panel.
+    Plate(kit, panel, "TimerPlate", {0.0f, 470.0f}, {260.0f, 96.0f});
     host::Text& clock =
-        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kInk);
+        UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kCard);
     auto& timer = panel.AddComponent<Timer>();
     timer.timerText = &clock;
     gamePlay_.timeScript = &timer;
@@ -225,10 +237,11 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
 void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     const host::Vec2 at{0.0f, 385.0f};
     const host::Vec2 size{560.0f, 40.0f};
+    Plate(kit, panel, "MeterPlate", at + host::Vec2(-10.0f, 0.0f), {size.x + 420.0f, 76.0f});
     UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
                  at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
-                 Palette::kInk);
-    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kWoodDark, 28.0f)
+                 Palette::kCard);
+    kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kInk, 28.0f)
         .raycastTarget = false;
     host::Image& bar = kit.Panel(panel, "MeterBar", at, size, Palette::kGold, 20.0f);
     bar.raycastTarget = false;
@@ -245,7 +258,7 @@ void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     meter.below = Palette::kGold;
     meter.passing = Palette::kGreen;
     meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
-                                  {140.0f, 60.0f}, 44, Palette::kInk);
+                                  {140.0f, 60.0f}, 44, Palette::kCard);
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,

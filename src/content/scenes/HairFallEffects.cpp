@@ -50,11 +50,11 @@ std::shared_ptr<host::Texture> PaintTuft() {
 
 }  // namespace
 
-std::shared_ptr<host::Material> HairFallEffects::Look(host::World& world,
-                                                     const host::Vec4& colour) {
+std::shared_ptr<host::Material> HairFallEffects::Look(host::World& world) {
     if (auto made = world.resources().Load<host::Material>(kLookPath)) return made;
     auto look = host::Material::Make(kLookPath, "Particle");
-    look->SetColor(colour);
+    // White: each clipping's colour is its particle's, the colour of the piece it came from.
+    look->SetColor(host::Vec4(1.0f));
     look->SetTexture("_MainTex", PaintTuft());
     world.resources().Register<host::Material>(kLookPath, look);
     return look;
@@ -62,6 +62,7 @@ std::shared_ptr<host::Material> HairFallEffects::Look(host::World& world,
 
 std::shared_ptr<host::Template> HairFallEffects::Make(const std::string& name, int burst,
                                                      float size, float secondsOut,
+                                                     const host::Vec4& colour,
                                                      std::shared_ptr<host::Material> look,
                                                      host::Ref<CutSounds> sounds) {
     return host::Template::Make(name, [=](host::SceneObject& root) {
@@ -75,8 +76,8 @@ std::shared_ptr<host::Template> HairFallEffects::Make(const std::string& name, i
         effect.startSpeed = 0.12f;
         effect.spreadAngle = 70.0f;
         effect.gravity = kGravity;
-        effect.startColor = host::Vec4(1.0f);
-        effect.endColor = host::Vec4(1.0f, 1.0f, 1.0f, 0.0f);
+        effect.startColor = colour;
+        effect.endColor = host::Vec4(host::Vec3(colour), 0.0f);
         effect.maxParticles = burst;
         effect.playOnEnable = true;
         effect.material = look;
@@ -90,8 +91,10 @@ void HairFallEffects::Build(GameManager& manager, const ShapeKit& kit) {
     auto& sounds = manager.object().CreateChild("CutSounds").AddComponent<CutSounds>();
     for (int i = 0; i < content::SoundLibrary::kSnipCount; ++i)
         sounds.snips.push_back(SoundBank::Clip(world, content::SoundLibrary::SnipPath(i)));
-    const auto look = Look(world, GameplayColours::kBeardBrown);
-    manager.beardFallEffect = Make("BeardFallEffect", 6, 0.016f, kFallSeconds, look, &sounds);
+    const auto look = Look(world);
+    const host::Vec4 natural = GameplayColours::kBeardBrown;
+    manager.beardFallEffect =
+        Make("BeardFallEffect", 6, 0.016f, kFallSeconds, natural, look, &sounds);
     manager.smallBeardFallEffect =
-        Make("SmallBeardFallEffect", 4, 0.01f, kFallSeconds, look, &sounds);
+        Make("SmallBeardFallEffect", 4, 0.01f, kFallSeconds, natural, look, &sounds);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The falling-hair effects the game manager plays where a tool cuts: a burst for a full piece
 // and a smaller one for a trimmed piece. Each burst throws clippings of its size off the
-// blade that tumble down and fade, makes a snip as the pool hands it out, and goes back to
-// its pool after a moment.
+// blade, in the colour of the piece cut, that tumble down and fade, makes a snip as the pool
+// hands it out, and goes back to its pool after a moment.
 
 #include <memory>
 #include <string>
@@ -30,11 +30,12 @@ public:
     static void Build(GameManager& manager, const ShapeKit& kit);
 
     // One effect: `size` is a clipping's width in world units, `secondsOut` how long an
-    // instance stays out of its pool.
+    // instance stays out of its pool, `colour` the clippings' colour until a cut tints them
+    // like the piece it cuts.
     static std::shared_ptr<host::Template> Make(const std::string& name, int burst, float size,
-                                                float secondsOut,
+                                                float secondsOut, const host::Vec4& colour,
                                                 std::shared_ptr<host::Material> look,
                                                 host::Ref<CutSounds> sounds);
-    // The particle look of clippings: a tuft of short strands in `colour`.
-    static std::shared_ptr<host::Material> Look(host::World& world, const host::Vec4& colour);
+    // The particle look of clippings: a white tuft of short strands the particles colour.
+    static std::shared_ptr<host::Material> Look(host::World& world);
 };

@@ -1,7 +1,9 @@
 #include "content/ui/TaskCard.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/levels/TargetRecipes.h"
 #include "host/Image.h"
@@ -11,6 +13,7 @@
 #include "host/World.h"
 #include "host/Texts.h"
 #include "levels/LevelController.h"
+#include "levels/Task.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ constexpr std::pair<std::string_view, std::string_view> kShapeTitles[] = {
     {"bald", "剃光头"},
 };
 
+// A long two-part title gets a smaller type to stay on the card.
+constexpr int kRepeatFontSize = 44;
+
 std::string TagOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -54,17 +60,27 @@ std::string TaskCard::TitleFor(const content::TargetRecipe* recipe, TaskType typ
 void TaskCard::OnEnable() {
     const LevelController* levels = LevelController::instance.get();
     if (!levels || !levels->currentLevelObjective) return;
+    host::Resources& resources = world().resources();
+    const content::TargetRecipes recipes = content::TargetRecipes::Load(resources, world().log());
+    auto titleOf = [&recipes](const Task& task) {
+        return TitleFor(recipes.Find(TagOf(task.taskTextAssetName)), task.taskType);
+    };
+    std::vector<std::string> earlier;
     for (const auto& task : levels->currentLevelObjective->allTask) {
-        if (task->taskType != type) continue;
-        host::Resources& resources = world().resources();
+        if (task->taskType != type) {
+            earlier.push_back(titleOf(*task));
+            continue;
+        }
         if (host::Image* image = picture.get())
             if (auto goal = resources.Load<host::Sprite>(task->taskSpriteName)) image->sprite = goal;
-        if (host::Text* text = title.get()) {
-            const content::TargetRecipes recipes =
-                content::TargetRecipes::Load(resources, world().log());
-            text->text = world().Get<host::Texts>()(
-                TitleFor(recipes.Find(TagOf(task->taskTextAssetName)), type));
-        }
+        host::Text* text = title.get();
+        if (!text) return;
+        const auto& texts = world().Get<host::Texts>();
+        const std::string own = titleOf(*task);
+        // Two cards of a level asking for the same thing would read as one task shown twice.
+        const bool repeat = std::find(earlier.begin(), earlier.end(), own) != earlier.end();
+        text->text = repeat ? texts(kRepeatPrefix) + texts(own) : texts(own);
+        if (repeat) text->fontSize = kRepeatFontSize;
         return;
     }
 }

@@ -129,6 +129,7 @@ constexpr std::array kEntries = std::to_array<TextEntry>({
     {"留络腮胡", "Leave mutton chops"},
     {"剪短留八字胡", "Trim short, keep the mustache"},
     {"头发剪短", "Cut the hair short"},
+    {"再来一位:", "One more: "},
     {"两侧和后面剪短", "Short back and sides"},
     {"全部剪成寸头", "Buzz cut all over"},
     {"修剪刘海", "Trim the fringe"},

@@ -11,7 +11,7 @@ namespace desktop {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
     : scene_(shaders_, textures_, targets_, meshes_, placed_),
-      ui_(shaders_.ui, textures_, std::move(font)) {}
+      ui_(shaders_.uiPictures, shaders_.uiTexts, textures_, std::move(font)) {}
 
 bool FrameRenderer::Build(std::string& error) {
     return shaders_.Build(error);
@@ -47,31 +47,47 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     };
     stats_.sceneWidth = scaled(width);
     stats_.sceneHeight = scaled(height);
-    // The scene is always drawn into a picture first, so that its edges can be smoothed as
-    // it is spread over the screen.
-    if (!scenePicture_ || scenePicture_->width() != stats_.sceneWidth ||
-        scenePicture_->height() != stats_.sceneHeight)
-        scenePicture_ =
-            std::make_shared<host::RenderTexture>(stats_.sceneWidth, stats_.sceneHeight, 24);
+    // The scene is always drawn into a picture first, so that its edges can be smoothed
+    // before it reaches the screen.
+    const bool stretched = stats_.sceneWidth != width || stats_.sceneHeight != height;
+    Resize(scenePicture_, stats_.sceneWidth, stats_.sceneHeight, 24);
     const RenderTargetCache::Target& target = targets_.Get(scenePicture_);
     scene_.SetScreen({target.framebuffer.id(), stats_.sceneWidth, stats_.sceneHeight});
     scene_.DrawCameras(world, stats_);
-    SpreadScene(target.color.id(), width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (stretched) {
+        // Smoothed at the picture's size, then stretched: smoothing each screen pixel of a
+        // stretched picture gives the same edges at several times the cost.
+        Resize(smoothedPicture_, stats_.sceneWidth, stats_.sceneHeight, 0);
+        const RenderTargetCache::Target& smoothed = targets_.Get(smoothedPicture_);
+        FullScreenPass(shaders_.smooth, target.color.id(), smoothed.framebuffer.id(),
+                       stats_.sceneWidth, stats_.sceneHeight);
+        FullScreenPass(shaders_.stretch, smoothed.color.id(), 0, width, height);
+    } else {
+        smoothedPicture_.reset();
+        FullScreenPass(shaders_.smooth, target.color.id(), 0, width, height);
+    }
+    glDepthMask(GL_TRUE);
     // Cameras drawn outside a frame draw straight onto the window.
     scene_.SetScreen({0, width, height});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_.Draw(world, width, height, stats_);
 }
 
-void FrameRenderer::SpreadScene(GLuint picture, int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void FrameRenderer::Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,
+                           int depthBits) {
+    if (!picture || picture->width() != width || picture->height() != height)
+        picture = std::make_shared<host::RenderTexture>(width, height, depthBits);
+}
+
+void FrameRenderer::FullScreenPass(GlProgram& program, GLuint picture, GLuint framebuffer,
+                                   int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    GlProgram& program = shaders_.smooth;
     program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -80,9 +96,8 @@ void FrameRenderer::SpreadScene(GLuint picture, int width, int height) {
                 1.0f / static_cast<float>(stats_.sceneHeight));
     if (!emptyVertices_) emptyVertices_ = GlVertexArray::Make();
     glBindVertexArray(emptyVertices_.id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
 }
 
 void FrameRenderer::DrawCamera(host::World& world, host::Camera& camera) {

@@ -60,8 +60,12 @@ public:
     GlyphAtlas& font() { return ui_.atlas(); }
 
 private:
-    // Draws the scene's picture over the whole screen, edges smoothed.
-    void SpreadScene(GLuint picture, int width, int height);
+    // Makes `picture` this size unless it is already.
+    static void Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,
+                       int depthBits);
+    // Draws `program` over the whole of `framebuffer`, reading `picture`.
+    void FullScreenPass(GlProgram& program, GLuint picture, GLuint framebuffer, int width,
+                        int height);
 
     ShaderLibrary shaders_;
     TextureCache textures_;
@@ -74,7 +78,9 @@ private:
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.
     std::shared_ptr<host::RenderTexture> scenePicture_;
-    // The smoothing pass makes its corners from the vertex number, but the GL wants a
+    // The scene's picture smoothed, when it is to be stretched over a larger screen.
+    std::shared_ptr<host::RenderTexture> smoothedPicture_;
+    // The full-screen passes make their corners from the vertex number, but the GL wants a
     // vertex array bound.
     GlVertexArray emptyVertices_;
 };

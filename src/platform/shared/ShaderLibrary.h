@@ -1,8 +1,9 @@
 #pragma once
 // The backend's GLSL programs, one per kind of drawing: lit surfaces ("Lit"), tufts ("Hair",
 // stretched along their own axis by "_Length" and lit at their corners), unlit surfaces, the
-// mirror (its reflection picture projected by screen position), particles, the interface and
-// the pass that spreads the scene's picture over the screen with its edges smoothed.
+// mirror (its reflection picture projected by screen position), particles, the interface's pictures and texts, the
+// pass that smooths the edges of the scene's picture and the one that stretches it over the
+// screen.
 
 #include <array>
 #include <string>
@@ -40,8 +41,10 @@ public:
     GlProgram unlit;
     GlProgram mirror;
     GlProgram particle;
-    GlProgram ui;
+    GlProgram uiPictures;
+    GlProgram uiTexts;
     GlProgram smooth;
+    GlProgram stretch;
 
 private:
     static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);

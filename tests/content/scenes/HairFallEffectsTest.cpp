@@ -24,9 +24,8 @@ protected:
     }
 
     std::shared_ptr<host::Template> Effect(float size) {
-        return HairFallEffects::Make("Fall", 5, size, 1.5f,
-                                    HairFallEffects::Look(world, host::Vec4(0.3f, 0.2f, 0.1f, 1.0f)),
-                                    &sounds);
+        return HairFallEffects::Make("Fall", 5, size, 1.5f, host::Vec4(0.3f, 0.2f, 0.1f, 1.0f),
+                                    HairFallEffects::Look(world), &sounds);
     }
 
     host::SceneObject& Take(const host::Template& effect) {
