@@ -40,7 +40,7 @@ void Look::RegisterModels(host::Resources& resources) const {
     for (const auto& [path, mesh] : meshes_) resources.Register(path, mesh);
     MaterialLibrary::Register(resources);
     for (const PieceStyle& style : StyleCatalog::All()) {
-        const PieceTemplates::Parts parts{MeshAt("Mesh/Tuft"),
+        const PieceTemplates::Parts parts{MeshAt(style.lockMesh),
                                           resources.Load<host::Material>(style.longMaterial)};
         const auto layout = LayoutOf(style.name);
         resources.Register(StyleCatalog::TemplatePath(style, true),
