@@ -1,8 +1,9 @@
 // Hitches a player feels: the game started cold up to its first menu frame, and the longest
 // frame of each scene change, from the request to load it until it has played a second.
 //
-//   bench_hitches [--windowed]
+//   bench_hitches [--windowed] [--sliced]
 //
+// --sliced builds scenes a slice a frame, as the web game does.
 // Headless, frames are the game's own work, timed in the process's processor time (steady on a
 // busy machine: headless is one thread); with --windowed (on a virtual display when none is
 // set) they are drawn too, by the GL's own threads, and timed on the wall clock. Prints one
@@ -164,10 +165,15 @@ int Run(Session& s, const char* mode, const std::function<void()>& beforeFirstFr
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool windowed = argc > 1 && std::strcmp(argv[1], "--windowed") == 0;
+    bool windowed = false, sliced = false;
+    for (int i = 1; i < argc; ++i) {
+        windowed |= std::strcmp(argv[i], "--windowed") == 0;
+        sliced |= std::strcmp(argv[i], "--sliced") == 0;
+    }
     if (!windowed) {
         Session s({});
-        return Run(s, "headless", {});
+        s.world().SetSlicedBuilds(sliced);
+        return Run(s, sliced ? "headless, sliced" : "headless", {});
     }
 #ifdef QV_HAS_DESKTOP
     desktop_test::XvfbDisplay display;
@@ -180,8 +186,9 @@ int main(int argc, char** argv) {
         backend.RunFrame(seconds);
         backend.Finish();
     });
+    s.world().SetSlicedBuilds(sliced);
     // The window opens as the game does, before its first frame is drawn.
-    return Run(s, "windowed", [&] {
+    return Run(s, sliced ? "windowed, sliced" : "windowed", [&] {
         desktop::DesktopBackend::Options options;
         options.sound = false;
         if (!backend.Open("Quenvale bench", 1280, 720, options)) {

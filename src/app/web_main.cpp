@@ -9,6 +9,7 @@
 #include "app/GameBoot.h"
 #include "app/GameState.h"
 #include "app/ObjectLookup.h"
+#include "host/Scene.h"
 #include "host/Screen.h"
 #include "host/World.h"
 #include "platform/web/FrameWorkMeter.h"
@@ -80,6 +81,9 @@ int main() {
     host::World& world = game->world;
     world.resources().SetAssetRoot("/assets");
     world.InstallAppServices(std::make_unique<web::WebAppServices>());
+    // A scene change never stops the page for a whole build: a slice a frame, while the
+    // loading curtain stays up.
+    world.SetSlicedBuilds(true);
     app::StartGame(world, game->files, std::string(web::WebFileStore::kMount) + "/settings.txt");
     std::string error;
     if (!game->backend.Open(error)) {
@@ -88,7 +92,10 @@ int main() {
     }
     HandOver(game);
     game->backend.Run(world, [game](double workMs, double sinceNavigationMs) {
-        game->meter.Record(workMs, sinceNavigationMs, app::SceneReady(game->world, "MainMenu"));
+        const host::Scene* building = game->world.sceneUnderWay();
+        game->meter.Record(workMs, sinceNavigationMs, app::SceneReady(game->world, "MainMenu"),
+                           game->world.activeSceneName() +
+                               (building ? " building " + building->name() : std::string()));
     });
     return 0;
 }

@@ -35,6 +35,7 @@ public:
     void Register(std::string_view path, std::shared_ptr<T> resource) {
         if (!IsSafePath(path)) return;
         registry_[Key{std::type_index(typeid(T)), std::string(path)}] = std::move(resource);
+        ++registrations_;
     }
     template <class T>
     std::shared_ptr<T> Load(std::string_view path) const {
@@ -43,6 +44,10 @@ public:
         if (it == registry_.end()) return nullptr;
         return std::static_pointer_cast<T>(it->second);
     }
+
+    // Registrations so far: each a resource made (painted, generated, read), the measure of
+    // the work a scene build does on first use.
+    size_t registrations() const { return registrations_; }
 
     // True for relative paths that stay inside the asset folder; logs the refusal otherwise.
     bool IsSafePath(std::string_view path) const;
@@ -64,6 +69,7 @@ private:
     std::filesystem::path assetRoot_;
     Log& log_;
     std::unordered_map<Key, std::shared_ptr<void>, KeyHash> registry_;
+    size_t registrations_ = 0;
 };
 
 }  // namespace host

@@ -369,12 +369,16 @@ void World::DoUnload(Scene& scene) {
     if (wasActive) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
-void World::DoLoad(const std::string& name, LoadSceneMode mode) {
+const SlicedSceneBuilder* World::FindBuilder(const std::string& name) {
     auto it = builders_.find(name);
-    if (it == builders_.end()) {
-        log_.Write("Scene '" + name + "' couldn't be loaded because it has not been registered");
-        return;
-    }
+    if (it != builders_.end()) return &it->second;
+    log_.Write("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return nullptr;
+}
+
+void World::DoLoad(const std::string& name, LoadSceneMode mode) {
+    const SlicedSceneBuilder* builder = FindBuilder(name);
+    if (!builder) return;
     if (mode == LoadSceneMode::Single) {
         const auto loaded = loadedScenes();
         for (Scene* s : loaded) DoUnload(*s);
@@ -384,19 +388,16 @@ void World::DoLoad(const std::string& name, LoadSceneMode mode) {
     Scene& ref = *scene;
     scenes_.push_back(std::move(scene));
     building_ = &ref;
-    it->second(ref, *this).RunToEnd();
+    (*builder)(ref, *this).RunToEnd();
     building_ = nullptr;
     BringSceneToLife(ref, mode);
 }
 
 void World::StartSlicedLoad(const std::string& name, LoadSceneMode mode) {
-    auto it = builders_.find(name);
-    if (it == builders_.end()) {
-        log_.Write("Scene '" + name + "' couldn't be loaded because it has not been registered");
-        return;
-    }
+    const SlicedSceneBuilder* builder = FindBuilder(name);
+    if (!builder) return;
     auto scene = std::make_unique<Scene>(name);
-    SceneBuild build = it->second(*scene, *this);
+    SceneBuild build = (*builder)(*scene, *this);
     underWay_ = std::make_unique<BuildUnderWay>(BuildUnderWay{std::move(scene), mode, std::move(build)});
 }
 

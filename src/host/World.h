@@ -91,8 +91,8 @@ public:
     // and giving way once the last slice is done, or all in the frame it takes effect (the
     // default: a headless run's frames stay the same whatever a builder's slices).
     void SetSlicedBuilds(bool sliced) { slicedBuilds_ = sliced; }
-    // A scene being built over frames, not yet loaded.
-    bool buildUnderWay() const { return underWay_ != nullptr; }
+    // The scene being built over frames, not yet loaded; null when none is.
+    const Scene* sceneUnderWay() const { return underWay_ ? underWay_->scene.get() : nullptr; }
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
     // Takes effect at the end of the current frame.
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -146,6 +146,8 @@ private:
     void EndOfFrameWork();
     void ProcessDestroys();
     void ProcessLoads();
+    // The scene's builder; null, and a log line, for a name never registered.
+    const SlicedSceneBuilder* FindBuilder(const std::string& name);
     void DoLoad(const std::string& name, LoadSceneMode mode);
     void StartSlicedLoad(const std::string& name, LoadSceneMode mode);
     bool ContinueSlicedLoad(bool toTheEnd);

@@ -167,13 +167,13 @@ TEST_F(SlicedLoadTest, TheSceneOnScreenRunsUntilTheLastSliceThenGivesWay) {
     for (int frame = 1; frame <= 3; ++frame) {
         driver.Step();
         EXPECT_EQ(world.activeSceneName(), "Menu") << "frame " << frame;
-        EXPECT_TRUE(world.buildUnderWay());
+        EXPECT_NE(world.sceneUnderWay(), nullptr);
         EXPECT_EQ(world.FindObject("hall"), nullptr) << "nothing of the hall is live before it is whole";
     }
     const int menuFrames = ticker.frames;
     driver.Step();
     EXPECT_EQ(menuFrames, 4) << "the menu's hooks ran in every frame of the build";
-    EXPECT_FALSE(world.buildUnderWay());
+    EXPECT_EQ(world.sceneUnderWay(), nullptr);
     EXPECT_EQ(world.activeSceneName(), "Hall");
     EXPECT_EQ(world.FindObject("menuThing"), nullptr);
     EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));

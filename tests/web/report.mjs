@@ -59,6 +59,7 @@ try {
   figure('menu', firstMenu / 1000, 's', 1.5);
   figure('frame work', frames.worstMs, 'ms', 8);
   console.log(`(worst of ${frames.frames} frames after the first menu frame: frame ${frames.worstFrame}; ${frames.overBudget} over 8 ms)`);
+  console.log(`the slowest: ${frames.slowest.map((f) => `${f.ms.toFixed(1)} ms (frame ${f.frame}, ${f.scene})`).join('; ')}`);
 } finally {
   await browser.close();
   await server.close();

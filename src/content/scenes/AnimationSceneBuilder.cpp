@@ -65,14 +65,17 @@ void BuildSeat(UiKit& ui, host::SceneObject& canvas) {
 
 }  // namespace
 
-void AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild AnimationSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "IntroCanvas");
     ui.Backdrop(canvas);
     auto& controller = canvas.AddComponent<AnimSceneController>();
+    co_await host::NextSlice{};
     BuildRoom(ui, canvas);
+    co_await host::NextSlice{};
     host::SceneObject& customer = BuildCustomer(ui, canvas);
     BuildSeat(ui, canvas);
+    co_await host::NextSlice{};
 
     host::SceneObject& bubble =
         ui.Card(canvas, "Speech", {-230.0f, 260.0f}, {620.0f, 220.0f}).object();

@@ -2,6 +2,8 @@
 // The intro before level 1: the first customer walks into the shop, sits in the chair and
 // says what he wants; then the task list. A skip button leaves at once.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -11,5 +13,5 @@ class AnimationSceneBuilder {
 public:
     static constexpr float kSeconds = 3.6f;
 
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

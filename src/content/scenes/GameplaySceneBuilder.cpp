@@ -51,7 +51,13 @@ GameplaySceneBuilder::GameplaySceneBuilder(host::Scene& scene, host::World& worl
                                            const GameplaySceneRow& row)
     : scene_(scene), world_(world), row_(row) {}
 
-void GameplaySceneBuilder::Build() {
+host::SceneBuild GameplaySceneBuilder::Build(host::Scene& scene, host::World& world,
+                                             const GameplaySceneRow& row) {
+    GameplaySceneBuilder builder(scene, world, row);
+    co_await builder.BuildParts();
+}
+
+host::SceneBuild GameplaySceneBuilder::BuildParts() {
     const ShapeKit kit(world_);
     // A hair model loaded by LoadHair must be under the manager's beard parent before the
     // manager's first frame reads the pieces, so its object comes first.
@@ -71,17 +77,23 @@ void GameplaySceneBuilder::Build() {
     BuildController(*controllerObject_);
     gamePlay_ = &scene_.CreateRoot("GamePlay").AddComponent<GamePlay>();
     scene_.CreateRoot("PoolManager").AddComponent<PoolManager>();
+    co_await host::NextSlice{};
 
     RoomBuilder::Build(scene_, kit);
+    co_await host::NextSlice{};
     const CustomerBuilder::Result sitting = CustomerBuilder::Build(customer, kit);
+    co_await host::NextSlice{};
     WaitingManBuilder::Build(scene_, kit, sitting.skin);
+    co_await host::NextSlice{};
     BeardBuilder(kit, row_, customer)
         .Build(*manager_, controllerObject_->GetComponent<HairToolController>());
+    co_await host::NextSlice{};
     host::SceneObject& pivot = CameraRigBuilder::Build(scene_, *manager_);
     // Half of a head of hair grows at the back: a hair cut turns the head round in seconds.
     if (IsHairScene()) pivot.GetComponent<RotateFace>()->speed = kHairTurnSpeed;
     BuildTools(pivot, sitting.head);
     MatchTrimsToTheBeard();
+    co_await host::NextSlice{};
     HairFallEffects::Build(*manager_, kit);
     if (row_.kind == Kind::BeardWash) {
         // The wash counts the drops each tool touches.
@@ -91,8 +103,11 @@ void GameplaySceneBuilder::Build() {
     }
     if (row_.kind == Kind::FreeMode) FaceSpotsBuilder::FreeModePatches(customer, kit);
 
+    co_await host::NextSlice{};
     GameplayScreenBuilder screen(scene_, world_, row_, *manager_, *gamePlay_);
-    ConnectScreen(screen.Build());
+    GameplayScreenBuilder::Result ui;
+    co_await screen.Build(ui);
+    ConnectScreen(ui);
 }
 
 void GameplaySceneBuilder::MatchTrimsToTheBeard() {

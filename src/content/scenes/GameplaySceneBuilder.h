@@ -9,6 +9,7 @@
 
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/GameplayScreenBuilder.h"
+#include "host/SceneBuild.h"
 
 namespace host {
 class Scene;
@@ -21,10 +22,13 @@ class GamePlay;
 
 class GameplaySceneBuilder {
 public:
-    GameplaySceneBuilder(host::Scene& scene, host::World& world, const GameplaySceneRow& row);
-    void Build();
+    // A slice a part (see host/SceneBuild.h).
+    static host::SceneBuild Build(host::Scene& scene, host::World& world,
+                                  const GameplaySceneRow& row);
 
 private:
+    GameplaySceneBuilder(host::Scene& scene, host::World& world, const GameplaySceneRow& row);
+    host::SceneBuild BuildParts();
     void BuildController(host::SceneObject& root);
     void MatchTrimsToTheBeard();
     bool IsHairScene() const;

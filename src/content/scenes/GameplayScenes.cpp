@@ -10,8 +10,8 @@ namespace content {
 void RegisterGameplayScenes(host::World& world) {
     TextTable::Register(world);
     for (const GameplaySceneRow& row : GameplaySceneTable::All()) {
-        world.RegisterScene(row.name, [&row](host::Scene& scene, host::World& w) {
-            GameplaySceneBuilder(scene, w, row).Build();
+        world.RegisterSlicedScene(row.name, [&row](host::Scene& scene, host::World& w) {
+            return GameplaySceneBuilder::Build(scene, w, row);
         });
     }
 }

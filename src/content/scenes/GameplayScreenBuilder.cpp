@@ -60,9 +60,8 @@ GameplayScreenBuilder::GameplayScreenBuilder(host::Scene& scene, host::World& wo
                                              GamePlay& gamePlay)
     : scene_(scene), world_(world), row_(row), manager_(manager), gamePlay_(gamePlay) {}
 
-GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
+host::SceneBuild GameplayScreenBuilder::Build(Result& result) {
     UiKit kit(world_);
-    Result result;
     host::SceneObject& canvas = UiKit::Canvas(scene_, "GameplayCanvas", 10);
 
     // The in-play panel is shown when the approach ends.
@@ -70,7 +69,8 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     panel.SetActive(false);
     gamePlay_.gamePlayPanel = &panel;
     BuildTopBar(kit, canvas, panel);
-    BuildToolBar(kit, panel, result);
+    co_await BuildToolBar(kit, panel, result);
+    co_await host::NextSlice{};
 
     if (row_.kind == GameplaySceneRow::Kind::FreeMode) {
         BuildFreeModeExits(kit, panel, result);
@@ -83,11 +83,15 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
     if (std::find(row_.toolBar.begin(), row_.toolBar.end(), Tool::COLORTOOL) != row_.toolBar.end())
         BuildColorPanel(kit, canvas, result);
     gamePlay_.colorChoosePanel = result.colorPanel;
+    co_await host::NextSlice{};
     BuildPause(kit, canvas);
     BuildTimeUp(kit, canvas);
     if (row_.kind == GameplaySceneRow::Kind::FreeMode) BuildFreeModeExplanation(kit, canvas);
+    co_await host::NextSlice{};
     BuildTutorial(kit, canvas, result);
+    co_await host::NextSlice{};
     BuildPopUps(kit, canvas);
+    co_await host::NextSlice{};
 
     // While the camera comes in, the player learns that a tap hurries it.
     host::Image& skip =
@@ -114,7 +118,6 @@ GameplayScreenBuilder::Result GameplayScreenBuilder::Build() {
                     [&cheer, line = world_.Get<host::Texts>()("太棒了!")](float) { cheer.text = line; });
     banner.AddTransition("Idle", "Cheer", {{"TaskComplete", Test::IsTrue, 0}});
     result.taskAnimator = &banner;
-    return result;
 }
 
 void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
@@ -182,7 +185,8 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
         .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
 }
 
-void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result) {
+host::SceneBuild GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel,
+                                                     Result& result) {
     const float width = kButtonGap * static_cast<float>(kVisibleButtons);
     kit.Panel(panel, "ToolBarBack", {0.0f, -430.0f}, {width + 280.0f, 200.0f}, Palette::kCardEdge,
               48.0f);
@@ -194,6 +198,8 @@ void GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel, R
 
     const float first = -0.5f * width + 0.5f * kButtonGap;
     for (size_t i = 0; i < row_.toolBar.size(); ++i) {
+        // Each tool's picture is painted the first time a bar shows it.
+        co_await host::NextSlice{};
         const Tool tool = row_.toolBar[i];
         const std::string name = Utility::ToolName(tool);
         host::Button& button = kit.PictureButton(

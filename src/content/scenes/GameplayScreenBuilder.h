@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scenes/GameplaySceneTable.h"
+#include "host/SceneBuild.h"
 
 namespace host {
 class AnimationController;
@@ -47,10 +48,11 @@ public:
 
     GameplayScreenBuilder(host::Scene& scene, host::World& world, const GameplaySceneRow& row,
                           GameManager& manager, GamePlay& gamePlay);
-    Result Build();
+    // A slice a part; what the scene wires to its controller and tools lands in `result`.
+    host::SceneBuild Build(Result& result);
 
 private:
-    void BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
+    host::SceneBuild BuildToolBar(UiKit& kit, host::SceneObject& panel, Result& result);
     void BuildDone(UiKit& kit, host::SceneObject& panel);
     // How close the head is to the goal, as the results screen would score it now.
     void BuildMeter(UiKit& kit, host::SceneObject& panel);

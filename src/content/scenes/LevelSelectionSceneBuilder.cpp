@@ -100,8 +100,9 @@ host::SceneObject& BuildMarker(UiKit& ui, host::SceneObject& canvas) {
     return marker;
 }
 
-void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& canvas,
-                LevelSelection& screen) {
+// A page a slice.
+host::SceneBuild BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& canvas,
+                            LevelSelection& screen) {
     const LevelController* levels = LevelController::instance.get();
     const int levelCount = levels ? levels->LevelCount() : 0;
     const int pages = std::max(1, (levelCount + Builder::kLevelsPerPage - 1) / Builder::kLevelsPerPage);
@@ -109,8 +110,10 @@ void BuildStrip(UiKit& ui, const host::SettingsStore& store, host::SceneObject& 
     window.AddComponent<host::RectMask>();
     screen.viewport = &window;
     host::SceneObject& strip = UiKit::Element(window, "Pages", {0.0f, 0.0f}, kWindow);
-    for (int p = 0; p < pages; ++p)
+    for (int p = 0; p < pages; ++p) {
+        co_await host::NextSlice{};
         screen.parentOfLevel.push_back(&BuildPage(ui, store, strip, p, levelCount));
+    }
 
     auto& scroller = canvas.AddComponent<LevelSelectionScroller>();
     scroller.parent = strip.GetComponent<host::RectTransform>();
@@ -179,7 +182,7 @@ void BuildFreeMode(UiKit& ui, host::SceneObject& canvas) {
 
 }  // namespace
 
-void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "LevelSelectionCanvas");
     ui.Backdrop(canvas);
@@ -193,7 +196,8 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
               48)
         .onClick.Add(&screen, &LevelSelection::ShopButtonClicked);
 
-    BuildStrip(ui, world.settings(), canvas, screen);
+    co_await BuildStrip(ui, world.settings(), canvas, screen);
+    co_await host::NextSlice{};
     screen.scissorImage = &BuildMarker(ui, canvas);
     const host::Ref<LevelSelection> screenRef(&screen);
     canvas.AddComponent<FirstFrameCall>([screenRef] {
@@ -204,5 +208,6 @@ void LevelSelectionSceneBuilder::Build(host::Scene& scene, host::World& world) {
                         {"ShopButton", UiKit::kTopRight},
                         {"LeftArrow", UiKit::kLeft},
                         {"RightArrow", UiKit::kRight}});
+    co_await host::NextSlice{};
     BuildFreeMode(ui, canvas);
 }

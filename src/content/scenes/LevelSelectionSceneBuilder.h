@@ -4,6 +4,8 @@
 // dots, the coin total with the shop, the marker on the furthest level, and the free-mode
 // button with its offer and not-enough-coin panels.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -14,5 +16,5 @@ public:
     static constexpr int kLevelsPerPage = 10;
     static constexpr float kPageWidth = 1500.0f;
 
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

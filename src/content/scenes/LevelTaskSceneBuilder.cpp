@@ -61,7 +61,7 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
 
 }  // namespace
 
-void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "LevelTaskCanvas");
     ui.Backdrop(canvas);
@@ -69,7 +69,11 @@ void LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& world) {
     host::SceneObject& row = UiKit::Element(canvas, "Tasks", {0.0f, 10.0f}, {1600.0f, 560.0f});
     row.AddComponent<CentreActiveChildren>().spacing = kPanelSpacing;
     auto& list = canvas.AddComponent<LevelTask>();
-    for (const TaskLook& look : kTasks) BuildTaskPanel(ui, row, look, list);
+    for (const TaskLook& look : kTasks) {
+        co_await host::NextSlice{};
+        BuildTaskPanel(ui, row, look, list);
+    }
+    co_await host::NextSlice{};
 
     list.LevelText = &UiKit::Label(canvas, "LevelText", "", {0.0f, 440.0f}, {800.0f, 100.0f}, 72,
                                    Palette::kRed);

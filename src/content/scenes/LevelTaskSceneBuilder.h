@@ -2,6 +2,8 @@
 // A level's task list: one panel per kind of task with its done tick and the highlight on
 // the task to play next, the level caption, and next and back.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -9,5 +11,5 @@ class World;
 
 class LevelTaskSceneBuilder {
 public:
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

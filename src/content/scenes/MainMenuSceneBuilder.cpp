@@ -158,7 +158,7 @@ host::SceneObject& BuildQuit(UiKit& ui, host::SceneObject& canvas, MainMenu& men
 
 }  // namespace
 
-void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& events = scene.CreateRoot("EventSystem");
     host::SceneObject& canvas = UiKit::Canvas(scene, "MainMenuCanvas");
@@ -168,6 +168,7 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
     auto& pages = canvas.AddComponent<Btn3>();
     menu.eventSystem = &events;
     menu.titleArt = &BuildTitle(ui, canvas);
+    co_await host::NextSlice{};
 
     host::Button& play =
         ui.Button(canvas, "PlayButton", "开始", {0.0f, -40.0f}, {480.0f, 160.0f}, Palette::kRed, 72);
@@ -176,12 +177,14 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
                     1.6f);
     ui.Button(canvas, "ShopButton", "商店", {0.0f, -235.0f}, {400.0f, 124.0f}, Palette::kGold, 60)
         .onClick.Add(&menu, &MainMenu::ShopButtonClicked);
+    co_await host::NextSlice{};
     // The panel slides out from under its button.
     BuildSettings(ui, canvas, menu, pages);
     ui.RoundButton(canvas, "SettingButton", ui.icons().Gear(), {840.0f, 450.0f}, 136.0f,
                    Palette::kBlue)
         .onClick.Add(&menu, &MainMenu::SettingButtonClicked);
 
+    co_await host::NextSlice{};
     // Built before the dialogs, so their shade lies over it.
     host::Button& rateButton = ui.Button(canvas, "RateButton", "评价", {-780.0f, -445.0f},
                                          {280.0f, 104.0f}, Palette::kCard, 48);
@@ -191,5 +194,6 @@ void MainMenuSceneBuilder::Build(host::Scene& scene, host::World& world) {
         UiKit::ShowOnClick(rateButton, *panel, true);
 
     UiKit::Pin(canvas, {{"SettingButton", UiKit::kTopRight}, {"RateButton", UiKit::kBottomLeft}});
+    co_await host::NextSlice{};
     menu.quitCanvas = &BuildQuit(ui, canvas, menu);
 }

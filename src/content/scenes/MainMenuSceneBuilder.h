@@ -2,6 +2,8 @@
 // The main menu: title, play and shop, the sliding settings panel (sound, music, store and
 // publisher pages), the rating panel with its feedback form, and the quit confirmation.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -9,5 +11,5 @@ class World;
 
 class MainMenuSceneBuilder {
 public:
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

@@ -18,13 +18,13 @@ namespace content {
 void RegisterMenuScenes(host::World& world) {
     TextTable::Register(world);
     world.RegisterScene(kFirstScene, &BootSceneBuilder::Build);
-    world.RegisterScene(Utility::MAIN_MENU, &MainMenuSceneBuilder::Build);
-    world.RegisterScene(Utility::LEVEL_SELECTION, &LevelSelectionSceneBuilder::Build);
-    world.RegisterScene(Utility::SHOP, &ShopSceneBuilder::Build);
-    world.RegisterScene(Utility::LEVEL_TASK, &LevelTaskSceneBuilder::Build);
-    world.RegisterScene(Utility::TASK_COMPLETE, &TaskCompleteSceneBuilder::Build);
-    world.RegisterScene(Utility::ANIMATION, &AnimationSceneBuilder::Build);
-    world.RegisterScene(Utility::WELLDONE_SCENE, &WellDoneSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::MAIN_MENU, &MainMenuSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::LEVEL_SELECTION, &LevelSelectionSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::SHOP, &ShopSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::LEVEL_TASK, &LevelTaskSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::TASK_COMPLETE, &TaskCompleteSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::ANIMATION, &AnimationSceneBuilder::Build);
+    world.RegisterSlicedScene(Utility::WELLDONE_SCENE, &WellDoneSceneBuilder::Build);
 }
 
 }  // namespace content

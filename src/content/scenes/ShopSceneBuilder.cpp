@@ -99,7 +99,7 @@ host::SceneObject& BuildNoInternet(UiKit& ui, host::SceneObject& canvas) {
 
 }  // namespace
 
-void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "ShopCanvas");
     ui.Backdrop(canvas);
@@ -109,6 +109,7 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit::Label(canvas, "Title", "商店", {0.0f, 455.0f}, {600.0f, 100.0f}, 72, Palette::kInk);
     shop.totalCoinText = &ui.CoinPill(canvas, "CoinTotal", {760.0f, 455.0f});
 
+    co_await host::NextSlice{};
     BuildVideoOffer(ui, canvas, shop);
     UiKit::Label(canvas, "ToolsTitle", "专业工具", {350.0f, 335.0f}, {600.0f, 80.0f}, 56,
                  Palette::kInk);
@@ -116,10 +117,12 @@ void ShopSceneBuilder::Build(host::Scene& scene, host::World& world) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
         const float x = -95.0f + static_cast<float>(column) * 290.0f + (row == 1 ? 145.0f : 0.0f);
+        co_await host::NextSlice{};
         BuildToolOffer(ui, canvas, kOffers[i], {x, row == 0 ? 110.0f : -250.0f});
     }
     UiKit::Label(canvas, "PaymentNote", "购买需要支付服务, 本版本暂不可用", {350.0f, -470.0f},
                  {1100.0f, 60.0f}, 36, Palette::kCard);
     UiKit::Pin(canvas, {{"BackButton", UiKit::kTopLeft}, {"CoinTotal", UiKit::kTopRight}});
+    co_await host::NextSlice{};
     shop.nointerconnectionpanelGameobject = &BuildNoInternet(ui, canvas);
 }

@@ -2,6 +2,8 @@
 // The shop: the coin total, a rewarded video worth 500 coins, the professional tools on
 // offer, the back button to wherever the shop was opened from, and the no-internet panel.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -9,5 +11,5 @@ class World;
 
 class ShopSceneBuilder {
 public:
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

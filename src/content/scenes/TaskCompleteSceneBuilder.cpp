@@ -180,7 +180,7 @@ void BuildCongratulation(UiKit& ui, host::SceneObject& canvas, TaskComplete& res
 
 }  // namespace
 
-void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "TaskCompleteCanvas");
     ui.Backdrop(canvas);
@@ -194,14 +194,19 @@ void TaskCompleteSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit::Pin(canvas, {{"CoinTotal", UiKit::kTopRight}, {"LevelText", UiKit::kTopLeft}});
     results.totalCoinText = &total;
 
+    co_await host::NextSlice{};
     BuildPictures(ui, canvas, results);
+    co_await host::NextSlice{};
     host::RectTransform& coinsIcon = BuildFigures(ui, canvas, results);
+    co_await host::NextSlice{};
     BuildButtons(ui, canvas, results);
     // The coin lands on the balance's own coin.
     host::SceneObject* pill = canvas.FindChild("CoinTotal");
     host::SceneObject* pillCoin = pill ? pill->FindChild("Coin") : nullptr;
     if (auto* landing = pillCoin ? pillCoin->GetComponent<host::RectTransform>() : nullptr)
         BuildCoinFlight(ui, canvas, results, coinsIcon, *landing);
+    co_await host::NextSlice{};
     BuildFlourish(ui, canvas, *results.taskStatusText, coinsIcon.anchoredPosition);
+    co_await host::NextSlice{};
     BuildCongratulation(ui, canvas, results);
 }

@@ -3,6 +3,8 @@
 // fail, accuracy bar, time and coins with the coin that flies to the balance, the row of
 // Menu, Replay, Next and Shop, and the congratulation after the last level.
 
+#include "host/SceneBuild.h"
+
 #include "host/Math.h"
 
 namespace host {
@@ -17,5 +19,5 @@ public:
     static inline const host::Vec3 kCoinStart{24.0f, 16.0f, 0.0f};
     static inline const host::Vec2 kCoinEnd{60.0f, 40.0f};
 
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

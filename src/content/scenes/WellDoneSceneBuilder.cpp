@@ -14,13 +14,14 @@
 #include "menus/WellDoneScene.h"
 #include "publisher/ShowAd.h"
 
-void WellDoneSceneBuilder::Build(host::Scene& scene, host::World& world) {
+host::SceneBuild WellDoneSceneBuilder::Build(host::Scene& scene, host::World& world) {
     UiKit ui(world);
     host::SceneObject& canvas = UiKit::Canvas(scene, "WellDoneCanvas");
     ui.Backdrop(canvas);
     canvas.AddComponent<WellDoneScene>();
     // The result of a free game is a natural break for the reward box and an advert.
     scene.CreateRoot("Advert").AddComponent<ShowAd>();
+    co_await host::NextSlice{};
 
     host::SceneObject& card = ui.Card(canvas, "Card", {0.0f, 20.0f}, {1100.0f, 660.0f}).object();
     UiKit::Label(card, "Title", "做得好!", {0.0f, 190.0f}, {900.0f, 150.0f}, 120, Palette::kRed);

@@ -1,6 +1,8 @@
 #pragma once
 // The free-mode result: a "做得好!" card that returns to level selection by itself.
 
+#include "host/SceneBuild.h"
+
 namespace host {
 class Scene;
 class World;
@@ -8,5 +10,5 @@ class World;
 
 class WellDoneSceneBuilder {
 public:
-    static void Build(host::Scene& scene, host::World& world);
+    static host::SceneBuild Build(host::Scene& scene, host::World& world);
 };

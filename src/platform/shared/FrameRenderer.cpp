@@ -11,7 +11,7 @@ namespace desktop {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
     : scene_(shaders_, textures_, targets_, meshes_, placed_),
-      ui_(shaders_.ui, textures_, std::move(font)) {}
+      ui_(shaders_.uiPictures, shaders_.uiTexts, textures_, std::move(font)) {}
 
 bool FrameRenderer::Build(std::string& error) {
     return shaders_.Build(error);

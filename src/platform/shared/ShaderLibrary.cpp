@@ -264,12 +264,17 @@ uniform sampler2D uPicture;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// The picture's own texels, unfiltered: a software renderer fetches one for the price of a
+// quarter of a filtered look-up.
+vec3 Texel(ivec2 p, ivec2 last) { return texelFetch(uPicture, clamp(p, ivec2(0), last), 0).rgb; }
 void main() {
-    vec3 centre = texture(uPicture, vUv).rgb;
-    float nw = Luma(texture(uPicture, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float ne = Luma(texture(uPicture, vUv + vec2(0.5, 0.5) * uTexel).rgb);
-    float sw = Luma(texture(uPicture, vUv + vec2(-0.5, -0.5) * uTexel).rgb);
-    float se = Luma(texture(uPicture, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 centre = Texel(p, last);
+    float nw = Luma(Texel(p + ivec2(-1, 1), last));
+    float ne = Luma(Texel(p + ivec2(1, 1), last));
+    float sw = Luma(Texel(p + ivec2(-1, -1), last));
+    float se = Luma(Texel(p + ivec2(1, -1), last));
     float m = Luma(centre);
     float lo = min(m, min(min(nw, ne), min(sw, se)));
     float hi = max(m, max(max(nw, ne), max(sw, se)));
@@ -299,40 +304,43 @@ void main() {
 }
 )";
 
-// Pixels in, y up from the bottom-left. aKind is 0 for pictures and 1 for text, whose atlas
-// holds distance fields: 0.5 is the outline, smoothed over about one screen pixel.
+// Pixels in, y up from the bottom-left. Pictures and texts have programs of their own, so
+// that a software renderer runs neither the other's work nor a branch between them per pixel.
 constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aKind;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vKind;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vKind = aKind;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-constexpr const char* kUiFragment = R"(
+constexpr const char* kUiPictureFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vKind;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (vKind > 0.5) {
-        float d = t.r;
-        float w = max(fwidth(d) * 0.75, 1e-3);
-        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        fragColor = vColor * t;
-    }
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+// The text atlas holds distance fields: 0.5 is the outline, smoothed over about one screen
+// pixel.
+constexpr const char* kUiTextFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float d = texture(uTexture, vUv).r;
+    float w = max(fwidth(d) * 0.75, 1e-3);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 
@@ -356,7 +364,8 @@ bool ShaderLibrary::Build(std::string& error) {
         {&unlit, "unlit", surface, kUnlitFragment},
         {&mirror, "mirror", surface, kMirrorFragment},
         {&particle, "particle", kParticleVertex, kParticleFragment},
-        {&ui, "ui", kUiVertex, kUiFragment},
+        {&uiPictures, "ui pictures", kUiVertex, kUiPictureFragment},
+        {&uiTexts, "ui texts", kUiVertex, kUiTextFragment},
         {&smooth, "smooth", kFullScreenVertex, kSmoothFragment},
         {&stretch, "stretch", kFullScreenVertex, kStretchFragment},
     };

@@ -1,7 +1,7 @@
 #pragma once
 // The backend's GLSL programs, one per kind of drawing: lit surfaces ("Lit"), tufts ("Hair",
 // stretched along their own axis by "_Length" and lit at their corners), unlit surfaces, the
-// mirror (its reflection picture projected by screen position), particles, the interface, the
+// mirror (its reflection picture projected by screen position), particles, the interface's pictures and texts, the
 // pass that smooths the edges of the scene's picture and the one that stretches it over the
 // screen.
 
@@ -41,7 +41,8 @@ public:
     GlProgram unlit;
     GlProgram mirror;
     GlProgram particle;
-    GlProgram ui;
+    GlProgram uiPictures;
+    GlProgram uiTexts;
     GlProgram smooth;
     GlProgram stretch;
 

@@ -1,7 +1,9 @@
 #pragma once
-// The interface of one frame as triangles in pixels, in drawing order, cut into runs that
-// share a texture and a clip rectangle (one draw each). Radial fills become the sector of
-// their rectangle that the fill amount covers.
+// The interface of one frame as triangles in pixels, cut into runs that share a texture and a
+// clip rectangle (one draw each). An item joins the latest run it shares both with when
+// nothing added since that run lies under it, so that it may be drawn earlier without
+// changing what shows on top; a software renderer pays for every draw. Radial fills become
+// the sector of their rectangle that the fill amount covers.
 
 #include <cstdint>
 #include <vector>
@@ -18,13 +20,14 @@ public:
         host::Vec2 position;
         host::Vec2 uv;
         host::Vec4 color;
-        float kind;
     };
     struct Batch {
         std::uint32_t texture = 0;
         host::Rect clip;
+        Kind kind = Kind::Picture;
         size_t first = 0;  // vertices
         size_t count = 0;
+        host::Rect bounds;  // of all its items, clipped
     };
 
     void Clear();
@@ -43,7 +46,9 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    void Add(std::uint32_t texture, const host::Rect& clip, const Vertex& v);
+    // One item's triangles, into the run it belongs to.
+    void AddItem(std::uint32_t texture, const host::Rect& clip, Kind kind,
+                 const std::vector<Vertex>& item);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -37,9 +37,9 @@ float RadialStart(host::Image::FillOrigin origin) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(GlProgram& program, TextureCache& textures,
+UiRenderer::UiRenderer(GlProgram& pictures, GlProgram& texts, TextureCache& textures,
                        std::unique_ptr<host::FontSource> font)
-    : program_(program), textures_(textures), font_(std::move(font)) {}
+    : pictures_(pictures), texts_(texts), textures_(textures), font_(std::move(font)) {}
 
 void UiRenderer::EnsureFont(host::Log& log) {
     if (fontTried_) return;
@@ -151,9 +151,6 @@ void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, Dra
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                               BufferOffset(offsetof(UiMesh::Vertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                              BufferOffset(offsetof(UiMesh::Vertex, kind)));
     }
     glBindVertexArray(vao_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
@@ -172,12 +169,20 @@ void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, Dra
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, screenWidth, screenHeight);
-    program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(screenWidth),
-                static_cast<float>(screenHeight));
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    for (GlProgram* program : {&pictures_, &texts_}) {
+        program->Use();
+        glUniform2f(program->Uniform("uScreen"), static_cast<float>(screenWidth),
+                    static_cast<float>(screenHeight));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* current = nullptr;
     for (const UiMesh::Batch& b : mesh_.batches()) {
+        const GlProgram& program = b.kind == UiMesh::Kind::Text ? texts_ : pictures_;
+        if (current != &program) {
+            program.Use();
+            current = &program;
+        }
         const host::Vec2 lo = glm::floor(b.clip.min);
         const host::Vec2 hi = glm::ceil(b.clip.max());
         const host::Vec2 size = glm::max(hi - lo, host::Vec2(0.0f));

@@ -31,7 +31,8 @@ class TextureCache;
 class UiRenderer {
 public:
     // `font` offers the interface font, read on first use.
-    UiRenderer(GlProgram& program, TextureCache& textures, std::unique_ptr<host::FontSource> font);
+    UiRenderer(GlProgram& pictures, GlProgram& texts, TextureCache& textures,
+               std::unique_ptr<host::FontSource> font);
 
     void Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats);
     // The font, loaded on first use; empty until then or when none was found.
@@ -54,7 +55,8 @@ private:
     void AddText(const host::Text& text, const host::Interface::DrawItem& item, float scale);
     void UploadAtlas();
 
-    GlProgram& program_;
+    GlProgram& pictures_;
+    GlProgram& texts_;
     TextureCache& textures_;
     std::unique_ptr<host::FontSource> font_;
     bool fontTried_ = false;

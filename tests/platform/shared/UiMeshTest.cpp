@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "platform/shared/UiMesh.h"
 
@@ -71,6 +73,85 @@ TEST(UiMeshTest, BatchesBreakOnTextureOrClip) {
     EXPECT_EQ(mesh.batches()[0].count, 12u);
     EXPECT_EQ(mesh.batches()[1].first, 12u);
     EXPECT_EQ(mesh.vertices().size(), 30u);
+}
+
+// An item joins an earlier run of its texture and clip only over items that do not lie
+// under it, so the picture is the same with fewer draws.
+TEST(UiMeshTest, ItemsJoinAnEarlierRunOnlyOverWhatTheyDoNotCover) {
+    const host::Rect left{{0, 0}, {10, 10}};
+    const host::Rect right{{20, 0}, {10, 10}};
+    const host::Rect touching{{10, 0}, {10, 10}};  // shares an edge with left and right
+    const host::Rect middle{{5, 0}, {20, 10}};     // under parts of both
+    struct Case {
+        const char* what;
+        host::Rect between;
+        host::Rect betweenClip;
+        size_t batches;
+    };
+    const Case cases[] = {
+        {"apart", {{100, 100}, {10, 10}}, kClip, 2},
+        {"touching", touching, kClip, 2},
+        {"under it", middle, kClip, 3},
+        {"under it but clipped away", middle, {{12, 0}, {6, 10}}, 2},
+    };
+    for (const Case& c : cases) {
+        UiMesh mesh;
+        mesh.AddQuad(1, kClip, left, {0, 0}, {1, 1}, host::Vec4(1, 0, 0, 1));
+        mesh.AddQuad(2, c.betweenClip, c.between, {0, 0}, {1, 1}, host::Vec4(0, 1, 0, 1));
+        mesh.AddQuad(1, kClip, right, {0, 0}, {1, 1}, host::Vec4(0, 0, 1, 1));
+        ASSERT_EQ(mesh.batches().size(), c.batches) << c.what;
+        if (c.batches == 2) {
+            // Both texture-1 items in the first draw, in the order they came.
+            EXPECT_EQ(mesh.batches()[0].count, 12u) << c.what;
+            EXPECT_EQ(mesh.vertices()[6].color, host::Vec4(0, 0, 1, 1)) << c.what;
+            EXPECT_EQ(mesh.batches()[1].first, 12u) << c.what;
+            EXPECT_EQ(mesh.vertices()[12].color, host::Vec4(0, 1, 0, 1)) << c.what;
+        }
+    }
+    // Another clip or kind is another run, whatever lies between.
+    UiMesh mesh;
+    mesh.AddQuad(1, kClip, left, {0, 0}, {1, 1}, kWhite);
+    mesh.AddQuad(1, {{0, 0}, {500, 500}}, right, {0, 0}, {1, 1}, kWhite);
+    mesh.AddQuad(1, kClip, right, {0, 0}, {1, 1}, kWhite, UiMesh::Kind::Text);
+    EXPECT_EQ(mesh.batches().size(), 3u);
+}
+
+// Whatever is added, the runs tile the vertices in order, and of any two items that share
+// pixels the later one is drawn later.
+TEST(UiMeshTest, RunsKeepTheOrderOfItemsThatOverlap) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> at(0.0f, 90.0f), size(1.0f, 30.0f);
+    std::uniform_int_distribution<int> texture(1, 3);
+    for (int round = 0; round < 50; ++round) {
+        UiMesh mesh;
+        std::vector<host::Rect> rects;
+        for (int i = 0; i < 30; ++i) {
+            const host::Rect r{{at(random), at(random)}, {size(random), size(random)}};
+            rects.push_back(r);
+            // The item's number rides in its colour.
+            mesh.AddQuad(static_cast<std::uint32_t>(texture(random)), kClip, r, {0, 0}, {1, 1},
+                         host::Vec4(static_cast<float>(i)));
+        }
+        size_t next = 0;
+        for (const UiMesh::Batch& b : mesh.batches()) {
+            EXPECT_EQ(b.first, next);
+            next += b.count;
+        }
+        ASSERT_EQ(next, mesh.vertices().size());
+        ASSERT_EQ(next, 6u * rects.size());
+        EXPECT_LT(mesh.batches().size(), rects.size()) << "round " << round;
+        std::vector<int> drawn;
+        for (size_t v = 0; v < mesh.vertices().size(); v += 6)
+            drawn.push_back(static_cast<int>(mesh.vertices()[v].color.r));
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                const host::Rect both = rects[static_cast<size_t>(drawn[i])].Intersect(
+                    rects[static_cast<size_t>(drawn[j])]);
+                if (both.size.x > 0.0f && both.size.y > 0.0f) {
+                    EXPECT_LT(drawn[i], drawn[j]) << "round " << round;
+                }
+            }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(FrameWorkMeter, CountsOnlyFramesAfterTheOneThatFirstDrewTheMenu) {
@@ -21,7 +25,22 @@ TEST(FrameWorkMeter, CountsOnlyFramesAfterTheOneThatFirstDrewTheMenu) {
     EXPECT_DOUBLE_EQ(m.firstMenuMs(), 1200.0) << "a later menu frame does not move it";
     EXPECT_EQ(m.Json(),
               "{\"firstMenuMs\":1200.0,\"frames\":3,\"totalMs\":23.5,\"worstMs\":12.50,"
-              "\"worstFrame\":1,\"overBudget\":1}");
+              "\"worstFrame\":1,\"overBudget\":1,\"slowest\":[{\"ms\":12.50,\"frame\":1,"
+              "\"scene\":\"\"},{\"ms\":8.00,\"frame\":2,\"scene\":\"\"},{\"ms\":3.00,"
+              "\"frame\":0,\"scene\":\"\"}]}");
+}
+
+TEST(FrameWorkMeter, KeepsTheFiveSlowestFramesWithTheSceneEachShowed) {
+    web::FrameWorkMeter m;
+    m.Record(1.0, 100.0, true);
+    const double work[] = {4.0, 30.0, 2.0, 9.0, 30.0, 1.0, 12.0, 5.0};
+    for (double ms : work) m.Record(ms, 200.0, false, "Menu building Shop " + std::to_string(static_cast<int>(ms)));
+    std::vector<std::pair<double, int>> kept;
+    for (const auto& f : m.slowest()) kept.emplace_back(f.ms, f.index);
+    // Slowest first; of two equal ones the earlier stays ahead.
+    EXPECT_EQ(kept, (std::vector<std::pair<double, int>>{{30.0, 1}, {30.0, 4}, {12.0, 6}, {9.0, 3}, {5.0, 7}}));
+    EXPECT_EQ(m.slowest()[2].scene, "Menu building Shop 12");
+    EXPECT_DOUBLE_EQ(m.worstMs(), 30.0);
 }
 
 }  // namespace
