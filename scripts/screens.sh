@@ -185,8 +185,10 @@ level3() {
 }
 
 # A scene a level opens with: the approach, the play panel, a stroke half way, the pause.
+# The first tool is taken by a tap where the bar's first button is on a 16:9 screen, or on
+# the button named by a fourth argument.
 scene() {
-  local level="$1" page="$2" tag="$3"
+  local level="$1" page="$2" tag="$3" first="${4:-620 110}"
   printf 'until-scene MainMenu\ntap @PlayButton\nuntil-scene LevelSelection\nwait 0.5s\n'
   for ((p = 4; p > page; p--)); do printf 'tap @LeftArrow\nwait 0.6s\n'; done
   cat <<EOF
@@ -203,7 +205,7 @@ wait 0.5s
 $(S "42-$tag-paused")
 tap @ResumeButton
 wait 0.5s
-tap 620 110
+tap $first
 wait 0.6s
 $(S "43-$tag-first-tool")
 down @Pick
@@ -290,8 +292,6 @@ tap @COLORTOOL_Button
 wait 0.8s
 $(S 70-colour-panel)
 tap @Color2
-wait 0.3s
-tap @CloseColorButton
 wait 0.8s
 $(S 71-dye-brush)
 drag @Pick 840 880 900 930 960 950 1020 930 1080 880 1.2s
@@ -343,7 +343,7 @@ wait 0.5s
 EOF
   else
     cat <<EOF
-wait 88s
+wait 95s
 $(S 62-time-up)
 tap @TimeUpButton
 until-scene "Task Complete"
@@ -417,7 +417,7 @@ for lang in "${lang_list[@]}"; do
     # shellcheck disable=SC2046
     save "$work/$lang-$kind-menus" $(unlocked 40 5000)
     shoot "$lang" wide "$work/$kind-menus.txt" "$work/$lang-$kind-menus" "$size"
-    scene 3 1 "$kind-level03-BeardCut" >"$work/$kind-scene.txt"
+    scene 3 1 "$kind-level03-BeardCut" @RAZOR_1_Button >"$work/$kind-scene.txt"
     # shellcheck disable=SC2046
     save "$work/$lang-$kind-scene" $(unlocked 40 5000)
     shoot "$lang" wide "$work/$kind-scene.txt" "$work/$lang-$kind-scene" "$size"
