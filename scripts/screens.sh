@@ -6,7 +6,7 @@
 #
 #   bash scripts/screens.sh [--lang zh,en] [--out DIR] [--only menus,level1,...]
 #
-# Groups for --only: menus level1 goatee-passed goatee-failed level3 scenes later-scenes
+# Groups for --only: menus level1 goatee-passed goatee-failed level3 scenes later-scenes dye
 # pop-ups time-up free-mode wide. The build uses QV_JOBS jobs (default: every core).
 #
 # The real game plays scripts (docs/scripting.md) in its window under a virtual display; a
@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 langs="zh,en"
 out="build/screens"
-only="menus,level1,goatee-passed,goatee-failed,level3,scenes,later-scenes,pop-ups,time-up,free-mode,wide"
+only="menus,level1,goatee-passed,goatee-failed,level3,scenes,later-scenes,dye,pop-ups,time-up,free-mode,wide"
 while [ $# -gt 0 ]; do
   case "$1" in
     --lang) langs="$2"; shift 2 ;;
@@ -294,8 +294,8 @@ $(S 70-colour-panel)
 tap @Color2
 wait 0.8s
 $(S 71-dye-brush)
-drag @Pick 840 880 900 930 960 950 1020 930 1080 880 1.2s
-drag @Pick 840 820 900 860 960 880 1020 860 1080 820 1.2s
+drag @Pick 850 730 910 770 960 785 1010 770 1070 730 1.2s
+drag @Pick 850 700 910 740 960 755 1010 740 1070 700 1.2s
 wait 0.5s
 $(S 72-dyed-hair)
 tap @LeftArrow
@@ -303,11 +303,11 @@ wait 0.6s
 tap @SCISSOR_Button
 wait 0.6s
 down @Pick
-move 860 900
-move 900 920
-move 940 930
-move 980 930
-move 1020 920
+move 860 740
+move 900 760
+move 940 770
+move 980 770
+move 1020 760
 $(S 73-blond-clippings)
 up
 EOF
@@ -404,7 +404,7 @@ for lang in "${lang_list[@]}"; do
   dye >"$work/dye.txt"
   # shellcheck disable=SC2046,SC2086
   save "$work/$lang-dye" $(unlocked 40 5000) $owned
-  shoot "$lang" later-scenes "$work/dye.txt" "$work/$lang-dye"
+  shoot "$lang" dye "$work/dye.txt" "$work/$lang-dye"
   for part in pop-ups time-up; do
     popups_and_time_up "$part" >"$work/$part.txt"
     # shellcheck disable=SC2046
