@@ -62,6 +62,40 @@ void Batches::Build(const std::vector<VisibleRenderer>& visible, const host::Mat
     }
 }
 
+void Batches::Join(std::vector<Batch>& batches,
+                   const std::function<bool(const Batch&)>& joinable) {
+    auto drawnAlike = [](const Batch& a, const Batch& b) {
+        return a.material == b.material && a.program == b.program && a.textured == b.textured &&
+               a.vertexLit == b.vertexLit && a.length == b.length;
+    };
+    auto joins = [&](const Batch& b) {
+        return !b.blended && b.program != SurfaceProgram::Mirror && joinable(b);
+    };
+    std::vector<size_t> leaders;
+    std::vector<bool> gone(batches.size(), false);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!joins(batches[i])) continue;
+        auto leader = std::find_if(leaders.begin(), leaders.end(), [&](size_t l) {
+            return drawnAlike(batches[l], batches[i]);
+        });
+        if (leader == leaders.end()) {
+            leaders.push_back(i);
+            continue;
+        }
+        Batch& into = batches[*leader];
+        into.distance = std::min(into.distance, batches[i].distance);
+        into.joined.push_back(std::move(batches[i]));
+        gone[i] = true;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (!gone[i]) {
+            if (kept != i) batches[kept] = std::move(batches[i]);
+            ++kept;
+        }
+    batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(kept), batches.end());
+}
+
 std::vector<const Batch*> Batches::DrawOrder(const std::vector<Batch>& batches) {
     std::vector<const Batch*> order;
     order.reserve(batches.size());

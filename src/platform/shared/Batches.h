@@ -1,9 +1,11 @@
 #pragma once
 // Renderers that share a mesh and a material become one batch, drawn at once however many
-// copies it has; opaque batches draw first, near to far, blended ones after, far to near.
-// Which program a batch needs and whether it blends follow from its material alone.
+// copies it has; opaque batches of one material whose meshes can be placed on the CPU are then
+// joined into one draw; opaque batches draw first, near to far, blended ones after, far to
+// near. Which program a batch needs and whether it blends follow from its material alone.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/shared/Placement.h"
@@ -44,6 +46,8 @@ struct Batch {
     const GpuMesh* mesh = nullptr;
     bool placed = false;
     size_t offset = 0;
+    // Batches of other meshes drawn in this one's draw (see Batches::Join).
+    std::vector<Batch> joined;
 };
 
 class Batches {
@@ -54,6 +58,13 @@ public:
     // renderer without a material wears `fallback`, one without a mesh is left out.
     static void Build(const std::vector<VisibleRenderer>& visible, const host::Material& fallback,
                       std::vector<Batch>& out);
+    // Moves each opaque batch that `joinable` accepts into the first such batch drawn the
+    // same way (material, program, picture, light and length), whose distance becomes the
+    // nearest of them: a software renderer pays for every draw, and the parts need not be
+    // ordered among themselves, the depth test sorting them out. Blended batches keep their
+    // own draws, whose order matters.
+    static void Join(std::vector<Batch>& batches,
+                     const std::function<bool(const Batch&)>& joinable);
     static std::vector<const Batch*> DrawOrder(const std::vector<Batch>& batches);
 };
 

@@ -46,26 +46,30 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
     }
 }
 
-void GpuMesh::UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements,
-                           float length) {
-    const std::vector<Vertex>& from = source.cpuVertices_;
+void GpuMesh::UploadPlaced(const std::vector<Part>& parts, float length) {
+    size_t vertexCount = 0, indexCount = 0;
+    for (const Part& part : parts) {
+        vertexCount += part.mesh->cpuVertices_.size() * part.placements->size();
+        indexCount += part.mesh->cpuIndices_.size() * part.placements->size();
+    }
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(from.size() * placements.size());
-    indices.reserve(source.cpuIndices_.size() * placements.size());
-    for (const Instance& p : placements) {
-        const auto base = static_cast<std::uint32_t>(vertices.size());
-        for (const Vertex& v : from) {
-            const host::Vec4 at =
-                p.model * host::Vec4(v.position[0], v.position[1] * length, v.position[2], 1.0f);
-            // Left unit-less, as the programs normalise what they are given.
-            const host::Vec3 n = p.normal * host::Vec3(v.normal[0], v.normal[1], v.normal[2]);
-            Vertex& out = vertices.emplace_back(v);
-            std::copy_n(&at[0], 3, out.position);
-            std::copy_n(&n[0], 3, out.normal);
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    for (const Part& part : parts)
+        for (const Instance& p : *part.placements) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (const Vertex& v : part.mesh->cpuVertices_) {
+                const host::Vec4 at = p.model * host::Vec4(v.position[0], v.position[1] * length,
+                                                           v.position[2], 1.0f);
+                // Left unit-less, as the programs normalise what they are given.
+                const host::Vec3 n = p.normal * host::Vec3(v.normal[0], v.normal[1], v.normal[2]);
+                Vertex& out = vertices.emplace_back(v);
+                std::copy_n(&at[0], 3, out.position);
+                std::copy_n(&n[0], 3, out.normal);
+            }
+            for (std::uint32_t i : part.mesh->cpuIndices_) indices.push_back(base + i);
         }
-        for (std::uint32_t i : source.cpuIndices_) indices.push_back(base + i);
-    }
     Store(vertices, indices);
     cpuVertices_.clear();
     cpuIndices_.clear();

@@ -2,8 +2,9 @@
 // A mesh on the GPU: interleaved vertices (position, normal, texture coordinate, colour),
 // 32-bit indices and the vertex array that binds them. Every draw is instanced: the per-piece
 // placement comes from an instance buffer bound at draw time, so a thousand tufts that share
-// a mesh and a material are one draw. A small mesh also keeps its vertices on the CPU, so
-// that many copies of it can be placed into one mesh (see PlacedCopies).
+// a mesh and a material are one draw. A mesh of moderate size also keeps its vertices on the
+// CPU, so that its copies, and other meshes drawn alike, can be placed into one mesh (see
+// PlacedCopies).
 
 #include <cstdint>
 #include <vector>
@@ -37,16 +38,22 @@ public:
         float uv[2];
         float color[4];
     };
-    // Meshes up to this many vertices keep theirs on the CPU to be placed.
-    static constexpr size_t kPlaceableVertices = 300;
+    // Meshes up to this many vertices keep theirs on the CPU to be placed: the pieces of the
+    // room and the props, not the finely built head.
+    static constexpr size_t kPlaceableVertices = 4096;
+    // A placeable mesh and where its copies go.
+    struct Part {
+        const GpuMesh* mesh = nullptr;
+        const std::vector<Instance>* placements = nullptr;
+    };
 
     // Uploads the mesh; `positions` and `normals` replace the mesh's own when given (a mix of
     // blend shapes). Missing normals are made smooth, missing colours are white.
     void Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* positions = nullptr,
                 const std::vector<host::Vec3>* normals = nullptr);
-    // Uploads copies of a placeable mesh, one per placement, as one mesh in world space;
+    // Uploads the copies of placeable meshes, one per placement, as one mesh in world space;
     // `length` stretches each copy's local y axis as the surface programs' "_Length" does.
-    void UploadPlaced(const GpuMesh& source, const std::vector<Instance>& placements, float length);
+    void UploadPlaced(const std::vector<Part>& parts, float length);
     bool empty() const { return indexCount_ == 0; }
     int triangleCount() const { return indexCount_ / 3; }
     bool placeable() const { return !cpuVertices_.empty(); }

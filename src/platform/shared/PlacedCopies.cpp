@@ -14,19 +14,27 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
-const GpuMesh& PlacedCopies::Get(int camera, const GpuMesh& mesh, const host::Material* material,
-                                 const std::vector<GpuMesh::Instance>& placements, float length) {
-    Entry& e = entries_[{camera, &mesh, material}];
+const GpuMesh& PlacedCopies::Get(int camera, const host::Material* material,
+                                 const std::vector<GpuMesh::Part>& parts, float length) {
+    Entry& e = entries_[{camera, parts.front().mesh, material}];
     e.used = true;
     // The key's mesh may have been freed and another made in its place, so the vertices
     // themselves are compared too.
-    if (e.placed.empty() || e.length != length || !SameBytes(e.placements, placements) ||
-        !SameBytes(e.vertices, mesh.cpuVertices()) || !SameBytes(e.indices, mesh.cpuIndices())) {
-        e.vertices = mesh.cpuVertices();
-        e.indices = mesh.cpuIndices();
-        e.placements = placements;
+    bool same = !e.placed.empty() && e.length == length && e.parts.size() == parts.size();
+    for (size_t i = 0; same && i < parts.size(); ++i) {
+        const PartCopy& kept = e.parts[i];
+        const GpuMesh& mesh = *parts[i].mesh;
+        same = SameBytes(kept.placements, *parts[i].placements) &&
+               SameBytes(kept.vertices, mesh.cpuVertices()) &&
+               SameBytes(kept.indices, mesh.cpuIndices());
+    }
+    if (!same) {
+        e.parts.clear();
+        for (const GpuMesh::Part& part : parts)
+            e.parts.push_back(
+                {part.mesh->cpuVertices(), part.mesh->cpuIndices(), *part.placements});
         e.length = length;
-        e.placed.UploadPlaced(mesh, placements, length);
+        e.placed.UploadPlaced(parts, length);
     }
     return e.placed;
 }

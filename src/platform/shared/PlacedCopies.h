@@ -1,9 +1,10 @@
 #pragma once
-// Many copies of a small mesh (a beard's tufts) placed on the CPU into one mesh in world
-// space, one per camera, mesh and material. A software renderer pays for every instance of an
-// instanced draw as if it were a draw of its own; placing a few hundred vertices per copy costs
-// less, and the placed mesh is kept and drawn again as long as the copies stay where they are.
-// Sweep frees the placed meshes no camera drew since the last sweep.
+// Many copies of a small mesh (a beard's tufts), or the pieces of a room that share a
+// material, placed on the CPU into one mesh in world space, one per camera, first mesh and
+// material. A software renderer pays for every instance of an instanced draw, and for every
+// draw, as if it were a draw of its own; placing the vertices costs less, and the placed mesh
+// is kept and drawn again as long as its parts stay as they are. Sweep frees the placed meshes
+// no camera drew since the last sweep.
 
 #include <map>
 #include <tuple>
@@ -22,17 +23,21 @@ public:
     // Worth it: a placeable mesh drawn more than once.
     static bool Suits(const GpuMesh& mesh, size_t copies) { return mesh.placeable() && copies > 1; }
 
-    // The copies of `mesh` at `placements` as one mesh, placed again only when the copies,
-    // their stretch or the mesh changed since `camera` last drew them.
-    const GpuMesh& Get(int camera, const GpuMesh& mesh, const host::Material* material,
-                       const std::vector<GpuMesh::Instance>& placements, float length);
+    // The parts as one mesh, placed again only when their placements, their stretch or their
+    // meshes changed since `camera` last drew them.
+    const GpuMesh& Get(int camera, const host::Material* material,
+                       const std::vector<GpuMesh::Part>& parts, float length);
     void Sweep();
 
 private:
-    struct Entry {
+    // What a part was when it was placed.
+    struct PartCopy {
         std::vector<GpuMesh::Vertex> vertices;
         std::vector<std::uint32_t> indices;
         std::vector<GpuMesh::Instance> placements;
+    };
+    struct Entry {
+        std::vector<PartCopy> parts;
         float length = 1.0f;
         bool used = false;
         GpuMesh placed;

@@ -113,6 +113,7 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
 
     Batches::Build(s.visible, *fallback_, s.batches);
     ResolveMeshes(s.batches);
+    Batches::Join(s.batches, [](const Batch& b) { return b.mesh->placeable(); });
     BindTarget(camera, view);
     DrawBatches(world, view, s, scene, stats);
     particles_.Draw(
@@ -244,8 +245,10 @@ void SceneRenderer::PackInstances(const CameraView& view, Scratch& s) {
     // Placed copies draw as the one copy at the origin.
     s.instanceData.emplace_back();
     for (Batch& b : s.batches) {
-        if (PlacedCopies::Suits(*b.mesh, b.instances.size())) {
-            b.mesh = &placed_.Get(view.camera, *b.mesh, b.material, b.instances, b.length);
+        if (!b.joined.empty() || PlacedCopies::Suits(*b.mesh, b.instances.size())) {
+            std::vector<GpuMesh::Part> parts{{b.mesh, &b.instances}};
+            for (const Batch& j : b.joined) parts.push_back({j.mesh, &j.instances});
+            b.mesh = &placed_.Get(view.camera, b.material, parts, b.length);
             b.length = 1.0f;
             b.placed = true;
             b.offset = 0;
@@ -309,6 +312,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
                                b->placed ? 1 : count);
         ++stats.drawCalls;
         stats.instances += count;
+        for (const Batch& j : b->joined) stats.instances += static_cast<int>(j.instances.size());
         stats.triangles += b->mesh->triangleCount() * (b->placed ? 1 : count);
         // Hands what is drawn so far to the GL at once: a software renderer shades it on its
         // other threads while this one prepares the next batch, instead of after the last.

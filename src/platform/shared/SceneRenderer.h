@@ -4,8 +4,9 @@
 // (ParticlePass). Before a camera draws an object the object's pre-draw hooks run (the mirror
 // renders its reflection there), so those nested renders are done before this camera binds
 // its target; a reflection rendered from a mirror's hook draws only the part of the picture
-// the mirror covers on screen. A batch of copies of a small mesh is placed into one mesh, the
-// others are instanced.
+// the mirror covers on screen. Opaque batches of one material whose meshes are small enough
+// are joined and placed into one mesh, as are a batch's copies of such a mesh; the others
+// are instanced.
 
 #include <memory>
 #include <unordered_map>

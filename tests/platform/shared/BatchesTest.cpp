@@ -115,6 +115,51 @@ TEST_F(BatchesTest, TheMaterialDecidesProgramBlendingPictureAndLength) {
     }
 }
 
+// Opaque batches drawn alike join the first of them, whatever lies between; what differs in
+// material, program, picture, light or length, what blends and what may not be placed keeps
+// its own draw.
+TEST_F(BatchesTest, OpaqueBatchesDrawnAlikeJoinTheFirstOfThem) {
+    const auto room = MaterialOf("Lit");
+    const auto glass = MaterialOf("Lit", 0.5f);
+    const auto shelf = MaterialOf("Lit");
+    shelf->SetFloat("_VertexLit", 1.0f);
+    const auto hair = MaterialOf("Hair");
+    const auto longHair = MaterialOf("Hair");
+    longHair->SetFloat("_Length", 2.0f);
+    auto wall = std::make_shared<host::Mesh>(), chair = std::make_shared<host::Mesh>();
+    auto head = std::make_shared<host::Mesh>();
+    Add(wall, room, 5.0f);
+    Add(tuft, hair, 1.0f);
+    Add(chair, room, 2.0f, {1, 0, 0});
+    Add(chair, room, 3.0f, {2, 0, 0});
+    Add(box, glass, 1.0f);       // blended
+    Add(box, shelf, 4.0f);       // lit otherwise
+    Add(box, longHair, 1.0f);    // stretched otherwise
+    Add(box, hair, 6.0f);        // joins the tufts
+    Add(head, room, 0.5f);       // not placeable
+    Add(box, glass, 1.5f, {3, 0, 0});
+    Batches::Build(visible, *fallback, batches);
+    ASSERT_EQ(batches.size(), 8u);
+    Batches::Join(batches, [&](const Batch& b) { return b.meshKey != head.get(); });
+    ASSERT_EQ(batches.size(), 6u);
+    // The room's wall with the chair's two copies, as near as the nearest chair.
+    EXPECT_EQ(batches[0].meshKey, wall.get());
+    ASSERT_EQ(batches[0].joined.size(), 1u);
+    EXPECT_EQ(batches[0].joined[0].meshKey, chair.get());
+    EXPECT_EQ(batches[0].joined[0].instances.size(), 2u);
+    EXPECT_FLOAT_EQ(batches[0].distance, 2.0f);
+    EXPECT_EQ(batches[1].meshKey, tuft.get());
+    ASSERT_EQ(batches[1].joined.size(), 1u);
+    EXPECT_EQ(batches[1].joined[0].meshKey, box.get());
+    EXPECT_FLOAT_EQ(batches[1].distance, 1.0f);
+    EXPECT_EQ(batches[2].material, glass.get());
+    EXPECT_EQ(batches[2].instances.size(), 2u);
+    EXPECT_EQ(batches[3].material, shelf.get());
+    EXPECT_EQ(batches[4].material, longHair.get());
+    EXPECT_EQ(batches[5].meshKey, head.get());
+    for (size_t i = 2; i < batches.size(); ++i) EXPECT_TRUE(batches[i].joined.empty()) << i;
+}
+
 TEST(BatchOrder, OpaqueNearToFarThenBlendedFarToNear) {
     std::vector<Batch> batches(6);
     const std::pair<bool, float> given[] = {{true, 1.0f},  {false, 5.0f}, {true, 7.0f},

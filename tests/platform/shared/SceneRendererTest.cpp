@@ -177,6 +177,47 @@ TEST_F(SceneRendererTest, PiecesDrawnTogetherFollowTheirObjectsAndMesh) {
     EXPECT_FALSE(shows(*picture, {1, 0, 0}));
 }
 
+// Different meshes wearing one material are one draw, each where its object is; a change of
+// one of them shows in the next frame. A see-through one keeps its own draw.
+TEST_F(SceneRendererTest, MeshesSharingAMaterialAreOneDraw) {
+    host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
+    auto small = std::make_shared<host::Mesh>(*Square(0.4f));
+    auto large = std::make_shared<host::Mesh>(*Square(0.8f));
+    small->Apply();
+    large->Apply();
+    auto paint = host::Material::Make("paint", "Lit");
+    paint->SetColor(kRed);
+    auto glass = host::Material::Make("glass", "Lit");
+    glass->SetColor(host::Vec4(0.0f, 1.0f, 0.0f, 0.5f));
+    const std::tuple<const char*, host::Vec3, std::shared_ptr<host::Mesh>,
+                     std::shared_ptr<host::Material>>
+        pieces[] = {{"small", {-1, 0, 0}, small, paint},
+                    {"large", {1, 0, 0}, large, paint},
+                    {"glass", {0, 1.2f, 0}, large, glass}};
+    for (const auto& [name, at, mesh, material] : pieces) {
+        host::SceneObject& o = world.CreateObject(name);
+        o.SetPosition(at);
+        o.AddComponent<host::MeshRenderer>(mesh, material);
+    }
+    auto shows = [&](const host::Texture& picture, const host::Vec3& at, int channel) {
+        const host::Vec3 p = camera.WorldToScreenPoint(at);
+        return Tinted(Pixel(picture, static_cast<int>(p.x), static_cast<int>(p.y)), channel);
+    };
+    auto picture = DrawFrame();
+    EXPECT_EQ(backend.lastFrame().drawCalls, 2);
+    EXPECT_TRUE(shows(*picture, {-1, 0, 0}, 0));
+    EXPECT_TRUE(shows(*picture, {1.3f, 0, 0}, 0)) << "the large one at its own size";
+    EXPECT_FALSE(shows(*picture, {-1.3f, 0, 0}, 0)) << "the small one at its own size";
+    EXPECT_TRUE(shows(*picture, {0, 1.2f, 0}, 1));
+
+    for (auto& p : small->positions) p.y -= 0.6f;
+    small->Apply();
+    picture = DrawFrame();
+    EXPECT_TRUE(shows(*picture, {-1, -0.6f, 0}, 0)) << "the mesh's change";
+    EXPECT_FALSE(shows(*picture, {-1, 0, 0}, 0));
+    EXPECT_TRUE(shows(*picture, {1, 0, 0}, 0));
+}
+
 // The face's blend shapes move its vertices before drawing.
 TEST_F(SceneRendererTest, BlendShapeWeightsMoveTheMesh) {
     host::Camera& camera = MakeCamera({0, 0, -5}, kBlack);
