@@ -31,10 +31,22 @@ void BM_RegisterModels(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterModels)->Unit(benchmark::kMillisecond);
 
+// Every clip made, as a game that plays each of them once pays over its run.
 void BM_Sounds(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(content::SoundLibrary::MakeAll());
+    for (auto _ : state)
+        for (const auto& [path, clip] : content::SoundLibrary::MakeAll())
+            benchmark::DoNotOptimize(clip->samples().data());
 }
 BENCHMARK(BM_Sounds)->Unit(benchmark::kMillisecond);
+
+// The longest single clip made when first played: a music track.
+void BM_OneMusicTrack(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto clips = content::SoundLibrary::MakeAll();
+        benchmark::DoNotOptimize(clips.back().second->samples().data());
+    }
+}
+BENCHMARK(BM_OneMusicTrack)->Unit(benchmark::kMillisecond);
 
 void BM_GoalPictures(benchmark::State& state) {
     const content::Look look;

@@ -1,6 +1,8 @@
 #include "content/Look.h"
 
 #include <cassert>
+#include <map>
+#include <optional>
 
 #include "content/Assets.h"
 #include "content/pictures/GoalPictureRenderer.h"
@@ -17,12 +19,29 @@
 
 namespace content {
 
-Look::Look() : meshes_(MeshFactory::MakeAll()) {
-    const SkinSamples skin;
-    for (const PieceStyle& style : StyleCatalog::All())
-        layouts_[style.name] =
-            std::make_shared<const std::vector<PiecePlacement>>(PieceLayout::For(style, skin));
-}
+using Layout = std::shared_ptr<const std::vector<PiecePlacement>>;
+
+// Every style's layout, worked out the first time it is asked for; the skin they are laid on
+// is sampled once, for the first of them.
+class Look::Layouts {
+public:
+    Layout Of(std::string_view name) {
+        const PieceStyle* style = StyleCatalog::Find(name);
+        if (!style) return nullptr;
+        Layout& made = made_[style->name];
+        if (!made) {
+            if (!skin_) skin_.emplace();
+            made = std::make_shared<const std::vector<PiecePlacement>>(PieceLayout::For(*style, *skin_));
+        }
+        return made;
+    }
+
+private:
+    std::optional<SkinSamples> skin_;
+    std::map<std::string, Layout, std::less<>> made_;
+};
+
+Look::Look() : meshes_(MeshFactory::MakeAll()), layouts_(std::make_shared<Layouts>()) {}
 
 std::shared_ptr<host::Mesh> Look::MeshAt(const std::string& path) const {
     const auto it = meshes_.find(path);
@@ -31,9 +50,8 @@ std::shared_ptr<host::Mesh> Look::MeshAt(const std::string& path) const {
     return it == meshes_.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<const std::vector<PiecePlacement>> Look::LayoutOf(std::string_view style) const {
-    auto it = layouts_.find(style);
-    return it == layouts_.end() ? nullptr : it->second;
+Layout Look::LayoutOf(std::string_view style) const {
+    return layouts_->Of(style);
 }
 
 void Look::RegisterModels(host::Resources& resources) const {
@@ -42,7 +60,7 @@ void Look::RegisterModels(host::Resources& resources) const {
     for (const PieceStyle& style : StyleCatalog::All()) {
         const PieceTemplates::Parts parts{MeshAt("Mesh/Tuft"),
                                           resources.Load<host::Material>(style.longMaterial)};
-        const auto layout = LayoutOf(style.name);
+        const auto layout = [layouts = layouts_, name = style.name] { return layouts->Of(name); };
         resources.Register(StyleCatalog::TemplatePath(style, true),
                            PieceTemplates::Make(style, layout, parts, true));
         if (!style.hair)
@@ -57,14 +75,17 @@ void Look::RegisterSounds(host::Resources& resources) const {
 
 void Look::RegisterGoalPictures(host::Resources& resources, host::Log& log) const {
     // The customer of the pictures wears the first face and a cape in the cloth's colour.
-    const auto palette = SkinPalette::MakeTexture(1);
     const auto cape = resources.Load<host::Material>("Material/Cloth");
-    const GoalPictureRenderer renderer(
-        {{MeshAt("Mesh/Head").get(), palette.get()},
-         {MeshAt("Mesh/Eyes").get(), palette.get()},
-         {MeshAt("Mesh/Cloth").get(), nullptr,
-          cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f)}});
-    GoalPictures pictures(renderer, [this](std::string_view style) { return LayoutOf(style); });
+    const host::Vec3 capeColour = cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f);
+    GoalPictures pictures(
+        [head = MeshAt("Mesh/Head"), eyes = MeshAt("Mesh/Eyes"),
+         cloth = MeshAt("Mesh/Cloth"), capeColour] {
+            const auto palette = SkinPalette::MakeTexture(1);
+            return GoalPictureRenderer({{head.get(), palette.get()},
+                                        {eyes.get(), palette.get()},
+                                        {cloth.get(), nullptr, capeColour}});
+        },
+        [layouts = layouts_](std::string_view style) { return layouts->Of(style); });
     pictures.Register(resources, log);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The game's look in one place: meshes, materials, beard styles, hair models, sounds and goal
 // pictures, made by code and registered in the resources under the paths of Assets.h. The
-// shared parts (meshes, the skin sampling behind every style's layout) are made once, when
-// the Look is constructed.
+// meshes are made once, when the Look is constructed; each style's layout (and the skin
+// sampling behind them all) the first time something asks for it: a piece template being
+// placed, a goal picture being painted.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,11 +37,14 @@ public:
     std::shared_ptr<const std::vector<PiecePlacement>> LayoutOf(std::string_view style) const;
 
 private:
+    class Layouts;
+
     // The made mesh at `path` (null, after an assert, for one the factory does not make).
     std::shared_ptr<host::Mesh> MeshAt(const std::string& path) const;
 
     MeshFactory::MeshMap meshes_;
-    std::map<std::string, std::shared_ptr<const std::vector<PiecePlacement>>, std::less<>> layouts_;
+    // Shared with the templates and pictures, which outlive the Look.
+    std::shared_ptr<Layouts> layouts_;
 };
 
 }  // namespace content

@@ -45,6 +45,56 @@ TEST(AudioClipTest, LengthIsFramesOverSampleRate) {
         << "a bad rate does not divide by 0";
 }
 
+// A clip made on first use plays out its promised length without being made, and is made
+// once, by the first reader of its samples.
+TEST_F(AudioTest, AClipMadeOnFirstUseIsMadeOnceAndOnlyWhenItsSamplesAreRead) {
+    int made = 0;
+    const auto clip = std::make_shared<AudioClip>("music", 100, 2, 30, [&made](auto& samples) {
+        ++made;
+        samples.assign(60, 0.25f);
+        return true;
+    });
+    EXPECT_FLOAT_EQ(clip->length(), 0.3f);
+    source->SetClip(clip);
+    source->Play();
+    driver.Step(4);
+    EXPECT_FALSE(source->isPlaying()) << "stopped at its promised end";
+    EXPECT_EQ(made, 0) << "playing in the model needs no samples";
+    EXPECT_FALSE(clip->made());
+    EXPECT_EQ(clip->samples(), std::vector<float>(60, 0.25f));
+    EXPECT_EQ(&clip->samples(), &clip->samples());
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->made());
+}
+
+// A maker in pieces makes a piece per call until the clip is whole; asking for the samples
+// makes whatever is left at once.
+TEST(AudioClipTest, AClipMadeInPiecesIsWholeAfterItsLastPieceOrWhenItsSamplesAreRead) {
+    const auto inPieces = [](int* calls) {
+        return std::make_shared<AudioClip>("music", 100, 1, 3, [calls](std::vector<float>& s) {
+            ++*calls;
+            s.push_back(static_cast<float>(s.size()));
+            return s.size() == 3;
+        });
+    };
+    int calls = 0;
+    const auto stepped = inPieces(&calls);
+    EXPECT_FALSE(stepped->MakePiece());
+    EXPECT_FALSE(stepped->made());
+    EXPECT_FALSE(stepped->MakePiece());
+    EXPECT_TRUE(stepped->MakePiece());
+    EXPECT_TRUE(stepped->made());
+    EXPECT_TRUE(stepped->MakePiece()) << "a whole clip needs no more pieces";
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(stepped->samples(), (std::vector<float>{0, 1, 2}));
+
+    int readCalls = 0;
+    const auto read = inPieces(&readCalls);
+    EXPECT_FALSE(read->MakePiece());
+    EXPECT_EQ(read->samples(), (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(readCalls, 3);
+}
+
 TEST_F(AudioTest, AOneShotStopsByItselfAfterItsLength) {
     source->SetClip(Clip("razor", 0.35f));
     source->Play();

@@ -23,12 +23,11 @@ float PieceTemplates::VolumeHeight(const PiecePlacement& piece) {
     return std::min(piece.length * 0.4f, 0.004f);
 }
 
-std::shared_ptr<host::Template> PieceTemplates::Make(
-    const PieceStyle& style, std::shared_ptr<const std::vector<PiecePlacement>> layout,
-    const Parts& parts, bool withVolumes) {
+std::shared_ptr<host::Template> PieceTemplates::Make(const PieceStyle& style, LayoutSource layout,
+                                                     const Parts& parts, bool withVolumes) {
     return host::Template::Make(
         style.name, [style, layout, parts, withVolumes](host::SceneObject& root) {
-            for (const PiecePlacement& p : *layout) {
+            for (const PiecePlacement& p : *layout()) {
                 host::SceneObject& piece = root.CreateChild("Piece");
                 piece.SetTag(style.hair ? Tags::Hair : Tags::Beard);
                 if (!style.hair) piece.SetLayer(kBeardLayer);

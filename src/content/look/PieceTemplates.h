@@ -10,6 +10,7 @@
 // the piece named N at child N - 1 for "Small_Beard" styles, so that variant of Small_Beard
 // holds piece 0 last and every other piece one place earlier than its name.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,9 +34,11 @@ public:
         std::shared_ptr<host::Material> longMaterial;
     };
 
-    static std::shared_ptr<host::Template> Make(
-        const PieceStyle& style, std::shared_ptr<const std::vector<PiecePlacement>> layout,
-        const Parts& parts, bool withVolumes);
+    // The style's layout, asked for when the template is first placed.
+    using LayoutSource = std::function<std::shared_ptr<const std::vector<PiecePlacement>>()>;
+
+    static std::shared_ptr<host::Template> Make(const PieceStyle& style, LayoutSource layout,
+                                                const Parts& parts, bool withVolumes);
 
     // Contact radius and the height of its centre above the root, metres.
     static float VolumeRadius(const PieceStyle& style);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <tuple>
 
 #include "content/levels/JsonText.h"
@@ -33,6 +34,24 @@ std::string TagOf(const std::string& targetPath) {
 }
 
 }  // namespace
+
+// The renderer every picture is painted by, set up when the first is painted.
+class GoalPictures::Studio {
+public:
+    explicit Studio(RendererMaker make) : make_(std::move(make)) {}
+
+    const GoalPictureRenderer& renderer() {
+        if (!renderer_) renderer_.emplace(make_());
+        return *renderer_;
+    }
+
+private:
+    RendererMaker make_;
+    std::optional<GoalPictureRenderer> renderer_;
+};
+
+GoalPictures::GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts)
+    : studio_(std::make_shared<Studio>(std::move(makeRenderer))), layouts_(std::move(layouts)) {}
 
 std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJson) {
     std::vector<Task> out;
@@ -96,8 +115,7 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
         const std::string tag = TagOf(task.targetPath);
         const TargetRecipe* recipe = recipes.Find(tag);
         const PieceStyle* style = recipe ? StyleCatalog::Find(recipe->style) : nullptr;
-        const auto layout = style ? layouts_(style->name) : nullptr;
-        const auto text = layout ? resources.LoadText(task.targetPath) : std::nullopt;
+        const auto text = style ? resources.LoadText(task.targetPath) : std::nullopt;
         if (!text) log.Write("GoalPictures: no target shape for " + tag + ", bare face shown");
 
         const bool wet = task.type == "BeardWash";
@@ -105,16 +123,27 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
         auto key = std::make_tuple(styleName, text.value_or(std::string()), wet);
         auto& sprite = drawn[key];
         if (!sprite) {
-            std::vector<GoalPictureRenderer::Stroke> strokes;
-            std::vector<host::Vec3> drops;
-            if (text)
-                strokes = Strokes(*style, *layout, TargetShape::Read(*text, tag, log),
-                                  ColoursOf(*style, resources));
-            // The wash wets the whole beard area, shaved parts too.
-            if (wet && layout)
-                for (size_t i = 0; i < layout->size(); i += 5)
-                    drops.push_back((*layout)[i].position);
-            sprite = host::Sprite::FromTexture(renderer_.Draw(strokes, drops));
+            // The target is read now, so a bad file is reported at start-up; its pieces are
+            // laid out and drawn when the picture is first painted.
+            std::optional<BeardList> target;
+            if (text) target = TargetShape::Read(*text, tag, log);
+            const PieceColours colours = style ? ColoursOf(*style, resources) : PieceColours{};
+            auto picture = std::make_shared<host::Texture>(
+                GoalPictureRenderer::kSize, GoalPictureRenderer::kSize,
+                host::Texture::Format::RGBA32, false,
+                [studio = studio_, layouts = layouts_, style, target = std::move(target), colours,
+                 wet](std::vector<std::uint8_t>& pixels) {
+                    const auto layout = style ? layouts(style->name) : nullptr;
+                    std::vector<GoalPictureRenderer::Stroke> strokes;
+                    std::vector<host::Vec3> drops;
+                    if (layout && target) strokes = Strokes(*style, *layout, *target, colours);
+                    // The wash wets the whole beard area, shaved parts too.
+                    if (layout && wet)
+                        for (size_t i = 0; i < layout->size(); i += 5)
+                            drops.push_back((*layout)[i].position);
+                    pixels = std::move(studio->renderer().Draw(strokes, drops)->pixels());
+                });
+            sprite = host::Sprite::FromTexture(std::move(picture));
             sprite->name = task.spritePath;
             sprite->texture->name = task.spritePath;
         }

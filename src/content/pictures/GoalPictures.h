@@ -2,6 +2,9 @@
 // The goal picture of every task in the level table: the face with the pieces its target file
 // keeps, on the style its recipe names. Wash tasks show the beard being washed with water
 // drops on it; hair tasks the head with its hair. Tasks with the same look share one picture.
+// The target files are read when the pictures are registered; the pieces are laid out and
+// the pixels painted the first time a picture is drawn, and the renderer is set up (its bare
+// face drawn) for the first of them, so start-up and a run without a screen rasterise nothing.
 
 #include <functional>
 #include <memory>
@@ -33,8 +36,10 @@ public:
         std::string targetPath;  // "Targets/L01_BeardCut"
     };
 
-    GoalPictures(const GoalPictureRenderer& renderer, LayoutLookup layouts)
-        : renderer_(renderer), layouts_(std::move(layouts)) {}
+    // Sets up the renderer; called once, when the first picture is painted.
+    using RendererMaker = std::function<GoalPictureRenderer()>;
+
+    GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts);
 
     // Every task of a level table's text, in table order; none when it cannot be read.
     static std::vector<Task> ReadTasks(std::string_view levelsJson);
@@ -52,11 +57,13 @@ public:
         const BeardList& target, const PieceColours& colours);
 
     // Reads "levels.json", "recipes.json" and the targets through `resources`; returns the
-    // number of pictures registered.
+    // number of pictures registered. `layouts` is asked only when a picture is painted.
     int Register(host::Resources& resources, host::Log& log) const;
 
 private:
-    const GoalPictureRenderer& renderer_;
+    class Studio;
+
+    std::shared_ptr<Studio> studio_;
     LayoutLookup layouts_;
 };
 

@@ -13,15 +13,19 @@ PixelPainter::PixelPainter(int width, int height)
 std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
     auto texture = std::make_shared<host::Texture>(width_, height_);
     texture->name = std::move(name);
-    auto& out = texture->pixels();
+    WriteBytes(texture->pixels());
+    texture->Apply();
+    return texture;
+}
+
+void PixelPainter::WriteBytes(std::vector<std::uint8_t>& out) const {
+    out.resize(pixels_.size() * 4);
     // One flat loop over the channels, rounded by adding a half (they are never negative),
     // which the compiler turns into vector code: a large panel has a million channels.
     const float* channels = &pixels_.front().x;
     std::uint8_t* bytes = out.data();
     for (size_t i = 0; i < pixels_.size() * 4; ++i)
         bytes[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
-    texture->Apply();
-    return texture;
 }
 
 float PixelPainter::Polygon(host::Vec2 p, const std::vector<host::Vec2>& v) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ public:
     }
 
     std::shared_ptr<host::Texture> ToTexture(std::string name) const;
+    // The picture as 8-bit straight-alpha RGBA, into `out` (resized to fit).
+    void WriteBytes(std::vector<std::uint8_t>& out) const;
 
     // The same for a shape whose distance is a true distance, changing by at most one for each
     // pixel moved (a circle, a box, a segment, a ring, a polygon, and unions and shifts of

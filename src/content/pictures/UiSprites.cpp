@@ -28,11 +28,18 @@ float UiSprites::PixelScale(host::Vec2 size) {
 }
 
 std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int width, int height,
-                                                const std::function<void(PixelPainter&)>& paint) {
+                                                std::function<void(PixelPainter&)> paint) {
     if (auto sprite = resources_.Load<host::Sprite>(path)) return sprite;
-    PixelPainter painter(width, height);
-    paint(painter);
-    auto sprite = host::Sprite::FromTexture(painter.ToTexture(path));
+    // Painted when first drawn: a scene that builds a picture it never shows pays nothing.
+    auto texture = std::make_shared<host::Texture>(
+        width, height, host::Texture::Format::RGBA32, false,
+        [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
+            PixelPainter painter(width, height);
+            paint(painter);
+            painter.WriteBytes(pixels);
+        });
+    texture->name = path;
+    auto sprite = host::Sprite::FromTexture(std::move(texture));
     sprite->name = path;
     resources_.Register<host::Sprite>(path, sprite);
     return sprite;

@@ -1,6 +1,6 @@
 #pragma once
-// The interface's pictures, painted in code the first time they are asked for and kept in
-// the world's resources under "UI/...", so every later scene reuses them. Shapes that are
+// The interface's pictures, painted in code the first time they are drawn and kept in the
+// world's resources under "UI/...", so every later scene reuses them. Shapes that are
 // stretched over a rectangle (panels, button faces) are painted for that rectangle's
 // proportions, which keeps their corners round.
 
@@ -32,9 +32,10 @@ public:
     std::shared_ptr<host::Sprite> Wallpaper();
     std::shared_ptr<host::Sprite> Floor();
 
-    // The picture under `path`, painted on a `width` x `height` pixel canvas when first asked.
+    // The picture under `path`, of `width` x `height` pixels, painted the first time it is
+    // drawn (its pixels first read).
     std::shared_ptr<host::Sprite> Cached(const std::string& path, int width, int height,
-                                         const std::function<void(PixelPainter&)>& paint);
+                                         std::function<void(PixelPainter&)> paint);
 
 private:
     // Pixels per canvas unit for a stretched shape of `size`: half resolution, at most 1024

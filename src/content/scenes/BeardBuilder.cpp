@@ -7,7 +7,6 @@
 #include "content/look/StyleCatalog.h"
 #include "content/look/HeadShape.h"
 #include "content/look/PieceTemplates.h"
-#include "content/look/PrimitiveMeshes.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/ShapeKit.h"
 #include "content/ui/FirstFrameCall.h"
@@ -95,7 +94,7 @@ host::SceneObject& BeardBuilder::BuildPieces(const std::string& parentName, bool
     host::SceneObject& parent = customer_.CreateChild(parentName);
     const auto look = hair ? kit_.Look("Material/Hair", GameplayColours::kHairBrown)
                            : kit_.Look("Material/Beard", GameplayColours::kBeardBrown);
-    const auto tuft = PrimitiveMeshes::Tuft(kit_.world(), "Mesh/Tuft");
+    const auto tuft = kit_.Model("Mesh/Tuft");
     // In head space: the lower face for a beard (cheeks, jaw, chin, lip), the brow and crown
     // for hair; a beard only where the skin faces the camera.
     const float top = hair ? 0.115f : -0.03f;

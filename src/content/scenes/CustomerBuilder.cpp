@@ -1,7 +1,6 @@
 #include "content/scenes/CustomerBuilder.h"
 
 #include "content/look/HeadShape.h"
-#include "content/look/PrimitiveMeshes.h"
 #include "content/scenes/ShapeKit.h"
 #include "core/Tags.h"
 #include "host/Material.h"
@@ -64,8 +63,7 @@ CustomerBuilder::Result CustomerBuilder::Build(host::SceneObject& customer, cons
     const auto skin = kit.Look("Material/Face 1", GameplayColours::kSkin);
     kit.Look("Material/Face 2", {0.84f, 0.62f, 0.45f, 1.0f});
     kit.Look("Material/Face 3", {0.58f, 0.40f, 0.28f, 1.0f});
-    head.AddComponent<host::SkinnedMeshRenderer>(PrimitiveMeshes::Head(kit.world(), "Mesh/Head"),
-                                                 skin);
+    head.AddComponent<host::SkinnedMeshRenderer>(kit.Model("Mesh/Head"), skin);
     head.AddComponent<EyeAnimation>();
     host::Renderer* eyeRenderer = BuildEyes(head, kit, skin);
     head.AddComponent<Face>().eyeRederer = eyeRenderer;

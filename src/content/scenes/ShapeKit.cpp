@@ -1,6 +1,5 @@
 #include "content/scenes/ShapeKit.h"
 
-#include "content/look/PrimitiveMeshes.h"
 #include "host/Log.h"
 #include "host/Material.h"
 #include "host/Mesh.h"
@@ -22,8 +21,12 @@ std::shared_ptr<host::Material> ShapeKit::Look(const std::string& path, const ho
 }
 
 std::shared_ptr<host::Mesh> ShapeKit::Model(const std::string& path) const {
-    auto mesh = world_.resources().Load<host::Mesh>(path);
-    if (!mesh) world_.log().Write("Resource not found: \"" + path + "\"");
+    if (auto mesh = world_.resources().Load<host::Mesh>(path)) return mesh;
+    // As for a material: said once, and an empty mesh (drawing nothing) answers from now on.
+    world_.log().Write("Resource not found: \"" + path + "\"");
+    auto mesh = std::make_shared<host::Mesh>();
+    mesh->name = path;
+    world_.resources().Register<host::Mesh>(path, mesh);
     return mesh;
 }
 
@@ -31,9 +34,7 @@ host::SceneObject& ShapeKit::Shape(host::SceneObject& parent, const std::string&
                                    Primitive mesh, const host::Vec3& position,
                                    const host::Vec3& scale,
                                    const std::shared_ptr<host::Material>& look) const {
-    return Shape(parent, name,
-                 mesh == Primitive::Sphere ? PrimitiveMeshes::Sphere(world_, "Mesh/Sphere")
-                                           : PrimitiveMeshes::Box(world_, "Mesh/Box"),
+    return Shape(parent, name, Model(mesh == Primitive::Sphere ? "Mesh/Sphere" : "Mesh/Box"),
                  position, scale, look);
 }
 

@@ -32,14 +32,14 @@ public:
     // stand-in of `colour`, registered there so the miss is said once.
     std::shared_ptr<host::Material> Look(const std::string& path, const host::Vec4& colour,
                                          const char* shader = "Lit") const;
-    // The plain meshes a part can be drawn with: the look's "Mesh/Sphere" and "Mesh/Box", or
-    // the fallback shapes registered there when the look has none.
+    // The plain meshes a part can be drawn with: the look's "Mesh/Sphere" and "Mesh/Box".
     enum class Primitive { Sphere, Box };
     // A child of `parent` drawn with that mesh.
     host::SceneObject& Shape(host::SceneObject& parent, const std::string& name, Primitive mesh,
                              const host::Vec3& position, const host::Vec3& scale,
                              const std::shared_ptr<host::Material>& look) const;
-    // The look's mesh at `path`; a miss is logged and gives none, drawing nothing.
+    // The look's mesh at `path`. A miss is logged and answered with an empty mesh, drawing
+    // nothing, registered there so the miss is said once.
     std::shared_ptr<host::Mesh> Model(const std::string& path) const;
     // A child of `parent` drawn with `mesh`.
     host::SceneObject& Shape(host::SceneObject& parent, const std::string& name,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/look/PrimitiveMeshes.h"
 #include "content/scenes/ShapeKit.h"
 #include "host/Log.h"
 #include "host/Material.h"
@@ -22,7 +21,7 @@ void WaitingManBuilder::Build(host::Scene& scene, const ShapeKit& kit,
     waiting.SetLocalPosition({-0.62f, -0.08f, 1.05f});
     waiting.SetLocalEulerAngles({0.0f, 165.0f, 0.0f});
     host::SceneObject& head = waiting.CreateChild("Head");
-    head.AddComponent<host::MeshRenderer>(PrimitiveMeshes::Head(kit.world(), "Mesh/Head"), skin);
+    head.AddComponent<host::MeshRenderer>(kit.Model("Mesh/Head"), skin);
     host::SceneObject& eyes = head.CreateChild("Eyes");
     host::Renderer* eyeRenderer = nullptr;
     if (const auto eyeMesh = kit.world().resources().Load<host::Mesh>("Mesh/Eyes"))

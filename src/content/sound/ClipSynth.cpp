@@ -83,8 +83,12 @@ float OnePole(float hz) {
 
 ClipSynth::ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed)
     : tables_(tables),
-      samples_(static_cast<size_t>(std::max(seconds, kDt) * kRate), 0.0f),
+      samples_(FramesFor(seconds), 0.0f),
       noise_(seed ? seed : 1) {}
+
+size_t ClipSynth::FramesFor(float seconds) {
+    return static_cast<size_t>(std::max(seconds, kDt) * kRate);
+}
 
 float ClipSynth::NoteHz(int midiNote) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
@@ -211,10 +215,6 @@ void ClipSynth::Normalize(float peak) {
     if (loudest <= 0.0f) return;
     const float scale = peak / loudest;
     for (float& v : samples_) v *= scale;
-}
-
-std::shared_ptr<host::AudioClip> ClipSynth::ToClip(std::string name) const {
-    return std::make_shared<host::AudioClip>(std::move(name), kRate, 1, samples_);
 }
 
 }  // namespace content

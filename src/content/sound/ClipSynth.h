@@ -4,12 +4,11 @@
 // voices are mixed. Writes wrap around the end of the buffer, so a clip meant to loop has
 // no seam where a ringing note would otherwise be cut off.
 
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "content/sound/Wavetables.h"
-#include "host/AudioClip.h"
 
 namespace content {
 
@@ -29,6 +28,8 @@ public:
     };
 
     ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed = 1);
+    // Samples in a buffer of `seconds`: a clip's length, known before it is made.
+    static size_t FramesFor(float seconds);
 
     float seconds() const { return static_cast<float>(samples_.size()) / kRate; }
     std::vector<float>& samples() { return samples_; }
@@ -54,8 +55,6 @@ public:
     void Echo(float delay, float feedback);
     // Scales so the loudest sample is `peak`.
     void Normalize(float peak);
-
-    std::shared_ptr<host::AudioClip> ToClip(std::string name) const;
 
     // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
     static float NoteHz(int midiNote);

@@ -72,6 +72,14 @@ Song SongOf(int number) {
     }
 }
 
+float BeatSeconds(const Song& song) {
+    return 60.0f / static_cast<float>(song.bpm);
+}
+
+float BarSeconds(const Song& song) {
+    return BeatSeconds(song) * static_cast<float>(song.beats);
+}
+
 std::uint32_t Hash(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x45d9f3bU;
@@ -173,90 +181,125 @@ private:
 
 }  // namespace
 
-std::shared_ptr<host::AudioClip> MusicComposer::Track(const Wavetables& tables, int number) {
-    if (number < 1 || number > kTrackCount) number = 1;
+float MusicComposer::Seconds(int number) {
     const Song song = SongOf(number);
-    const float beat = 60.0f / static_cast<float>(song.bpm);
-    const float barLength = beat * static_cast<float>(song.beats);
-    const int bars = static_cast<int>(song.chords.size());
-    ClipSynth synth(tables, barLength * static_cast<float>(bars), song.seed);
+    return BarSeconds(song) * static_cast<float>(song.chords.size());
+}
 
+// Everything a track is composed from, laid out before its first bar.
+struct MusicComposer::Composition::State {
+    State(const Wavetables& tables, int number)
+        : song(SongOf(number)),
+          beat(BeatSeconds(song)),
+          barLength(BarSeconds(song)),
+          bars(static_cast<int>(song.chords.size())),
+          synth(tables, Seconds(number), song.seed),
+          parts(tables) {
+        // The melody's phrases: A, A with a new ending, B, and A closing on the home chord.
+        const int phrase = bars / 4;
+        melody.resize(static_cast<size_t>(bars));
+        int previous = song.root + 16;
+        for (int b = 0; b < bars; ++b) {
+            const int part = b / phrase, within = b % phrase;
+            const bool last = within == phrase - 1;
+            if ((part == 1 || part == 3) && !last)
+                melody[static_cast<size_t>(b)] = melody[static_cast<size_t>(within)];
+            else
+                melody[static_cast<size_t>(b)] = MelodyBar(song, b, previous, last);
+            if (!melody[static_cast<size_t>(b)].empty())
+                previous = melody[static_cast<size_t>(b)].back().pitch;
+        }
+    }
+
+    void ComposeBar(int b);
+
+    const Song song;
+    const float beat;
+    const float barLength;
+    const int bars;
+    ClipSynth synth;
+    Parts parts;
+    std::vector<std::vector<Note>> melody;
+    int nextBar = 0;
+    bool finished = false;
+};
+
+void MusicComposer::Composition::State::ComposeBar(int b) {
     const ClipSynth::Envelope pad{0.15f, 0.4f, 0.55f, 0.35f};
     const ClipSynth::Envelope stab{0.005f, 0.25f, 0.0f, 0.12f};
     const ClipSynth::Envelope bass{0.01f, 0.3f, 0.45f, 0.08f};
     const ClipSynth::Envelope lead{0.012f, 0.2f, 0.6f, 0.12f};
     const ClipSynth::Envelope kick{0.002f, 0.12f, 0.0f, 0.04f};
     const ClipSynth::Envelope tick{0.001f, 0.03f, 0.0f, 0.02f};
-
-    // The melody's phrases: A, A with a new ending, B, and A closing on the home chord.
-    const int phrase = bars / 4;
-    std::vector<std::vector<Note>> melody(static_cast<size_t>(bars));
-    int previous = song.root + 16;
-    for (int b = 0; b < bars; ++b) {
-        const int part = b / phrase, within = b % phrase;
-        const bool last = within == phrase - 1;
-        if ((part == 1 || part == 3) && !last)
-            melody[static_cast<size_t>(b)] = melody[static_cast<size_t>(within)];
-        else
-            melody[static_cast<size_t>(b)] = MelodyBar(song, b, previous, last);
-        if (!melody[static_cast<size_t>(b)].empty())
-            previous = melody[static_cast<size_t>(b)].back().pitch;
-    }
-
     enum Kind { kPad, kStab, kBass, kKick, kTick };
-    Parts parts(tables);
     const float tail = 0.4f;
-    for (int b = 0; b < bars; ++b) {
-        const float t0 = barLength * static_cast<float>(b);
-        const int degree = song.chords[static_cast<size_t>(b)];
-        const auto triad = Triad(degree);
-        synth.Mix(parts.Get(kPad, degree, barLength + tail,
+
+    const float t0 = barLength * static_cast<float>(b);
+    const int degree = song.chords[static_cast<size_t>(b)];
+    const auto triad = Triad(degree);
+    synth.Mix(parts.Get(kPad, degree, barLength + tail,
+                        [&](ClipSynth& s) {
+                            for (int t : triad) {
+                                const float hz =
+                                    ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
+                                s.Tone(0.0f, barLength - 0.05f, hz, hz, Wave::Organ, pad, 0.045f);
+                            }
+                        }),
+              t0);
+    const ClipSynth& chordStab = parts.Get(kStab, degree, 0.3f, [&](ClipSynth& s) {
+        for (int t : triad) {
+            const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root + 2));
+            s.Tone(0.0f, 0.12f, hz, hz, song.comp, stab, 0.035f);
+        }
+    });
+    for (int k = 0; k < song.beats; ++k) {
+        const float at = t0 + beat * static_cast<float>(k);
+        // Bass: root on the first beat, then fifth and root in turn.
+        const int bassNote = IntoRange(song.root + triad[k % 2 == 0 ? 0 : 2], song.root - 24);
+        synth.Mix(parts.Get(kBass, bassNote, beat * 0.8f + 0.1f,
                             [&](ClipSynth& s) {
-                                for (int t : triad) {
-                                    const float hz =
-                                        ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
-                                    s.Tone(0.0f, barLength - 0.05f, hz, hz, Wave::Organ, pad,
-                                           0.045f);
-                                }
+                                const float hz = ClipSynth::NoteHz(bassNote);
+                                s.Tone(0.0f, beat * 0.8f, hz, hz, Wave::Triangle, bass, 0.20f);
                             }),
-                  t0);
-        const ClipSynth& chordStab = parts.Get(kStab, degree, 0.3f, [&](ClipSynth& s) {
-            for (int t : triad) {
-                const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root + 2));
-                s.Tone(0.0f, 0.12f, hz, hz, song.comp, stab, 0.035f);
-            }
-        });
-        for (int k = 0; k < song.beats; ++k) {
-            const float at = t0 + beat * static_cast<float>(k);
-            // Bass: root on the first beat, then fifth and root in turn.
-            const int bassNote = IntoRange(song.root + triad[k % 2 == 0 ? 0 : 2], song.root - 24);
-            synth.Mix(parts.Get(kBass, bassNote, beat * 0.8f + 0.1f,
+                  at);
+        if (k > 0) synth.Mix(chordStab, at);
+        if (k == 0 || (song.beats == 4 && k == 2))
+            synth.Mix(parts.Get(kKick, 0, 0.2f,
                                 [&](ClipSynth& s) {
-                                    const float hz = ClipSynth::NoteHz(bassNote);
-                                    s.Tone(0.0f, beat * 0.8f, hz, hz, Wave::Triangle, bass, 0.20f);
+                                    s.Tone(0.0f, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
                                 }),
                       at);
-            if (k > 0) synth.Mix(chordStab, at);
-            if (k == 0 || (song.beats == 4 && k == 2))
-                synth.Mix(parts.Get(kKick, 0, 0.2f,
-                                    [&](ClipSynth& s) {
-                                        s.Tone(0.0f, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
-                                    }),
-                          at);
-            synth.Mix(
-                parts.Get(kTick, 0, 0.06f,
-                          [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
-                at + beat * 0.5f);
-        }
-        for (const Note& n : melody[static_cast<size_t>(b)]) {
-            const float hz = ClipSynth::NoteHz(n.pitch);
-            synth.Tone(t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
-                       song.vibrato, 5.0f);
-        }
+        synth.Mix(parts.Get(kTick, 0, 0.06f,
+                            [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
+                  at + beat * 0.5f);
     }
-    synth.Echo(beat * 0.75f, 0.22f);
-    synth.Normalize(0.8f);
-    return synth.ToClip("Music " + std::to_string(number));
+    for (const Note& n : melody[static_cast<size_t>(b)]) {
+        const float hz = ClipSynth::NoteHz(n.pitch);
+        synth.Tone(t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
+                   song.vibrato, 5.0f);
+    }
+}
+
+MusicComposer::Composition::Composition(const Wavetables& tables, int number)
+    : state_(std::make_unique<State>(tables, number)) {}
+
+MusicComposer::Composition::~Composition() = default;
+
+bool MusicComposer::Composition::ComposeNext() {
+    State& s = *state_;
+    if (s.finished) return true;
+    if (s.nextBar < s.bars) {
+        s.ComposeBar(s.nextBar++);
+        return false;
+    }
+    s.synth.Echo(s.beat * 0.75f, 0.22f);
+    s.synth.Normalize(0.8f);
+    s.finished = true;
+    return true;
+}
+
+ClipSynth& MusicComposer::Composition::synth() {
+    return state_->synth;
 }
 
 }  // namespace content

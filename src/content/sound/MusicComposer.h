@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "content/sound/ClipSynth.h"
 #include "content/sound/Wavetables.h"
-#include "host/AudioClip.h"
 
 namespace content {
 
@@ -15,8 +15,28 @@ class MusicComposer {
 public:
     static constexpr int kTrackCount = 3;
 
-    // Track 1..kTrackCount; any other number gives track 1.
-    static std::shared_ptr<host::AudioClip> Track(const Wavetables& tables, int number);
+    // A track composed a bar at a time, so that making it can be spread over frames; the
+    // finished track is the same as one composed at once.
+    class Composition {
+    public:
+        // Track 1..kTrackCount; any other number gives track 1.
+        Composition(const Wavetables& tables, int number);
+        ~Composition();
+        Composition(const Composition&) = delete;
+        Composition& operator=(const Composition&) = delete;
+
+        // Composes the next bar, or, once every bar is in, the room's echo and the level:
+        // true when the track is finished (and every call after).
+        bool ComposeNext();
+        ClipSynth& synth();
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
+
+    // A track's length, known without composing it.
+    static float Seconds(int number);
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// Every sound of the game, synthesised at start-up and registered as "Sound/<name>":
+// Every sound of the game, registered as "Sound/<name>" and synthesised the first time it
+// is played (a game without sound synthesises none):
 //   one-shots  "Click", "Razor", "Towel", "Comb", "TimerTick", "Cry", "Win", "Lose",
 //              "CoinAdd", "CoinRemove", "Lock" (a locked thing touched), "StarPop",
 //              "Snip 1" ... "Snip 5" (one cut, each a little higher than the last)
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kStarPop = "Sound/StarPop";
     static std::string SnipPath(int index);
 
-    // Every clip, keyed by its path.
+    // Every clip, keyed by its path, none of them made yet.
     static std::vector<std::pair<std::string, std::shared_ptr<host::AudioClip>>> MakeAll();
     static void Register(host::Resources& resources);
 };

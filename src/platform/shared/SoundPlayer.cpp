@@ -51,7 +51,16 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
                              voice.clip != source.clip().get();
         if (restart) {
             alSourceStop(id);
+            // A clip made in pieces gets one piece a frame and is heard once it is whole,
+            // from where its source has got to meanwhile.
+            if (!source.clip()->MakePiece()) {
+                alSourcei(id, AL_BUFFER, 0);
+                voice.started = false;
+                voice.clip = nullptr;
+                return;
+            }
             alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip())));
+            if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);
             voice.started = true;
             voice.playCount = source.playCount();

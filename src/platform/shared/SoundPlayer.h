@@ -2,7 +2,8 @@
 // Makes the world's audio sources heard through OpenAL: one voice per running source, started
 // again whenever the source's play count moves on (so Play restarts its clip), stopped when the
 // source stops or goes away, with its loop, mute and volume kept in step every frame. Clips
-// become OpenAL buffers the first time they are played. Without a device every call is a no-op.
+// become OpenAL buffers the first time they are played; a clip made in pieces is made a piece
+// a frame and starts once whole. Without a device every call is a no-op.
 
 #include <memory>
 #include <string>

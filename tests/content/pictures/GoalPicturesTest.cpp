@@ -9,6 +9,7 @@
 #include "content/LookWorld.h"
 #include "content/look/SkinPalette.h"
 #include "content/look/StyleCatalog.h"
+#include "content/levels/TargetRecipes.h"
 #include "core/TargetShape.h"
 #include "host/Log.h"
 #include "host/Material.h"
@@ -120,6 +121,40 @@ TEST(GoalPictures, SameLookSharesOnePictureAndOtherLooksDoNot) {
     EXPECT_NE(Picture("GoalPictures/L07_HairCut"), Picture("GoalPictures/L08_HairCut"));
     EXPECT_NE(Picture("GoalPictures/L03_BeardCut")->texture->pixels(),
               Picture("GoalPictures/L06_BeardCut")->texture->pixels());
+}
+
+// Painted when first drawn, a picture is what the renderer draws for its task there and then,
+// the cape included; reading it again does not paint it again.
+TEST(GoalPictures, APicturePaintedOnFirstUseIsTheRenderersPictureOfItsTask) {
+    // A world of its own: no other test has drawn its pictures.
+    host::World world;
+    world.resources().SetAssetRoot(LookWorld::AssetDir());
+    content::RegisterLook(world);
+    const auto sprite = world.resources().Load<host::Sprite>("GoalPictures/L11_BeardCut");
+    ASSERT_NE(sprite, nullptr);
+    const host::Texture& painted = *sprite->texture;
+    EXPECT_FALSE(painted.painted()) << "registering the look paints no picture";
+
+    const content::Look look;
+    const auto& style = *content::StyleCatalog::Find(
+        content::TargetRecipes::Load(world.resources(), world.log()).Find("L11_BeardCut")->style);
+    const auto palette = content::SkinPalette::MakeTexture(1);
+    const auto cape = world.resources().Load<host::Material>("Material/Cloth");
+    const GoalPictureRenderer renderer({{look.meshes().at("Mesh/Head").get(), palette.get()},
+                                        {look.meshes().at("Mesh/Eyes").get(), palette.get()},
+                                        {look.meshes().at("Mesh/Cloth").get(), nullptr,
+                                         host::Vec3(cape->color())}});
+    host::Log log;
+    const auto target = TargetShape::Read(
+        *world.resources().LoadText("Targets/L11_BeardCut"), "L11_BeardCut", log);
+    const auto drawn = renderer.Draw(content::GoalPictures::Strokes(
+        style, *look.LayoutOf(style.name), target,
+        content::GoalPictures::ColoursOf(style, world.resources())));
+
+    const std::vector<std::uint8_t>& first = painted.pixels();
+    EXPECT_TRUE(painted.painted());
+    EXPECT_EQ(first, drawn->pixels());
+    EXPECT_EQ(&painted.pixels(), &first);
 }
 
 TEST(GoalPictures, AMissingTargetShowsTheBareFaceAndSaysSo) {

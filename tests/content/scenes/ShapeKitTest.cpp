@@ -5,6 +5,7 @@
 #include "content/scenes/ShapeKit.h"
 #include "host/Log.h"
 #include "host/Material.h"
+#include "host/Mesh.h"
 #include "host/Resources.h"
 #include "host/World.h"
 
@@ -26,6 +27,26 @@ TEST(ShapeKit, AMissingMaterialIsLoggedOnceAndStoodInForWhileARegisteredOneIsUse
     EXPECT_EQ(first->color(), colour);
     EXPECT_EQ(kit.Look("Material/Absent", colour), first);
     EXPECT_EQ(log.Count("Resource not found: \"Material/Absent\""), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(ShapeKit, AMissingMeshIsLoggedOnceAndDrawsNothingWhileARegisteredOneIsUsedAsItIs) {
+    host::World world;
+    host::LogCapture log(world.log());
+    const auto sphere = std::make_shared<host::Mesh>();
+    sphere->positions = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+    sphere->indices = {0, 1, 2};
+    world.resources().Register<host::Mesh>("Mesh/Sphere", sphere);
+    const ShapeKit kit(world);
+
+    EXPECT_EQ(kit.Model("Mesh/Sphere"), sphere);
+    EXPECT_TRUE(log.lines().empty());
+
+    const auto first = kit.Model("Mesh/Absent");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->indices.empty());
+    EXPECT_EQ(kit.Model("Mesh/Absent"), first);
+    EXPECT_EQ(log.Count("Resource not found: \"Mesh/Absent\""), 1);
     EXPECT_EQ(log.lines().size(), 1u);
 }
 

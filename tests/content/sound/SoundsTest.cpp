@@ -130,6 +130,24 @@ TEST(Sounds, TheSnipsRiseInPitch) {
     }
 }
 
+// Nothing is made until asked for. A sound effect is then made at once, so a tap's click is
+// heard in the frame of the tap; a track a bar per piece, so the player can spread it over
+// frames, and the tune it ends with is the one made at once.
+TEST(Sounds, EffectsAreMadeInOnePieceAndMusicABarAPiece) {
+    for (const auto& [path, clip] : content::SoundLibrary::MakeAll()) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(clip->made());
+        int pieces = 1;
+        while (!clip->MakePiece()) ++pieces;
+        if (path.rfind("Sound/Music", 0) == 0) {
+            EXPECT_GE(pieces, 16);
+            EXPECT_EQ(clip->samples(), All().at(path)->samples());
+        } else {
+            EXPECT_EQ(pieces, 1);
+        }
+    }
+}
+
 TEST(Sounds, TheThreeTracksAreDifferentTunes) {
     const auto& a = All().at("Sound/Music 1")->samples();
     const auto& b = All().at("Sound/Music 2")->samples();

@@ -186,6 +186,36 @@ TEST_F(SoundPlayerTest, PlayRestartsTheClip) {
     });
 }
 
+// A clip made on first play is heard in the frame it is first played when its maker makes it
+// in one piece; one made in pieces gets a piece a frame and is heard once whole.
+TEST_F(SoundPlayerTest, AClipMadeOnFirstPlayIsHeardOnceItsLastPieceIsMade) {
+    for (const int pieces : {1, 3}) {
+        SCOPED_TRACE(std::to_string(pieces) + " pieces");
+        const auto whole = Sine(1.0f);
+        int made = 0;
+        const auto clip = std::make_shared<host::AudioClip>(
+            "sine", kRate, 1, whole->frames(), [&](std::vector<float>& samples) {
+                if (++made < pieces) return false;
+                samples = whole->samples();
+                return true;
+            });
+        host::AudioSource& source = MakeSource(clip);
+        const WaveFile wave = Record([&](desktop::SoundPlayer& player) {
+            source.Play();
+            for (int frame = 1; frame <= pieces; ++frame) {
+                EXPECT_FALSE(clip->made());
+                player.Sync(world);
+                EXPECT_EQ(player.playingVoices(), frame == pieces ? 1 : 0) << "frame " << frame;
+            }
+            EXPECT_TRUE(clip->made());
+            Wait(0.3);
+        });
+        EXPECT_EQ(made, pieces);
+        EXPECT_GT(wave.Peak(), 0.2f);
+        source.Stop();
+    }
+}
+
 // Without any usable output the game runs silent and says so once. OpenAL reads its settings
 // once per process, so this runs in a fresh one.
 TEST(SoundPlayerWithoutDevice, RunsSilentWithOneLogLine) {
