@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/desktop/XvfbDisplay.h"
@@ -22,9 +24,16 @@ public:
         options.sound = false;
         if (const char* scale = std::getenv("QV_BENCH_SCENE_SCALE"))
             options.sceneScale = std::strtof(scale, nullptr);
-        if (!backend_.Open("Quenvale bench", width, height, options)) {
-            state.SkipWithError(backend_.error().c_str());
-            return;
+        // A virtual display started without -noreset (xvfb-run's way) resets when its last
+        // client leaves, as the benchmark's previous run just did, and turns connections away
+        // for a moment: the window is asked for again over a couple of seconds.
+        for (int attempt = 0; !backend_.Open("Quenvale bench", width, height, options);
+             ++attempt) {
+            if (attempt == kOpenAttempts) {
+                state.SkipWithError(backend_.error().c_str());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         open_ = true;
     }
@@ -50,6 +59,8 @@ public:
     }
 
 private:
+    static constexpr int kOpenAttempts = 20;
+
     desktop_test::XvfbDisplay display_;
     desktop::DesktopBackend backend_;
     int width_;

@@ -6,7 +6,7 @@
 #
 #   bash scripts/screens.sh [--lang zh,en] [--out DIR] [--only menus,level1,...]
 #
-# Groups for --only: menus level1 goatee-passed goatee-failed level3 scenes later-scenes
+# Groups for --only: menus level1 goatee-passed goatee-failed level3 scenes later-scenes dye
 # pop-ups time-up free-mode wide. The build uses QV_JOBS jobs (default: every core).
 #
 # The real game plays scripts (docs/scripting.md) in its window under a virtual display; a
@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 
 langs="zh,en"
 out="build/screens"
-only="menus,level1,goatee-passed,goatee-failed,level3,scenes,later-scenes,pop-ups,time-up,free-mode,wide"
+only="menus,level1,goatee-passed,goatee-failed,level3,scenes,later-scenes,dye,pop-ups,time-up,free-mode,wide"
 while [ $# -gt 0 ]; do
   case "$1" in
     --lang) langs="$2"; shift 2 ;;
@@ -185,8 +185,10 @@ level3() {
 }
 
 # A scene a level opens with: the approach, the play panel, a stroke half way, the pause.
+# The first tool is taken by a tap where the bar's first button is on a 16:9 screen, or on
+# the button named by a fourth argument.
 scene() {
-  local level="$1" page="$2" tag="$3"
+  local level="$1" page="$2" tag="$3" first="${4:-620 110}"
   printf 'until-scene MainMenu\ntap @PlayButton\nuntil-scene LevelSelection\nwait 0.5s\n'
   for ((p = 4; p > page; p--)); do printf 'tap @LeftArrow\nwait 0.6s\n'; done
   cat <<EOF
@@ -203,7 +205,7 @@ wait 0.5s
 $(S "42-$tag-paused")
 tap @ResumeButton
 wait 0.5s
-tap 620 110
+tap $first
 wait 0.6s
 $(S "43-$tag-first-tool")
 down @Pick
@@ -290,12 +292,10 @@ tap @COLORTOOL_Button
 wait 0.8s
 $(S 70-colour-panel)
 tap @Color2
-wait 0.3s
-tap @CloseColorButton
 wait 0.8s
 $(S 71-dye-brush)
-drag @Pick 840 880 900 930 960 950 1020 930 1080 880 1.2s
-drag @Pick 840 820 900 860 960 880 1020 860 1080 820 1.2s
+drag @Pick 850 730 910 770 960 785 1010 770 1070 730 1.2s
+drag @Pick 850 700 910 740 960 755 1010 740 1070 700 1.2s
 wait 0.5s
 $(S 72-dyed-hair)
 tap @LeftArrow
@@ -303,11 +303,11 @@ wait 0.6s
 tap @SCISSOR_Button
 wait 0.6s
 down @Pick
-move 860 900
-move 900 920
-move 940 930
-move 980 930
-move 1020 920
+move 860 740
+move 900 760
+move 940 770
+move 980 770
+move 1020 760
 $(S 73-blond-clippings)
 up
 EOF
@@ -343,7 +343,7 @@ wait 0.5s
 EOF
   else
     cat <<EOF
-wait 88s
+wait 95s
 $(S 62-time-up)
 tap @TimeUpButton
 until-scene "Task Complete"
@@ -404,7 +404,7 @@ for lang in "${lang_list[@]}"; do
   dye >"$work/dye.txt"
   # shellcheck disable=SC2046,SC2086
   save "$work/$lang-dye" $(unlocked 40 5000) $owned
-  shoot "$lang" later-scenes "$work/dye.txt" "$work/$lang-dye"
+  shoot "$lang" dye "$work/dye.txt" "$work/$lang-dye"
   for part in pop-ups time-up; do
     popups_and_time_up "$part" >"$work/$part.txt"
     # shellcheck disable=SC2046
@@ -417,7 +417,7 @@ for lang in "${lang_list[@]}"; do
     # shellcheck disable=SC2046
     save "$work/$lang-$kind-menus" $(unlocked 40 5000)
     shoot "$lang" wide "$work/$kind-menus.txt" "$work/$lang-$kind-menus" "$size"
-    scene 3 1 "$kind-level03-BeardCut" >"$work/$kind-scene.txt"
+    scene 3 1 "$kind-level03-BeardCut" @RAZOR_1_Button >"$work/$kind-scene.txt"
     # shellcheck disable=SC2046
     save "$work/$lang-$kind-scene" $(unlocked 40 5000)
     shoot "$lang" wide "$work/$kind-scene.txt" "$work/$lang-$kind-scene" "$size"

@@ -58,7 +58,7 @@ void Look::RegisterModels(host::Resources& resources) const {
     for (const auto& [path, mesh] : meshes_) resources.Register(path, mesh);
     MaterialLibrary::Register(resources);
     for (const PieceStyle& style : StyleCatalog::All()) {
-        const PieceTemplates::Parts parts{MeshAt("Mesh/Tuft"),
+        const PieceTemplates::Parts parts{MeshAt(style.lockMesh),
                                           resources.Load<host::Material>(style.longMaterial)};
         const auto layout = [layouts = layouts_, name = style.name] { return layouts->Of(name); };
         resources.Register(StyleCatalog::TemplatePath(style, true),

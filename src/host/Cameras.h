@@ -24,6 +24,8 @@ public:
     void SetCurrent(Camera* camera) { current_ = camera; }
 
     void SetRenderer(std::function<void(Camera&)> render) { render_ = std::move(render); }
+    // Whether a backend draws the world (a run without a screen has none).
+    bool drawn() const { return static_cast<bool>(render_); }
     // Draws one camera now, as the current camera, then restores the one drawing before.
     void Render(Camera& camera);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "content/LookWorld.h"
 #include "content/look/MaterialLibrary.h"
@@ -9,7 +10,10 @@
 #include "host/AudioClip.h"
 #include "host/Material.h"
 #include "host/Mesh.h"
+#include "host/MeshRenderer.h"
+#include "host/SceneObject.h"
 #include "host/Template.h"
+#include "host/World.h"
 
 namespace {
 
@@ -41,6 +45,25 @@ TEST(Look, EveryPathTheGameLoadsResolves) {
     for (const content::PieceStyle& s : content::StyleCatalog::All()) {
         EXPECT_NE(r.Load<host::Material>(s.longMaterial), nullptr) << s.name;
         EXPECT_NE(r.Load<host::Material>(s.shortMaterial), nullptr) << s.name;
+    }
+}
+
+// Beards draw tufts; each hair model draws the lock of its own cut.
+TEST(Look, EachStylesPiecesDrawItsLock) {
+    host::World& world = LookWorld::Get();
+    const std::pair<const char*, const char*> styles[] = {{"BeardStyles/Full_Beard", "Mesh/Tuft"},
+                                                          {"Hair/Long_Hair", "Mesh/Lock/Long"},
+                                                          {"Hair/Classic_Hair", "Mesh/Lock/Classic"}};
+    for (const auto& [style, lock] : styles) {
+        SCOPED_TRACE(style);
+        const auto model = world.resources().Load<host::Template>(style);
+        ASSERT_NE(model, nullptr);
+        host::SceneObject& root = world.Instantiate(*model);
+        ASSERT_GT(root.childCount(), 0u);
+        const auto* renderer = root.child(0).GetComponent<host::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->mesh(), world.resources().Load<host::Mesh>(lock));
+        world.Destroy(root);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/look/HeadMesh.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "content/look/FaceRegions.h"
@@ -14,6 +15,7 @@ namespace {
 using host::kPi;
 using host::Vec2;
 using host::Vec3;
+using host::Vec4;
 using Swatch = SkinPalette::Swatch;
 
 // How far each expression is applied: 0 neutral, 1 the full shape.
@@ -64,23 +66,50 @@ float Bump(const Vec3& p, const Vec3& centre, float radius) {
     return std::exp(-glm::dot(d, d));
 }
 
+// How much of the skin around p lies in the beard (or the scalp): a few samples a few
+// millimetres apart, so the stubble's shadow fades out over its edge instead of stopping.
+float RegionShare(const Vec3& p, const Vec3& n, bool (*in)(FaceRegion)) {
+    constexpr float kReach = 0.0035f;
+    const Vec3 offsets[] = {{0, 0, 0},       {kReach, 0, 0}, {-kReach, 0, 0},
+                            {0, kReach, 0},  {0, -kReach, 0}};
+    int inside = 0;
+    for (const Vec3& o : offsets) inside += in(FaceRegions::Classify(p + o, n)) ? 1 : 0;
+    return static_cast<float>(inside) / static_cast<float>(std::size(offsets));
+}
+
 // Shading painted into the skin: a blue-grey shadow where stubble grows (so a shaved cheek
-// still reads as a man's), warmth on the cheeks, nose and ears, and darker creases where
-// little light reaches: under the chin and nose, the eye sockets, the neck.
+// or scalp still reads as a man's, and the crown as close-cropped rather than a bare dome),
+// warmth on the cheeks, nose and ears, and darker creases where little light reaches: the
+// eye sockets, the sides of the nose and under it, below the cheekbones and lower lip, under
+// the chin, the neck.
 host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
     Vec3 c(1.0f);
-    if (FaceRegions::IsBeard(FaceRegions::Classify(p, n))) c *= Vec3(0.91f, 0.89f, 0.9f);
-    if (FaceRegions::IsScalp(FaceRegions::Classify(p, n))) c *= Vec3(0.93f, 0.9f, 0.9f);
+    c = glm::mix(c, Vec3(0.89f, 0.88f, 0.91f), RegionShare(p, n, FaceRegions::IsBeard));
+    c = glm::mix(c, Vec3(0.78f, 0.77f, 0.80f), RegionShare(p, n, FaceRegions::IsScalp));
     for (float s : {-1.0f, 1.0f}) {
-        c = glm::mix(c, c * Vec3(1.03f, 0.9f, 0.88f),
-                     Bump(p, Vec3(s * 0.045f, -0.01f, 0.06f), 0.02f));
-        c *= 1.0f - 0.18f * Bump(p,
-                                 Vec3(s * (HeadShape::kEyeX + 0.003f), HeadShape::kEyeY + 0.003f,
-                                      HeadShape::kEyeZ - 0.004f),
-                                 0.013f);
+        // Cheeks: a broad, faint warmth over the cheekbone.
+        c = glm::mix(c, c * Vec3(1.02f, 0.93f, 0.91f),
+                     Bump(p, Vec3(s * 0.043f, -0.006f, 0.062f), 0.024f));
+        // Hollows under the cheekbones and at the temples.
+        c *= 1.0f - 0.07f * Bump(p, Vec3(s * 0.052f, -0.035f, 0.045f), 0.018f);
+        c *= 1.0f - 0.06f * Bump(p, Vec3(s * 0.066f, 0.045f, 0.035f), 0.018f);
+        // Sockets, deepest toward the nose.
+        c *= 1.0f - 0.20f * Bump(p,
+                                 Vec3(s * (HeadShape::kEyeX - 0.004f), HeadShape::kEyeY + 0.004f,
+                                      HeadShape::kEyeZ - 0.002f),
+                                 0.014f);
+        // The sides of the nose, in the shade of its bridge.
+        c *= 1.0f - 0.12f * Bump(p, Vec3(s * 0.012f, -0.004f, 0.078f), 0.007f);
     }
-    c = glm::mix(c, c * Vec3(1.03f, 0.84f, 0.82f), Bump(p, Vec3(0.0f, -0.012f, 0.1f), 0.014f));
-    c *= 1.0f - 0.15f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.008f, 0.085f), 0.007f);
+    // Light on the bridge and tip of the nose, warmth around its wings.
+    c = glm::mix(c, c * Vec3(1.06f, 1.04f, 1.02f), Bump(p, Vec3(0.0f, -0.002f, 0.086f), 0.006f));
+    c = glm::mix(c, c * Vec3(1.03f, 0.86f, 0.84f), Bump(p, Vec3(0.0f, -0.017f, 0.094f), 0.010f));
+    c *= 1.0f - 0.22f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.006f, 0.086f), 0.007f);
+    // Under the lower lip and at the corners of the mouth.
+    c *= 1.0f - 0.10f * Bump(p, Vec3(0.0f, HeadShape::kMouthY - 0.009f, 0.080f), 0.007f);
+    for (float s : {-1.0f, 1.0f})
+        c *= 1.0f - 0.10f * Bump(p, Vec3(s * (HeadShape::kMouthHalfWidth + 0.002f),
+                                        HeadShape::kMouthY, 0.076f), 0.004f);
     // Under the jaw the neck is in the head's own shadow.
     const float underJaw = glm::clamp((HeadShape::kChinY + 0.01f - p.y) / 0.04f, 0.0f, 1.0f) *
                            glm::clamp(-n.y * 1.5f + 0.6f, 0.0f, 1.0f);
@@ -114,6 +143,20 @@ void AddEars(MeshBuilder& b) {
     b.SetTransform(host::Mat4(1.0f));
 }
 
+// Two dark openings under the tip of the nose, so it reads as a nose and not a bump.
+void AddNostrils(MeshBuilder& b) {
+    b.SetUv(SkinPalette::Uv(Swatch::Nostril));
+    for (float s : {-1.0f, 1.0f}) {
+        const Vec3 from(s * 0.0058f, -0.045f, 0.0905f);
+        const Vec3 up = glm::normalize(Vec3(0.0f, 1.0f, 0.12f));
+        const Vec3 under = HeadShape::Cast(from, up, 0.04f).value_or(Vec3(s * 0.0058f, -0.027f, 0.088f));
+        b.Place(under + Vec3(0.0f, 0.0004f, 0.0f), Vec3(-10.0f, 0.0f, s * 18.0f),
+                Vec3(0.0030f, 0.0011f, 0.0040f));
+        b.AddSphere(10, 6);
+    }
+    b.SetTransform(host::Mat4(1.0f));
+}
+
 // A spherical band around an eye centre: horizontal angles across u, elevations (degrees)
 // from `top` down to `bottom` across v.
 void AddLidBand(MeshBuilder& b, const Vec3& eye, float radius, float top, float bottom, int rows) {
@@ -127,14 +170,14 @@ void AddLidBand(MeshBuilder& b, const Vec3& eye, float radius, float top, float 
 }
 
 void AddLids(const Pose& pose, MeshBuilder& b) {
-    const float edge = 26.0f + (-8.0f - 26.0f) * pose.lids;
-    const float lower = -32.0f + (-13.0f + 32.0f) * pose.lids;
+    const float edge = 31.0f + (-8.0f - 31.0f) * pose.lids;
+    const float lower = -36.0f + (-13.0f + 36.0f) * pose.lids;
     for (float s : {-1.0f, 1.0f}) {
         const Vec3 eye(s * HeadShape::kEyeX, HeadShape::kEyeY, HeadShape::kEyeZ);
         b.SetUv(SkinPalette::Uv(Swatch::Skin));
         AddLidBand(b, eye, HeadShape::kEyeRadius * 1.10f, 88.0f, edge + 5.0f, 6);
         b.SetUv(SkinPalette::Uv(Swatch::Lash));
-        AddLidBand(b, eye, HeadShape::kEyeRadius * 1.11f, edge + 5.0f, edge, 1);
+        AddLidBand(b, eye, HeadShape::kEyeRadius * 1.115f, edge + 7.0f, edge - 1.0f, 1);
         b.SetUv(SkinPalette::Uv(Swatch::Skin));
         AddLidBand(b, eye, HeadShape::kEyeRadius * 1.07f, lower, -88.0f, 4);
     }
@@ -153,9 +196,11 @@ void AddBrows(const Pose& pose, MeshBuilder& b) {
             const float y = HeadShape::kBrowY + 0.005f * std::sin(kPi * t * 0.9f) - 0.002f * t -
                             0.0065f * pose.pain * inner + 0.0015f * pose.pain * t;
             Vec3 n;
-            path.push_back(OnSkin(x, y, 0.0012f, &n));
+            path.push_back(OnSkin(x, y, 0.0014f, &n));
             if (k == 3) normal = n;
-            radii.push_back(0.0017f + 0.0013f * std::sqrt(std::sin(kPi * (0.15f + 0.7f * t))));
+            // Full at the inner end, thinning to the tail.
+            radii.push_back((0.0021f + 0.0015f * std::sqrt(std::sin(kPi * (0.15f + 0.7f * t)))) *
+                            (1.1f - 0.3f * t));
         }
         b.AddTube(path, radii, 8, normal, 0.45f);
     }
@@ -193,23 +238,27 @@ void AddMouth(const Pose& pose, MeshBuilder& b) {
     b.SetUv(SkinPalette::Uv(Swatch::Lip));
     for (const auto* line : {&upper, &lower}) {
         const bool isUpper = line == &upper;
+        // The upper lip faces down, out of the light; the fuller lower one faces up into it.
+        b.SetColor(isUpper ? Vec4(0.82f, 0.78f, 0.78f, 1.0f) : Vec4(1.0f));
         std::vector<Vec3> path;
         std::vector<float> radii;
         for (int k = 0; k < kPoints; ++k) {
             const float t = xs[static_cast<size_t>(k)] / halfWidth;
             path.push_back(
                 OnSkin(xs[static_cast<size_t>(k)], (*line)[static_cast<size_t>(k)], 0.0009f));
-            radii.push_back(0.0008f + (isUpper ? 0.0022f : 0.0027f) *
+            radii.push_back(0.0008f + (isUpper ? 0.0023f : 0.0031f) *
                                           std::pow(std::max(1.0f - t * t, 0.0f), 0.6f));
         }
         b.AddTube(path, radii, 8, Vec3(0, 0, 1), 0.6f);
     }
+    b.SetColor(Vec4(1.0f));
 }
 
 MeshBuilder BuildHead(const SkinGrid& skin, const Pose& pose) {
     MeshBuilder b;
     AddSkin(skin, b);
     AddEars(b);
+    AddNostrils(b);
     AddLids(pose, b);
     AddBrows(pose, b);
     AddMouth(pose, b);
@@ -262,12 +311,17 @@ std::shared_ptr<host::Mesh> HeadMesh::Eyes() {
                 p = n * radius;
             });
         };
-        cap(r * 1.003f, 31.0f, Swatch::Iris);
-        cap(r * 1.006f, 13.0f, Swatch::Pupil);
-        // The window's light caught in each eye, up and to the left where the key light is.
-        const Vec3 glint = glm::normalize(Vec3(-0.32f - s * 0.06f, 0.3f, 1.0f));
+        cap(r * 1.002f, 38.0f, Swatch::IrisRing);
+        cap(r * 1.004f, 33.0f, Swatch::Iris);
+        cap(r * 1.006f, 15.0f, Swatch::Pupil);
+        // The window's light caught in each eye, up and to the left where the key light is,
+        // and a faint second one from the lamp below it.
+        const Vec3 glint = glm::normalize(Vec3(-0.30f - s * 0.06f, 0.28f, 1.0f));
         b.SetTransform(host::ComposeTrs(eye, host::LookRotation(glint), Vec3(1.0f)));
-        cap(r * 1.009f, 6.0f, Swatch::Sclera);
+        cap(r * 1.009f, 8.0f, Swatch::Sclera);
+        const Vec3 fill = glm::normalize(Vec3(0.16f - s * 0.06f, -0.14f, 1.0f));
+        b.SetTransform(host::ComposeTrs(eye, host::LookRotation(fill), Vec3(1.0f)));
+        cap(r * 1.009f, 3.5f, Swatch::Sclera);
     }
     return b.Build("Eyes");
 }

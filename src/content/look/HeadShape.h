@@ -20,7 +20,7 @@ public:
     static constexpr float kEyeX = 0.030f;  // eye centres at (+-kEyeX, kEyeY, kEyeZ)
     static constexpr float kEyeY = 0.020f;
     static constexpr float kEyeZ = 0.0715f;
-    static constexpr float kEyeRadius = 0.0125f;
+    static constexpr float kEyeRadius = 0.0150f;
     static constexpr float kBrowY = 0.038f;
     static constexpr float kNoseBaseY = -0.027f;
     static constexpr float kMouthY = -0.047f;

@@ -1,6 +1,8 @@
 #include "content/look/MeshFactory.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content/look/HeadMesh.h"
@@ -14,32 +16,31 @@ using host::Vec2;
 using host::Vec3;
 using host::Vec4;
 
-std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
-    // A lock of four thin strands: rooted side by side just under the skin, each tapering to
-    // a point, gathered toward the tip with a little sway, so a beard of them reads as hair
-    // rather than cones. Three-sided strands: a piece is a few pixels wide, and every
-    // triangle costs a software renderer.
-    constexpr int kStrands = 4;
+std::shared_ptr<host::Mesh> MeshFactory::Lock(const LockShape& shape, std::string name) {
+    // Three-sided strands rooted just under the skin, each tapering to a point and gathered
+    // toward the tip: a piece is a few pixels wide, and every triangle costs a software
+    // renderer.
     constexpr int kSides = 3;
-    constexpr int kRings = 4;
-    constexpr float kRootOffset = 0.66f;
-    constexpr float kRootRadius = 0.34f;
     MeshBuilder b;
-    for (int s = 0; s < kStrands; ++s) {
-        const float angle = (static_cast<float>(s) + 0.5f) * 2.0f * host::kPi / kStrands;
-        const Vec2 root = kRootOffset * Vec2(std::cos(angle), std::sin(angle));
-        const float sway = (s % 2 ? 1.0f : -1.0f) * 0.12f;
+    for (int s = 0; s < shape.strands; ++s) {
+        const float angle = (static_cast<float>(s) + 0.5f) * 2.0f * host::kPi / shape.strands;
+        // Roots round a ring, squeezed front to back for a flat lock.
+        const Vec2 root =
+            shape.rootOffset * Vec2(std::cos(angle), shape.depth * std::sin(angle));
+        const float sway = (s % 2 ? 1.0f : -1.0f) * shape.sway;
         auto centreAt = [&](float t) {
-            // Strands draw together toward the tip and bend a little, each its own way.
-            const Vec2 c =
-                root * (1.0f - 0.75f * t) + sway * std::sin(host::kPi * t) * Vec2(-root.y, root.x);
+            // Strands draw together toward the tip and bend a little, each its own way, in
+            // as many half waves as the lock has, and the whole lock curls toward +Z.
+            Vec2 c = root * (1.0f - shape.gather * t) +
+                     sway * std::sin(host::kPi * t * shape.waves) * Vec2(-root.y, root.x);
+            c.y += shape.curl * t * t;
             return Vec3(c.x, -0.05f + 1.1f * t, c.y);
         };
         std::vector<std::uint32_t> previous;
-        for (int k = 0; k < kRings; ++k) {
-            const float t = static_cast<float>(k) / kRings;
+        for (int k = 0; k < shape.rings; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(shape.rings);
             const Vec3 centre = centreAt(t);
-            const float radius = kRootRadius * (1.0f - 0.8f * t);
+            const float radius = shape.rootRadius * (1.0f - 0.8f * t);
             // Roots sit in the shade of the lock and the skin, tips catch the light.
             b.SetColor(Vec4(Vec3(0.62f + 0.38f * t), 1.0f));
             std::vector<std::uint32_t> ring;
@@ -63,7 +64,28 @@ std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
             b.AddTriangle(previous[static_cast<size_t>(side)], tip,
                           previous[static_cast<size_t>((side + 1) % kSides)]);
     }
-    return b.Build("Tuft");
+    return b.Build(std::move(name));
+}
+
+std::shared_ptr<host::Mesh> MeshFactory::Tuft() {
+    // Four strands gathered to a point with a little sway: a beard of them reads as hair
+    // rather than cones.
+    return Lock({}, "Tuft");
+}
+
+std::shared_ptr<host::Mesh> MeshFactory::LongLock() {
+    // A flat ribbon of six strands that waves down its length and barely gathers, so long
+    // hair falls in locks.
+    return Lock({.strands = 6, .rings = 5, .rootOffset = 0.82f, .rootRadius = 0.26f, .depth = 0.4f,
+                 .sway = 0.16f, .gather = 0.45f, .waves = 2.0f, .curl = 0.35f},
+                "LongLock");
+}
+
+std::shared_ptr<host::Mesh> MeshFactory::ClassicLock() {
+    // Five short strands combed flat that come to a point and flick at the tip.
+    return Lock({.strands = 5, .rings = 4, .rootOffset = 0.66f, .rootRadius = 0.32f,
+                 .depth = 0.55f, .sway = 0.06f, .gather = 0.85f, .waves = 1.0f, .curl = 0.55f},
+                "ClassicLock");
 }
 
 MeshFactory::MeshMap MeshFactory::Primitives() {
@@ -99,6 +121,8 @@ MeshFactory::MeshMap MeshFactory::MakeAll() {
     out["Mesh/Head"] = HeadMesh::Head();
     out["Mesh/Eyes"] = HeadMesh::Eyes();
     out["Mesh/Tuft"] = Tuft();
+    out["Mesh/Lock/Long"] = LongLock();
+    out["Mesh/Lock/Classic"] = ClassicLock();
     out.merge(ToolMeshes::MakeAll());
     out.merge(RoomMeshes::MakeAll());
     return out;

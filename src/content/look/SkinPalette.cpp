@@ -20,7 +20,7 @@ struct Tone {
 // Three different men: fair with blue eyes and sandy brows, warm olive with green eyes and
 // black brows, deep brown with dark eyes, dark brows and full-toned lips.
 const Tone kTones[SkinPalette::kToneCount] = {
-    {{0.96f, 0.78f, 0.66f}, {0.30f, 0.52f, 0.74f}, {0.55f, 0.36f, 0.20f}, {0.88f, 0.62f, 0.60f}},
+    {{0.96f, 0.78f, 0.66f}, {0.30f, 0.52f, 0.74f}, {0.42f, 0.27f, 0.15f}, {0.86f, 0.58f, 0.56f}},
     {{0.83f, 0.62f, 0.44f}, {0.36f, 0.47f, 0.25f}, {0.08f, 0.06f, 0.05f}, {0.84f, 0.58f, 0.54f}},
     {{0.54f, 0.36f, 0.25f}, {0.33f, 0.21f, 0.12f}, {0.12f, 0.08f, 0.06f}, {0.78f, 0.62f, 0.66f}},
 };
@@ -69,6 +69,10 @@ Vec4 SkinPalette::Color(int tone, Swatch swatch) {
             break;
         case Swatch::Nostril:
             c = t.skin * Vec3(0.45f, 0.32f, 0.30f);
+            break;
+        case Swatch::IrisRing:
+            // The dark rim round the iris that makes an eye read at a distance.
+            c = t.iris * 0.38f;
             break;
         case Swatch::Count:
             break;

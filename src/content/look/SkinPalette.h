@@ -25,6 +25,7 @@ public:
         Teeth,
         EarInner,
         Nostril,
+        IrisRing,
         Count
     };
     static constexpr int kToneCount = 3;

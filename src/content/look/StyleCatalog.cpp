@@ -1,5 +1,8 @@
 #include "content/look/StyleCatalog.h"
 
+#include <string>
+#include <utility>
+
 namespace content {
 namespace {
 
@@ -20,6 +23,11 @@ PieceStyle Style(std::string name, bool hair, float spacing, float width, float 
     s.shortMaterial = std::move(shortMaterial);
     s.shortLength = shortLength;
     return s;
+}
+
+PieceStyle WithLock(PieceStyle style, std::string lockMesh) {
+    style.lockMesh = std::move(lockMesh);
+    return style;
 }
 
 std::vector<PieceStyle> MakeCatalog() {
@@ -61,12 +69,21 @@ std::vector<PieceStyle> MakeCatalog() {
                {R::Neck, 0.036f},
                {R::Sideburns, 0.018f}},
               "Material/Beard", "Material/BeardShort", 0.32f),
-        Style(StyleCatalog::kLongHair, true, 0.0105f, 0.0105f, 70.0f,
-              {{R::Fringe, 0.050f}, {R::Top, 0.062f}, {R::Sides, 0.055f}, {R::Back, 0.065f}},
-              "Material/Hair", "Material/HairShort", 0.35f),
-        Style(StyleCatalog::kClassicHair, true, 0.0100f, 0.0095f, 66.0f,
-              {{R::Fringe, 0.030f}, {R::Top, 0.034f}, {R::Sides, 0.026f}, {R::Back, 0.028f}},
-              "Material/Hair", "Material/HairShort", 0.35f),
+        // Hair draws locks of its own cut: long flat waving ones, short combed ones.
+        WithLock(Style(StyleCatalog::kLongHair, true, 0.0105f, 0.0105f, 70.0f,
+                       {{R::Fringe, 0.050f},
+                        {R::Top, 0.062f},
+                        {R::Sides, 0.055f},
+                        {R::Back, 0.065f}},
+                       "Material/Hair", "Material/HairShort", 0.35f),
+                 "Mesh/Lock/Long"),
+        WithLock(Style(StyleCatalog::kClassicHair, true, 0.0100f, 0.0095f, 66.0f,
+                       {{R::Fringe, 0.030f},
+                        {R::Top, 0.034f},
+                        {R::Sides, 0.026f},
+                        {R::Back, 0.028f}},
+                       "Material/Hair", "Material/HairShort", 0.35f),
+                 "Mesh/Lock/Classic"),
     };
 }
 

@@ -23,6 +23,7 @@ struct PieceStyle {
     std::string longMaterial;   // resource path of a full piece's material
     std::string shortMaterial;  // resource path of a trimmed piece's material
     float shortLength = 1.0f;   // the trimmed material's "_Length"
+    std::string lockMesh = "Mesh/Tuft";  // resource path of the mesh each piece draws
 };
 
 class StyleCatalog {

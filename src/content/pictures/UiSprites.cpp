@@ -30,7 +30,6 @@ float UiSprites::PixelScale(host::Vec2 size) {
 std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int width, int height,
                                                 std::function<void(PixelPainter&)> paint) {
     if (auto sprite = resources_.Load<host::Sprite>(path)) return sprite;
-    // Painted when first drawn: a scene that builds a picture it never shows pays nothing.
     auto texture = std::make_shared<host::Texture>(
         width, height, host::Texture::Format::RGBA32, false,
         [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
@@ -39,6 +38,7 @@ std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int wid
             painter.WriteBytes(pixels);
         });
     texture->name = path;
+    if (paintWhenAsked_) texture->pixels();
     auto sprite = host::Sprite::FromTexture(std::move(texture));
     sprite->name = path;
     resources_.Register<host::Sprite>(path, sprite);

@@ -18,7 +18,12 @@ class PixelPainter;
 
 class UiSprites {
 public:
-    explicit UiSprites(host::Resources& resources) : resources_(resources) {}
+    // With `paintWhenAsked`, for a world that is drawn, a picture is painted when first asked
+    // for, inside the scene build (which may be spread over frames), rather than in the one
+    // frame that first shows it; without, only when first drawn, so a run without a screen
+    // never paints.
+    explicit UiSprites(host::Resources& resources, bool paintWhenAsked = false)
+        : resources_(resources), paintWhenAsked_(paintWhenAsked) {}
 
     // A white rounded rectangle for a rectangle of `size` canvas units.
     std::shared_ptr<host::Sprite> Rounded(host::Vec2 size, float radius);
@@ -32,8 +37,7 @@ public:
     std::shared_ptr<host::Sprite> Wallpaper();
     std::shared_ptr<host::Sprite> Floor();
 
-    // The picture under `path`, of `width` x `height` pixels, painted the first time it is
-    // drawn (its pixels first read).
+    // The picture under `path`, of `width` x `height` pixels.
     std::shared_ptr<host::Sprite> Cached(const std::string& path, int width, int height,
                                          std::function<void(PixelPainter&)> paint);
 
@@ -43,4 +47,5 @@ private:
     static float PixelScale(host::Vec2 size);
 
     host::Resources& resources_;
+    bool paintWhenAsked_;
 };

@@ -45,13 +45,6 @@ constexpr float kButtonGap = 170.0f;
 // Buttons the strip shows at once.
 constexpr int kVisibleButtons = 5;
 
-// A dark rounded plate a caption sits on; touches pass through it.
-void Plate(UiKit& kit, host::SceneObject& parent, std::string name, host::Vec2 at,
-           host::Vec2 size) {
-    const host::Vec4 colour = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
-    kit.Panel(parent, std::move(name), at, size, colour, size.y * 0.5f).raycastTarget = false;
-}
-
 }  // namespace
 
 const std::vector<GameplayScreenBuilder::Price>& GameplayScreenBuilder::Prices() {
@@ -131,15 +124,15 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
                                         host::SceneObject& panel) {
     // The level caption and the goal picture on the left; the card is always shown so the
     // player can study the goal during the approach.
+    // Nothing is written straight on the room: the wall behind the top of the screen is light
+    // or dark by the screen's shape, so the level's caption heads the goal card and the clock
+    // and meter share one plate.
     leftPanel_ = &UiKit::Element(canvas, "LeftPanel", {-760.0f, 280.0f}, {360.0f, 480.0f});
-    // Captions over the room sit on plates like the coin pill's: the wall behind them is
-    // light or dark by the screen's shape, and a plate reads on either.
-    Plate(kit, *leftPanel_, "LevelPlate", {0.0f, 200.0f}, {320.0f, 84.0f});
-    gamePlay_.levelNoText = &UiKit::Label(*leftPanel_, "LevelText", "", {0.0f, 200.0f},
-                                          {300.0f, 70.0f}, 52, Palette::kCard);
-    host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, -20.0f}, {320.0f, 340.0f});
+    host::Image& card = kit.Card(*leftPanel_, "TaskPanel", {0.0f, 0.0f}, {320.0f, 440.0f});
     taskCard_ = &card.object();
-    auto& picture = UiKit::Stretch(*taskCard_, "TaskImage").AddComponent<host::Image>();
+    auto& picture =
+        UiKit::Element(*taskCard_, "TaskImage", {0.0f, -26.0f}, {304.0f, 304.0f})
+            .AddComponent<host::Image>();
     picture.preserveAspect = true;
     gamePlay_.taskImage = &picture;
     auto& tap = taskCard_->AddComponent<host::Button>();
@@ -167,12 +160,20 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     zoom.AddTransition("ZoomOut", "ZoomIn", {{"ZoomAmount", Test::Equals, 1}});
     zoom.AddTransition("ZoomIn", "ZoomOut", {{"ZoomAmount", Test::Equals, 0}});
     gamePlay_.taskPanel = &zoom;
+    gamePlay_.levelNoText = &UiKit::Label(*taskCard_, "LevelText", "", {0.0f, 168.0f},
+                                          {300.0f, 70.0f}, 48, Palette::kInk);
     host::SceneObject& overlay = UiKit::Stretch(canvas, "TaskPanelOverlay");
     overlay.SetActive(false);
     gamePlay_.taskPanelOverlay = &overlay;
 
     // Clock, coins and pause along the top of the play panel.
-    Plate(kit, panel, "TimerPlate", {0.0f, 470.0f}, {260.0f, 96.0f});
+    // One plate under the clock and, in a scored task, the meter below it: a plate of its
+    // own for each would cost a draw call each.
+    const bool scored = row_.kind != GameplaySceneRow::Kind::FreeMode;
+    const host::Vec4 plate = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
+    kit.Panel(panel, "HudPlate", scored ? host::Vec2(-10.0f, 428.0f) : host::Vec2(0.0f, 470.0f),
+              scored ? host::Vec2(980.0f, 190.0f) : host::Vec2(260.0f, 96.0f), plate, 48.0f)
+        .raycastTarget = false;
     host::Text& clock =
         UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kCard);
     auto& timer = panel.AddComponent<Timer>();
@@ -243,10 +244,13 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
 void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     const host::Vec2 at{0.0f, 385.0f};
     const host::Vec2 size{560.0f, 40.0f};
-    Plate(kit, panel, "MeterPlate", at + host::Vec2(-10.0f, 0.0f), {size.x + 420.0f, 76.0f});
+    // Both texts before the bar's pictures, so they are drawn together.
     UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
                  at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,
                  Palette::kCard);
+    host::Text& percent =
+        UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
+                     {140.0f, 60.0f}, 44, Palette::kCard);
     kit.Panel(panel, "MeterBack", at, size + host::Vec2(16.0f), Palette::kInk, 28.0f)
         .raycastTarget = false;
     host::Image& bar = kit.Panel(panel, "MeterBar", at, size, Palette::kGold, 20.0f);
@@ -263,8 +267,7 @@ void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     meter.bar = &bar;
     meter.below = Palette::kGold;
     meter.passing = Palette::kGreen;
-    meter.percent = &UiKit::Label(panel, "MeterText", "0%", at + host::Vec2(size.x * 0.5f + 80.0f, 0.0f),
-                                  {140.0f, 60.0f}, 44, Palette::kCard);
+    meter.percent = &percent;
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,

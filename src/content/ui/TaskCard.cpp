@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/levels/TargetRecipes.h"
+#include "host/Camera.h"
+#include "host/Cameras.h"
 #include "host/Image.h"
 #include "host/Resources.h"
 #include "host/Sprite.h"
@@ -71,8 +73,14 @@ void TaskCard::OnEnable() {
             earlier.push_back(titleOf(*task));
             continue;
         }
-        if (host::Image* image = picture.get())
-            if (auto goal = resources.Load<host::Sprite>(task->taskSpriteName)) image->sprite = goal;
+        if (host::Image* image = picture.get()) {
+            if (auto goal = resources.Load<host::Sprite>(task->taskSpriteName)) {
+                // Painted now where the world is drawn, as the task list is built, rather
+                // than in its first frame along with everything else it shows.
+                if (world().Get<host::Cameras>().drawn()) goal->texture->pixels();
+                image->sprite = goal;
+            }
+        }
         host::Text* text = title.get();
         if (!text) return;
         const auto& texts = world().Get<host::Texts>();

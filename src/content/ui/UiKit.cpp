@@ -5,6 +5,8 @@
 #include "content/ui/TranslatedTexts.h"
 #include "content/Palette.h"
 #include "host/Button.h"
+#include "host/Camera.h"
+#include "host/Cameras.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
 #include "host/RectTransform.h"
@@ -30,7 +32,9 @@ bool IsLight(const host::Vec4& c) {
 }  // namespace
 
 UiKit::UiKit(host::World& world)
-    : sprites_(world.resources()), icons_(sprites_), faces_(sprites_) {}
+    : sprites_(world.resources(), world.Get<host::Cameras>().drawn()),
+      icons_(sprites_),
+      faces_(sprites_) {}
 
 host::SceneObject& UiKit::Canvas(host::Scene& scene, std::string name, int sortOrder) {
     host::SceneObject& o = scene.CreateRoot(std::move(name));

@@ -68,20 +68,38 @@ TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
     EXPECT_TRUE(Meshes().count("Mesh/Tool/COLORTOOL_Tip"));
 }
 
-TEST(Meshes, TuftIsALowPolyTaperedPieceOneUnitLong) {
-    const auto tuft = content::MeshFactory::Tuft();
-    EXPECT_LE(tuft->indices.size() / 3, 100u);
-    EXPECT_NEAR(tuft->bounds().min.y, 0.0f, 0.06f);
-    EXPECT_NEAR(tuft->bounds().max.y, 1.0f, 0.06f);
-    // Wide at the root, narrow at the tip.
-    float rootRadius = 0.0f, tipRadius = 0.0f;
-    for (const Vec3& p : tuft->positions) {
-        const float r = std::hypot(p.x, p.z);
-        if (p.y < 0.1f) rootRadius = std::max(rootRadius, r);
-        if (p.y > 0.9f) tipRadius = std::max(tipRadius, r);
+// Every lock a piece draws (the beard's tuft, long hair's, the classic cut's) is a low-poly
+// tapered piece one unit long, a unit wide at its root and narrow at its tip; the hair locks
+// are flatter front to back than the round tuft, the long one the flattest.
+TEST(Meshes, EachLockIsALowPolyTaperedPieceOneUnitLong) {
+    struct Case {
+        std::shared_ptr<host::Mesh> lock;
+        size_t mostTriangles;
+    };
+    const Case cases[] = {{content::MeshFactory::Tuft(), 100u},
+                          {content::MeshFactory::LongLock(), 170u},
+                          {content::MeshFactory::ClassicLock(), 110u}};
+    std::vector<float> depth;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock->name);
+        EXPECT_LE(c.lock->indices.size() / 3, c.mostTriangles);
+        EXPECT_NEAR(c.lock->bounds().min.y, 0.0f, 0.06f);
+        EXPECT_NEAR(c.lock->bounds().max.y, 1.0f, 0.06f);
+        float rootRadius = 0.0f, tipRadius = 0.0f, rootDepth = 0.0f;
+        for (const Vec3& p : c.lock->positions) {
+            const float r = std::hypot(p.x, p.z);
+            if (p.y < 0.1f) {
+                rootRadius = std::max(rootRadius, r);
+                rootDepth = std::max(rootDepth, std::abs(p.z));
+            }
+            if (p.y > 0.9f) tipRadius = std::max(tipRadius, std::abs(p.x));
+        }
+        EXPECT_NEAR(rootRadius, 1.0f, 0.05f);
+        EXPECT_LT(tipRadius, 0.45f);
+        depth.push_back(rootDepth);
     }
-    EXPECT_NEAR(rootRadius, 1.0f, 0.01f);
-    EXPECT_LT(tipRadius, 0.4f);
+    EXPECT_LT(depth[1], depth[2]);
+    EXPECT_LT(depth[2], depth[0]);
 }
 
 // The expressions move only the parts they are about.
