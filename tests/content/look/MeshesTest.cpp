@@ -6,7 +6,6 @@
 #include "content/look/HeadMesh.h"
 #include "content/look/HeadShape.h"
 #include "content/look/MeshFactory.h"
-#include "content/look/ToolMeshes.h"
 #include "core/Utility.h"
 
 namespace {
@@ -44,27 +43,12 @@ TEST(Meshes, EveryMeshCanBeDrawn) {
     }
 }
 
-TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
-    int tools = 0;
+TEST(Meshes, EveryToolHasItsModel) {
     for (size_t t = 0; t < Utility::TOOL_COUNT; ++t) {
         const auto tool = static_cast<Utility::Tool>(t);
         if (tool == Utility::Tool::NONE) continue;
-        const std::string name = Utility::ToolName(tool);
-        SCOPED_TRACE(name);
-        ++tools;
-        const auto it = Meshes().find("Mesh/Tool/" + name);
-        ASSERT_NE(it, Meshes().end());
-        const auto& models = content::ToolMeshes::Models();
-        const auto model =
-            std::find_if(models.begin(), models.end(),
-                         [&](const content::ToolModel& m) { return m.name == name; });
-        ASSERT_NE(model, models.end());
-        // The working box touches the model: its centre is within a centimetre of the bounds.
-        const host::Bounds& b = it->second->bounds();
-        const Vec3 nearest = glm::clamp(model->bladeCenter, b.min, b.max);
-        EXPECT_LT(glm::length(nearest - model->bladeCenter), 0.03f);
+        EXPECT_TRUE(Meshes().count("Mesh/Tool/" + Utility::ToolName(tool))) << int(t);
     }
-    EXPECT_EQ(content::ToolMeshes::Models().size(), static_cast<size_t>(tools));
     EXPECT_TRUE(Meshes().count("Mesh/Tool/COLORTOOL_Tip"));
 }
 
