@@ -13,6 +13,7 @@
 #include "host/Screen.h"
 #include "host/World.h"
 #include "platform/web/FrameWorkMeter.h"
+#include "platform/web/StartupMarks.h"
 #include "platform/web/WebAppServices.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebFileStore.h"
@@ -26,6 +27,7 @@ struct Game {
     web::FrameWorkMeter meter;
     web::WebBackend backend;
     std::string answer;  // the last text handed to the page
+    bool framed = false;  // whether a frame has run
 };
 
 EM_JS(void, ShowFailure, (const char* why), { Module["qvFailed"](UTF8ToString(why)); });
@@ -77,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char* qv_web_frames(Game* game) {
 
 int main() {
     // Lives as long as the page: the frame loop never returns.
+    web::MarkStartupStep("main");
     auto* game = new Game;
     host::World& world = game->world;
     world.resources().SetAssetRoot("/assets");
@@ -84,16 +87,20 @@ int main() {
     // The main menu is built whole in one frame: until it shows there is only the closed
     // curtain to draw, and slices would just add frames of it before the menu.
     app::StartGame(world, game->files, std::string(web::WebFileStore::kMount) + "/settings.txt");
+    web::MarkStartupStep("content");
     std::string error;
     if (!game->backend.Open(error)) {
         ShowFailure(error.c_str());
         return 1;
     }
+    web::MarkStartupStep("shaders");
     HandOver(game);
     game->backend.Run(world, [game](double workMs, double sinceNavigationMs) {
         // From then on a scene change never stops the page for a whole build: a slice a
         // frame, while the loading curtain stays up.
         if (game->world.activeSceneName() == "MainMenu") game->world.SetSlicedBuilds(true);
+        if (!game->framed) web::MarkStartupStep("first frame");
+        game->framed = true;
         const host::Scene* building = game->world.sceneUnderWay();
         game->meter.Record(workMs, sinceNavigationMs, app::SceneReady(game->world, "MainMenu"),
                            game->world.activeSceneName() +

@@ -2,7 +2,10 @@
 //   transfer   the whole game folder (page, script, wasm, data, manifest, icons, worker) gzip
 //              as the server sends it: all a first visit and the service worker's copy can
 //              download; at most 1.5 MB. What the page itself fetched is shown beside it.
-//   menu       from navigation to the first frame that drew the main menu; at most 1.5 s
+//   menu       from navigation to the first frame that drew the main menu; at most 1.5 s,
+//              with the start-up's steps on the way: the downloads, the wasm instantiated,
+//              main, the content registered and the first scene built, the drawing context
+//              made, its shaders built, the first frame
 //   frame work the slowest frame's own work (its start to the return of its last GL call)
 //              after the first menu frame, through level selection, level 1's task list and
 //              into the task, scene changes included; at most 8 ms
@@ -39,6 +42,12 @@ try {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForTimeout(1000);
   const firstMenu = (await page.evaluate(() => window.quenvale.frames())).firstMenuMs;
+  const steps = await page.evaluate(() => {
+    const downloaded = Math.max(...performance.getEntriesByType('resource')
+      .filter((e) => /\.(js|wasm|data)$/.test(e.name)).map((e) => e.responseEnd));
+    return [['downloads', downloaded], ...performance.getEntriesByType('mark')
+      .filter((e) => e.name.startsWith('quenvale ')).map((e) => [e.name.slice(9), e.startTime])];
+  });
 
   // Frames after the menu: level selection, the task list, into the task and its first seconds.
   await tap(page, 'PlayButton');
@@ -57,6 +66,7 @@ try {
   console.log(`the page fetched ${(bytes / 1e6).toFixed(3)} MB over the network: ${[...new Set(seen)].sort().join(', ')}`);
   figure('transfer', whole / 1e6, 'MB', 1.5);
   figure('menu', firstMenu / 1000, 's', 1.5);
+  console.log(`(start-up: ${steps.map(([step, ms]) => `${step} ${(ms / 1000).toFixed(2)}`).join(', ')}, menu ${(firstMenu / 1000).toFixed(2)} s)`);
   figure('frame work', frames.worstMs, 'ms', 8);
   console.log(`(worst of ${frames.frames} frames after the first menu frame: frame ${frames.worstFrame}; ${frames.overBudget} over 8 ms)`);
   console.log(`the slowest: ${frames.slowest.map((f) => `${f.ms.toFixed(1)} ms (frame ${f.frame}, ${f.scene})`).join('; ')}`);

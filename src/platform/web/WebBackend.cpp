@@ -10,6 +10,7 @@
 #include "platform/shared/FrameRenderer.h"
 #include "platform/shared/WorldPresenter.h"
 #include "platform/web/PackedFontSource.h"
+#include "platform/web/StartupMarks.h"
 
 namespace web {
 
@@ -80,6 +81,7 @@ bool WebBackend::Open(std::string& error) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    MarkStartupStep("context");
     renderer_ = std::make_unique<desktop::FrameRenderer>(std::make_unique<PackedFontSource>());
     if (!renderer_->Build(error)) {
         error = "the browser's WebGL cannot run the game's shaders: " + error;
