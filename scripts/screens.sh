@@ -186,9 +186,13 @@ level3() {
 
 # A scene a level opens with: the approach, the play panel, a stroke half way, the pause.
 # The first tool is taken by a tap where the bar's first button is on a 16:9 screen, or on
-# the button named by a fourth argument.
+# the button named by a fourth argument. The stroke runs down the beard, or through the
+# points of a fifth argument (over the hair, for a hair cut's comb).
 scene() {
-  local level="$1" page="$2" tag="$3" first="${4:-620 110}"
+  local level="$1" page="$2" tag="$3" first="${4:-620 110}" stroke="${5:-900 620 940 520 960 430}"
+  local moves
+  # shellcheck disable=SC2086  # the points are words of their own
+  moves=$(printf 'move %s %s\n' $stroke)
   printf 'until-scene MainMenu\ntap @PlayButton\nuntil-scene LevelSelection\nwait 0.5s\n'
   for ((p = 4; p > page; p--)); do printf 'tap @LeftArrow\nwait 0.6s\n'; done
   cat <<EOF
@@ -209,14 +213,14 @@ tap $first
 wait 0.6s
 $(S "43-$tag-first-tool")
 down @Pick
-move 900 620
-move 940 520
-move 960 430
+$moves
 $(S "44-$tag-mid-stroke")
 up
 EOF
 }
 
+# Down the front of the hair to the fringe, where the comb works.
+over_hair="900 880 960 800 1000 730"
 # level:page:scene for each scene a level opens with.
 scenes="8:1:HairCut 10:1:HairCutScissor 12:2:LongBeardCutwithScissor 26:3:UpdateBeardCut1
         28:3:UpdateBeardCut2 30:3:UpdateHairCut1 31:4:UpdateHairCut2 36:4:UpdateBeardWash1"
@@ -387,7 +391,10 @@ for lang in "${lang_list[@]}"; do
   for entry in $scenes; do
     IFS=: read -r level page name <<<"$entry"
     tag=$(printf 'level%02d-%s' "$level" "$name")
-    scene "$level" "$page" "$tag" >"$work/$tag.txt"
+    case "$name" in
+      HairCut*) scene "$level" "$page" "$tag" "620 110" "$over_hair" ;;
+      *) scene "$level" "$page" "$tag" ;;
+    esac >"$work/$tag.txt"
     # shellcheck disable=SC2046,SC2086
     save "$work/$lang-$tag" $(unlocked 40 5000) $owned
     shoot "$lang" scenes "$work/$tag.txt" "$work/$lang-$tag"

@@ -1,10 +1,12 @@
 #pragma once
 // The real game started as the player starts it (fresh progress, kept in memory), played
 // by a script in the game's automation language; the JSON lines it prints are parsed for the
-// test to check.
+// test to check. The diagnostic log is kept from the terminal as the game keeps it, unless
+// QV_VERBOSE is set (the game's --verbose).
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,7 @@
 
 #include "app/GameBoot.h"
 #include "app/GameState.h"
+#include "app/LogOutput.h"
 #include "app/ScriptRunner.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
@@ -23,7 +26,10 @@
 class ScriptedPlay : public ::testing::Test {
 protected:
     // Progress is kept in memory, in the file the game would write.
-    ScriptedPlay() { app::StartGame(world, files, "settings.txt"); }
+    ScriptedPlay() {
+        logOutput_.Open({});
+        app::StartGame(world, files, "settings.txt");
+    }
 
     // Plays tests/app/playthroughs/<name>.txt; returns the runner's exit status.
     int Play(const std::string& name) {
@@ -78,6 +84,8 @@ protected:
     headless::HeadlessDriver driver{world};
 
 private:
+    app::LogOutput logOutput_{world.log(), std::getenv("QV_VERBOSE") != nullptr};
+
     int Run(std::istream& script) {
         std::ostringstream out;
         app::ScriptRunner runner(world, driver, out, app::GameProbe());

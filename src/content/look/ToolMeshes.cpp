@@ -69,16 +69,28 @@ std::shared_ptr<host::Mesh> Scissors(const std::string& name, float bladeLength,
     return p.Build(name);
 }
 
+// A comb's teeth hang from its spine down to the working point. The row starts just past
+// the working point and runs toward the hand (the model's -x, the screen's right), so the
+// teeth in the hair are the ones under the finger and the rest of the comb lies off to the
+// side instead of across the face; a handled comb's handle carries on beyond the teeth.
 std::shared_ptr<host::Mesh> Comb(const std::string& name, int teeth, float pitch, const Vec4& color,
                                  bool handle) {
     ModelKit p;
     const float width = pitch * static_cast<float>(teeth);
-    p.Rounded(Vec3(0.0f, 0.022f, 0.0f), Vec3(width + 0.006f, 0.012f, 0.0045f), 0.4f, color);
+    // Where the row begins, on the far side of the working point from the hand.
+    constexpr float kLead = 0.005f;
+    const float middle = kLead - 0.5f * width;
+    p.Rounded(Vec3(middle, 0.022f, 0.0f), Vec3(width + 0.006f, 0.012f, 0.0045f), 0.4f, color);
     for (int i = 0; i < teeth; ++i) {
-        const float x = -0.5f * width + pitch * (static_cast<float>(i) + 0.5f);
+        const float x = kLead - pitch * (static_cast<float>(i) + 0.5f);
         p.Box(Vec3(x, 0.009f, 0.0f), Vec3(pitch * 0.45f, 0.020f, 0.0032f), color);
     }
-    if (handle) p.Rounded(Vec3(0.0f, 0.065f, 0.0f), Vec3(0.018f, 0.080f, 0.006f), 0.45f, color);
+    if (handle) {
+        constexpr float kHandle = 0.075f;
+        const float from = kLead - width;
+        p.Bar(Vec2(from + 0.004f, 0.022f), Vec2(from - kHandle, 0.024f), 0.010f, 0.0050f, color,
+              0.0f, 0.45f);
+    }
     return p.Build(name);
 }
 
@@ -218,10 +230,12 @@ std::shared_ptr<host::Mesh> ColorBrushTip() {
 // Degrees each model is turned about the view axis once built, so that its handle reaches
 // toward the hand that holds it, below and right of the working point on screen (the model's
 // -x is the screen's right), instead of standing up over the customer's eyes. Razors and
-// combs already lie across: a razor is turned over so its handle leans down to the hand.
+// combs already lie across: a razor is turned over so its handle leans down to the hand; a
+// comb rises a little toward the hand, so beside an eye it passes above it.
 float HeldAngle(const std::string& name) {
     if (name.rfind("RAZOR", 0) == 0) return 180.0f;
-    if (name.rfind("COMB", 0) == 0 || name == "TOWEL") return 0.0f;
+    if (name.rfind("COMB", 0) == 0) return -20.0f;
+    if (name == "TOWEL") return 0.0f;
     // A trimmer's long body lies more to the side, clear of the tool bar below it.
     if (name.rfind("TRIMMER", 0) == 0) return 125.0f;
     // A spray bottle is held upright-ish and aimed: its body reaches right and a little down
@@ -258,8 +272,8 @@ MeshFactory::MeshMap ToolMeshes::MakeAll() {
     add(Trimmer("TRIMMER_2", Palette::kPlasticBlue, 0.004f));
     add(Trimmer("TRIMMER_3", Palette::kPlasticRed, 0.008f));
     add(Scissors("SCISSOR", 0.060f, Palette::kPlasticBlack));
-    add(Comb("COMB_1", 26, 0.005f, Palette::kPlasticBlack, false));
-    add(Comb("COMB_2", 11, 0.0075f, Vec4(0.80f, 0.52f, 0.20f, 1.0f), true));
+    add(Comb("COMB_1", 22, 0.005f, Palette::kPlasticBlack, false));
+    add(Comb("COMB_2", 9, 0.0075f, Vec4(0.80f, 0.52f, 0.20f, 1.0f), true));
     add(Lotion());
     add(Shower());
     add(Towel());
@@ -270,34 +284,6 @@ MeshFactory::MeshMap ToolMeshes::MakeAll() {
     add(Pencil());
     add(FoamBrush());
     return out;
-}
-
-const std::vector<ToolModel>& ToolMeshes::Models() {
-    static const std::vector<ToolModel> models = {
-        {"RAZOR_1", {0.0f, 0.008f, 0.0f}, {0.036f, 0.010f, 0.006f}},
-        {"RAZOR_2", {0.0f, 0.008f, 0.0f}, {0.036f, 0.010f, 0.006f}},
-        {"RAZOR_3", {0.0f, 0.008f, 0.0f}, {0.036f, 0.010f, 0.006f}},
-        {"TRIMMER_1", {0.0f, 0.006f, -0.004f}, {0.019f, 0.008f, 0.015f}},
-        {"TRIMMER_2", {0.0f, 0.006f, -0.006f}, {0.019f, 0.008f, 0.017f}},
-        {"TRIMMER_3", {0.0f, 0.006f, -0.008f}, {0.019f, 0.008f, 0.019f}},
-        {"SCISSOR", {0.0f, 0.030f, 0.0f}, {0.008f, 0.030f, 0.005f}},
-        {"COMB_1", {0.0f, 0.009f, 0.0f}, {0.066f, 0.010f, 0.005f}},
-        {"COMB_2", {0.0f, 0.009f, 0.0f}, {0.044f, 0.010f, 0.005f}},
-        {"SHAVING_LOTION", {0.0f, 0.0f, -0.025f}, {0.015f, 0.015f, 0.025f}},
-        {"SHOWER", {0.0f, 0.0f, -0.02f}, {0.035f, 0.035f, 0.02f}},
-        {"TOWEL", {0.0f, 0.035f, -0.004f}, {0.055f, 0.035f, 0.008f}},
-        {"PERFUME", {0.0f, 0.0f, -0.025f}, {0.015f, 0.015f, 0.025f}},
-        {"SCISSORFORBEARD", {0.0f, 0.023f, 0.0f}, {0.008f, 0.023f, 0.005f}},
-        {"COLORTOOL", {0.0f, 0.010f, 0.0f}, {0.006f, 0.011f, 0.006f}},
-        {"HEMOSTATIC_PENCIL", {0.0f, 0.006f, 0.0f}, {0.006f, 0.008f, 0.006f}},
-        {"FOAM_BRUSH", {0.0f, 0.012f, 0.0f}, {0.016f, 0.014f, 0.016f}},
-    };
-    static const std::vector<ToolModel> turned = [] {
-        std::vector<ToolModel> out = models;
-        for (ToolModel& m : out) m.bladeCenter = TurnedForHand(m.name, m.bladeCenter);
-        return out;
-    }();
-    return turned;
 }
 
 }  // namespace content

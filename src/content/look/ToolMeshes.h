@@ -7,26 +7,14 @@
 // wraps the mesh's bounds. The colour brush's tip is a mesh of its own,
 // "Mesh/Tool/COLORTOOL_Tip", so its renderer can show the chosen dye.
 
-#include <string>
-#include <vector>
-
 #include "content/look/MeshFactory.h"
 #include "host/Math.h"
 
 namespace content {
 
-// Where a tool works, as a box in the model's space: what cuts, sprays, wipes or combs.
-struct ToolModel {
-    std::string name;  // the Tool enumerator, "RAZOR_1"...
-    host::Vec3 bladeCenter;
-    host::Vec3 bladeHalfSize;
-};
-
 class ToolMeshes {
 public:
     static MeshFactory::MeshMap MakeAll();
-    // Every tool's, in Tool order.
-    static const std::vector<ToolModel>& Models();
 };
 
 }  // namespace content

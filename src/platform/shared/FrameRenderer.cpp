@@ -14,6 +14,7 @@ FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
       ui_(shaders_.uiPictures, shaders_.uiTexts, textures_, std::move(font)) {}
 
 bool FrameRenderer::Build(std::string& error) {
+    software_ = DrawsInSoftware();
     return shaders_.Build(error);
 }
 
@@ -60,7 +61,12 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    if (stretched) {
+    if (stretched && software_) {
+        // A software renderer pays for each pass over the picture about as much as for the
+        // stretch; stretched, the edges come out soft without smoothing them first.
+        smoothedPicture_.reset();
+        FullScreenPass(shaders_.stretch, target.color.id(), 0, width, height);
+    } else if (stretched) {
         // Smoothed at the picture's size, then stretched: smoothing each screen pixel of a
         // stretched picture gives the same edges at several times the cost.
         Resize(smoothedPicture_, stats_.sceneWidth, stats_.sceneHeight, 0);

@@ -83,6 +83,7 @@ private:
     std::shared_ptr<host::RenderTexture> scenePicture_;
     // The scene's picture smoothed, when it is to be stretched over a larger screen.
     std::shared_ptr<host::RenderTexture> smoothedPicture_;
+    bool software_ = false;
     // The full-screen passes make their corners from the vertex number, but the GL wants a
     // vertex array bound.
     GlVertexArray emptyVertices_;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/look/HeadMesh.h"
+#include "content/look/FaceRegions.h"
 #include "content/look/HeadShape.h"
 #include "content/look/MeshFactory.h"
-#include "content/look/ToolMeshes.h"
 #include "core/Utility.h"
 
 namespace {
@@ -44,27 +44,12 @@ TEST(Meshes, EveryMeshCanBeDrawn) {
     }
 }
 
-TEST(Meshes, EveryToolHasItsModelAndItsBladeLiesOnIt) {
-    int tools = 0;
+TEST(Meshes, EveryToolHasItsModel) {
     for (size_t t = 0; t < Utility::TOOL_COUNT; ++t) {
         const auto tool = static_cast<Utility::Tool>(t);
         if (tool == Utility::Tool::NONE) continue;
-        const std::string name = Utility::ToolName(tool);
-        SCOPED_TRACE(name);
-        ++tools;
-        const auto it = Meshes().find("Mesh/Tool/" + name);
-        ASSERT_NE(it, Meshes().end());
-        const auto& models = content::ToolMeshes::Models();
-        const auto model =
-            std::find_if(models.begin(), models.end(),
-                         [&](const content::ToolModel& m) { return m.name == name; });
-        ASSERT_NE(model, models.end());
-        // The working box touches the model: its centre is within a centimetre of the bounds.
-        const host::Bounds& b = it->second->bounds();
-        const Vec3 nearest = glm::clamp(model->bladeCenter, b.min, b.max);
-        EXPECT_LT(glm::length(nearest - model->bladeCenter), 0.03f);
+        EXPECT_TRUE(Meshes().count("Mesh/Tool/" + Utility::ToolName(tool))) << int(t);
     }
-    EXPECT_EQ(content::ToolMeshes::Models().size(), static_cast<size_t>(tools));
     EXPECT_TRUE(Meshes().count("Mesh/Tool/COLORTOOL_Tip"));
 }
 
@@ -127,8 +112,35 @@ protected:
                (std::abs(p.y - content::HeadShape::kMouthY) < 0.015f && std::abs(p.x) < 0.035f);
     }
 
-    std::shared_ptr<host::Mesh> head = content::HeadMesh::Head();
+    std::shared_ptr<host::Mesh> head = content::HeadMesh::Head(content::HeadMesh::Beard::Grows);
 };
+
+// A man with a beard shows where it grows once it is shaved; one who never had a beard has no
+// shadow on his cheeks or chin, and both heads are the same everywhere else.
+TEST(HeadSkin, OnlyABeardedHeadIsShadowedWhereTheBeardGrows) {
+    using content::HeadMesh;
+    const auto clean = HeadMesh::Head(HeadMesh::Beard::Never);
+    const auto bearded = HeadMesh::Head(HeadMesh::Beard::Grows);
+    ASSERT_EQ(clean->colors.size(), bearded->colors.size());
+    float darkest = 1.0f;
+    int beardVertices = 0;
+    for (size_t i = 0; i < clean->positions.size(); ++i) {
+        const Vec3& p = clean->positions[i];
+        const float ratio = (bearded->colors[i].r + bearded->colors[i].g) /
+                            (clean->colors[i].r + clean->colors[i].g);
+        const auto region = content::FaceRegions::Classify(p, clean->normals[i]);
+        if (content::FaceRegions::IsBeard(region)) {
+            darkest = std::min(darkest, ratio);
+            ++beardVertices;
+        }
+        // Above the eyes no beard grows.
+        if (p.y > content::HeadShape::kBrowY && p.z > 0.0f) {
+            ASSERT_FLOAT_EQ(ratio, 1.0f) << p.x << ", " << p.y << ", " << p.z;
+        }
+    }
+    EXPECT_GT(beardVertices, 100);
+    EXPECT_LT(darkest, 0.9f) << "the shaved beard's shadow shows";
+}
 
 TEST_F(HeadShapes, EyesClosedAndPainAreShapesZeroAndOne) {
     ASSERT_EQ(head->blendShapeCount(), 2);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "app/ModelPlayer.h"
 #include "content/FingerPath.h"
@@ -564,4 +565,71 @@ TEST_F(GameplayScenes, TheApproachSaysATapSkipsIt) {
     EXPECT_TRUE(Find("SkipHint")->activeInHierarchy());
     WaitForApproach();
     EXPECT_FALSE(Find("SkipHint")->activeInHierarchy());
+}
+
+namespace {
+
+// Each eyeball's box on the screen.
+std::vector<std::pair<host::Vec2, host::Vec2>> EyeBoxes(const host::SceneObject& eyes,
+                                                        const host::Camera& camera) {
+    const auto* look = eyes.GetComponent<host::MeshRenderer>();
+    std::vector<std::pair<host::Vec2, host::Vec2>> boxes;
+    for (float side : {-1.0f, 1.0f}) {
+        host::Vec2 lo(1e9f), hi(-1e9f);
+        for (const host::Vec3& p : look->mesh()->positions) {
+            if (p.x * side <= 0.0f) continue;
+            const host::Vec3 s =
+                camera.WorldToScreenPoint(host::Vec3(eyes.localToWorldMatrix() * host::Vec4(p, 1)));
+            lo = glm::min(lo, host::Vec2(s)), hi = glm::max(hi, host::Vec2(s));
+        }
+        boxes.emplace_back(lo, hi);
+    }
+    return boxes;
+}
+
+}  // namespace
+
+// A comb combing the hair is held by its spine, above the teeth in the hair: wherever the
+// finger takes it over the hair it never lies across the customer's eyes.
+TEST_F(GameplayScenes, AHeldCombStaysClearOfTheEyesWhileItCombsTheHair) {
+    world.settings().SetInt(Utility::ToolName(Utility::Tool::COMB_2), 1);
+    for (const auto& [scene, level, comb] :
+         {std::tuple{"HairCut", 8, "COMB_1"}, std::tuple{"HairCutScissor", 10, "COMB_2"}}) {
+        SCOPED_TRACE(scene);
+        Play(scene, TaskType::HairCut, level);
+        WaitForApproach();
+        driver.Tap(CentreOf(std::string(comb) + "_Button"));
+        // Apart from the tap by more than a double tap's window, which would turn it round.
+        driver.RunSeconds(0.5f);
+        const host::Camera& camera = *Find("Main Camera")->GetComponent<host::Camera>();
+        const auto eyes = EyeBoxes(*Find("Eyes"), camera);
+        host::SceneObject& tool = *Find(comb);
+        const auto* look = tool.FindDescendant("Look")->GetComponent<host::MeshRenderer>();
+        const host::SceneObject& head = *Find("Head");
+        // Every piece of hair the camera sees, one at a time under the held comb.
+        const host::Vec3 toCamera = glm::normalize(camera.object().position() - head.position());
+        host::SceneObject& hair = *HairToolController::instance->allShortHairParent.get();
+        driver.PointerDown(ScreenOf(tool.FindDescendant("Pick")->position()));
+        driver.Step();
+        int visited = 0;
+        for (const auto& piece : hair.children()) {
+            const host::Vec3 out = glm::normalize(piece->position() - head.position());
+            if (glm::dot(out, toCamera) < 0.3f) continue;
+            const host::Vec2 at = ScreenOf(piece->position());
+            driver.PointerMove(at);
+            driver.Step();
+            ++visited;
+            const host::Mat4& toWorld = look->object().localToWorldMatrix();
+            bool overAnEye = false;
+            for (const host::Vec3& p : look->mesh()->positions) {
+                const host::Vec2 s = ScreenOf(host::Vec3(toWorld * host::Vec4(p, 1.0f)));
+                for (const auto& [lo, hi] : eyes)
+                    overAnEye |= glm::all(glm::greaterThan(s, lo)) && glm::all(glm::lessThan(s, hi));
+            }
+            ASSERT_FALSE(overAnEye) << "with the finger on the hair at " << at.x << ", " << at.y;
+        }
+        driver.PointerUp(ScreenOf(hair.children().front()->position()));
+        driver.Step();
+        EXPECT_GT(visited, 20);
+    }
 }

@@ -2,6 +2,8 @@
 // object a row builds is one the game manager can pick up and the blade can cut with.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/LookWorld.h"
 #include "content/scenes/GameplaySceneTable.h"
 #include "content/scenes/ShapeKit.h"
@@ -75,9 +77,22 @@ TEST(ToolTable, EachRowBuildsAToolThatCanBePickedUpAndCuts) {
             ASSERT_NE(blade, nullptr);
             EXPECT_NE(blade->GetComponent<host::BoxVolume>(), nullptr);
             EXPECT_NE(blade->GetComponent<CollisionDetection>(), nullptr);
-            // Something to see, worn in the look's own materials.
-            EXPECT_NE(root->FindChild("Model")->GetComponentInChildren<host::Renderer>(true),
-                      nullptr);
+            // Something to see, worn in the look's own materials, drawn where the blade
+            // works: seen from the front, the model (its parts lie at its origin) covers the
+            // blade's centre.
+            std::vector<host::Renderer*> looks;
+            root->FindChild("Model")->GetComponentsInChildren(looks, true);
+            ASSERT_FALSE(looks.empty());
+            host::Bounds drawn;
+            for (const host::Renderer* look : looks) {
+                drawn.Encapsulate(look->localBounds().min);
+                drawn.Encapsulate(look->localBounds().max);
+            }
+            constexpr float kNear = 0.01f;
+            for (int axis : {0, 1}) {
+                EXPECT_GT(row.bladeCentre[axis], drawn.min[axis] - kNear) << "axis " << axis;
+                EXPECT_LT(row.bladeCentre[axis], drawn.max[axis] + kNear) << "axis " << axis;
+            }
         }
         EXPECT_FALSE(log.Contains("not found")) << log.lines().front();
     }
