@@ -31,9 +31,11 @@ pyftsubset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc --font-number=0 \
            --no-hinting --layout-features='' 2>/dev/null
 
 echo "== web: the game (emscripten)"
-# Batched sources, optimised for size, one link that also packs the data file.
+# Batched sources, one link that also packs the data file. Optimised for speed, not size:
+# the start-up makes its meshes and pictures in wasm, and -O2 brings the menu up far sooner
+# than -Oz for a few tens of kB more gzip.
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DQV_UNITY=ON -DQV_DESKTOP=OFF -DQV_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQV_UNITY=ON -DQV_DESKTOP=OFF -DQV_BENCH=OFF \
         -DQV_WEB_FONT="$PWD/build/web-assets/interface.ttf" >/dev/null
 cmake --build build/web-cmake -j "$jobs" --target quenvale
 python3 scripts/web/stage.py build/web build/web-cmake/src/app/quenvale.js build/web-assets/icons \

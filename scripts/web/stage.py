@@ -34,7 +34,8 @@ shutil.copyfile(page / "manifest.webmanifest", out / "manifest.webmanifest")
 # The loader asks for "quenvale.wasm" and "quenvale.data"; the page maps them to this build's.
 located = {"quenvale.wasm": names[".wasm"], "quenvale.data": names[".data"]}
 html = (page / "index.html").read_text(encoding="utf-8")
-html = html.replace("__FILES__", json.dumps(located)).replace("__SCRIPT__", names[".js"])
+html = (html.replace("__FILES__", json.dumps(located)).replace("__SCRIPT__", names[".js"])
+        .replace("__DATA__", names[".data"]))
 (out / "index.html").write_text(html, encoding="utf-8")
 
 files = sorted(p.name for p in out.iterdir() if p.is_file())

@@ -81,9 +81,8 @@ int main() {
     host::World& world = game->world;
     world.resources().SetAssetRoot("/assets");
     world.InstallAppServices(std::make_unique<web::WebAppServices>());
-    // A scene change never stops the page for a whole build: a slice a frame, while the
-    // loading curtain stays up.
-    world.SetSlicedBuilds(true);
+    // The main menu is built whole in one frame: until it shows there is only the closed
+    // curtain to draw, and slices would just add frames of it before the menu.
     app::StartGame(world, game->files, std::string(web::WebFileStore::kMount) + "/settings.txt");
     std::string error;
     if (!game->backend.Open(error)) {
@@ -92,6 +91,9 @@ int main() {
     }
     HandOver(game);
     game->backend.Run(world, [game](double workMs, double sinceNavigationMs) {
+        // From then on a scene change never stops the page for a whole build: a slice a
+        // frame, while the loading curtain stays up.
+        if (game->world.activeSceneName() == "MainMenu") game->world.SetSlicedBuilds(true);
         const host::Scene* building = game->world.sceneUnderWay();
         game->meter.Record(workMs, sinceNavigationMs, app::SceneReady(game->world, "MainMenu"),
                            game->world.activeSceneName() +

@@ -58,8 +58,9 @@ void MaterialLibrary::Register(host::Resources& resources) {
     for (int tone = 1; tone <= SkinPalette::kToneCount; ++tone) {
         auto face = r.Add("Material/Face " + std::to_string(tone), "Lit", Vec4(1.0f), 0.25f);
         face->SetTexture("_MainTex", SkinPalette::MakeTexture(tone));
-        // Skin is not plastic: light it scatters shows warm past the terminator.
-        face->SetColor("_Scatter", Vec4(0.26f, 0.09f, 0.05f, 1.0f));
+        // Skin is not plastic: light it scatters shows warm past the terminator, a little,
+        // or it reads as a red patch on the cheek.
+        face->SetColor("_Scatter", Vec4(0.13f, 0.045f, 0.025f, 1.0f));
     }
 
     const float beardShort = StyleCatalog::Find(StyleCatalog::kMediumBeard)->shortLength;

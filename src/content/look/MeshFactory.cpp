@@ -118,7 +118,8 @@ MeshFactory::MeshMap MeshFactory::Primitives() {
 
 MeshFactory::MeshMap MeshFactory::MakeAll() {
     MeshMap out = Primitives();
-    out["Mesh/Head"] = HeadMesh::Head();
+    out["Mesh/Head"] = HeadMesh::Head(HeadMesh::Beard::Never);
+    out["Mesh/Head Stubble"] = HeadMesh::Head(HeadMesh::Beard::Grows);
     out["Mesh/Eyes"] = HeadMesh::Eyes();
     out["Mesh/Tuft"] = Tuft();
     out["Mesh/Lock/Long"] = LongLock();

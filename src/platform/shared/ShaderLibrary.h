@@ -39,6 +39,8 @@ public:
     // Lit surfaces with every light, the highlight and the rim worked out at the corners.
     GlProgram& LitAtCorners(int lights, const Variant& variant);
     const std::string& failure() const { return failure_; }
+    // How many lit and tuft programs have been made so far.
+    int variantsMade() const { return variantsMade_; }
 
     GlProgram unlit;
     GlProgram mirror;
@@ -56,6 +58,7 @@ private:
     std::array<Variants, kMaxLights + 1> hair_;
     std::array<Variants, kMaxLights + 1> litAtCorners_;
     std::string failure_;
+    int variantsMade_ = 0;
 };
 
 }  // namespace desktop
