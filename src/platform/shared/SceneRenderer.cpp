@@ -4,10 +4,12 @@
 
 #include "host/Camera.h"
 #include "host/Cameras.h"
+#include "host/Light.h"
 #include "host/Lighting.h"
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/RenderTexture.h"
+#include "host/Scene.h"
 #include "host/SceneObject.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "host/World.h"
@@ -126,6 +128,37 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     if (camera.targetTexture) targets_.ReadBack(camera.targetTexture);
     ++stats.cameras;
     --depth_;
+}
+
+bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int budget) {
+    std::vector<host::Renderer*> renderers;
+    std::vector<host::Light*> lights;
+    for (const auto& root : scene.roots()) {
+        root->GetComponentsInChildren(renderers, true);
+        root->GetComponentsInChildren(lights, false);
+    }
+    std::vector<Batch> kinds;
+    bool mirrored = false;
+    for (const host::Renderer* r : renderers) {
+        kinds.push_back(Batches::Of(r->material() ? *r->material() : *fallback_));
+        mirrored |= kinds.back().program == SurfaceProgram::Mirror;
+    }
+    const host::Lighting& lighting = world.Get<host::Lighting>();
+    // The axes only place the default rig, whose lights are directional whatever they are.
+    const auto lightSet = [&](int pixelLights) {
+        return LightChoice::For(lights, lighting.ambientColor, pixelLights, {1, 0, 0}, {0, 1, 0},
+                                {0, 0, 1}, [](const host::Light& l) { return l.enabled(); });
+    };
+    std::vector<LightSet> sets{lightSet(lighting.pixelLightCount())};
+    // A mirror's reflection is lit at the corners only.
+    if (mirrored) sets.push_back(lightSet(0));
+    const int before = shaders_.variantsMade();
+    for (const LightSet& set : sets)
+        for (const Batch& kind : kinds) {
+            if (shaders_.variantsMade() - before >= budget) return false;
+            ProgramOf(kind, set);
+        }
+    return true;
 }
 
 void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {

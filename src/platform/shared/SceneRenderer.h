@@ -25,6 +25,7 @@
 namespace host {
 class Camera;
 class Material;
+class Scene;
 class World;
 }  // namespace host
 
@@ -56,6 +57,10 @@ public:
     void DrawCameras(host::World& world, DrawStats& stats);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
+    // Makes up to `budget` of the lit and tuft programs that `scene`, still being built, will
+    // draw with (its renderers, shown or hidden, in the light its lights will give), so that
+    // its first frames need not make them: a browser stops for each. True when none is left.
+    bool Prepare(host::World& world, const host::Scene& scene, int budget);
 
 private:
     // Kept per nesting level, so a nested render does not clobber its caller's.

@@ -385,6 +385,7 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
     GlProgram& p =
         lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][variant.index()];
     if (p.valid() || !failure_.empty()) return p;
+    ++variantsMade_;
     p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
                          std::string(kShading) + kLitFragment, failure_,
                          Defines(pixelLights, vertexLights, variant));
@@ -394,6 +395,7 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
 GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant) {
     GlProgram& p = hair_[static_cast<size_t>(lights)][variant.index()];
     if (p.valid() || !failure_.empty()) return p;
+    ++variantsMade_;
     p = GlProgram::Build("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
                          kHairFragment, failure_, Defines(lights, 0, variant));
     return p;

@@ -37,6 +37,8 @@ public:
     GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant);
     GlProgram& Hair(int lights, const Variant& variant);
     const std::string& failure() const { return failure_; }
+    // How many lit and tuft programs have been made so far.
+    int variantsMade() const { return variantsMade_; }
 
     GlProgram unlit;
     GlProgram mirror;
@@ -53,6 +55,7 @@ private:
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
     std::array<Variants, kMaxLights + 1> hair_;
     std::string failure_;
+    int variantsMade_ = 0;
 };
 
 }  // namespace desktop

@@ -4,10 +4,12 @@
 
 #include "host/Canvas.h"
 #include "host/Image.h"
+#include "host/Light.h"
 #include "host/Lighting.h"
 #include "host/ParticleEffect.h"
 #include "host/RectTransform.h"
 #include "host/RenderTexture.h"
+#include "host/SceneBuild.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
 #include "platform/desktop/UvSphere.h"
@@ -403,6 +405,68 @@ TEST_F(HalfSizeSceneTest, SceneIsStretchedUnderAFullSizeInterface) {
     EXPECT_EQ(Pixel(*picture, 229, 40), kBlackPx);
     EXPECT_EQ(Pixel(*picture, 269, 49), white);
     EXPECT_EQ(Pixel(*picture, 270, 49), kBlackPx);
+}
+
+}  // namespace
+}  // namespace desktop_test
+
+namespace desktop_test {
+namespace {
+
+// A room of lit, pictured, corner-lit and tufted surfaces under a directional and a point
+// light, one of them hidden until later, built in three slices.
+host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
+    host::SceneObject& eye = scene.CreateRoot("eye");
+    eye.AddComponent<host::Camera>().backgroundColor = kBlack;
+    eye.SetPosition({0, 0, -4});
+    scene.CreateRoot("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    auto& lamp = scene.CreateRoot("lamp").AddComponent<host::Light>(host::Light::Type::Point);
+    lamp.intensity = 0.5f;
+    co_await host::NextSlice{};
+    const auto sphere = desktop_test::UvSphere(8, 12);
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", std::make_shared<host::Texture>(4, 4));
+    auto cornerLit = host::Material::Make("room", "Lit");
+    cornerLit->SetFloat("_VertexLit", 1.0f);
+    scene.CreateRoot("ball").AddComponent<host::MeshRenderer>(sphere, pictured);
+    scene.CreateRoot("walls").AddComponent<host::MeshRenderer>(sphere, cornerLit);
+    co_await host::NextSlice{};
+    scene.CreateRoot("tuft").AddComponent<host::MeshRenderer>(sphere,
+                                                              host::Material::Make("hair", "Hair"));
+    host::SceneObject& later = scene.CreateRoot("later");
+    later.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("plain", "Lit"));
+    later.SetActive(false);
+}
+
+// Built in slices, the room's programs are all made before it is first drawn, the hidden
+// one's too; built in one go, its first frame makes them.
+TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
+    world.RegisterSlicedScene("room", &BuildLitRoom);
+    for (const bool sliced : {true, false}) {
+        SCOPED_TRACE(sliced ? "in slices" : "in one go");
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
+        backend.Attach(world);
+        world.SetSlicedBuilds(sliced);
+        world.LoadScene("room");
+        for (int frame = 0; frame < 100 && world.activeSceneName() != "room"; ++frame)
+            backend.RunFrame(1.0f / 60.0f);
+        ASSERT_EQ(world.activeSceneName(), "room");
+        backend.RunFrame(1.0f / 60.0f);
+        EXPECT_GT(backend.lastFrame().drawCalls, 2) << "the room is drawn";
+        if (sliced) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        } else {
+            EXPECT_GT(backend.lastFrame().programsMade, 1);
+        }
+        world.activeScene()->Find("later")->SetActive(true);
+        backend.RunFrame(1.0f / 60.0f);
+        if (sliced) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0) << "the hidden one's too";
+        }
+    }
 }
 
 }  // namespace
