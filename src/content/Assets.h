@@ -17,7 +17,8 @@
 //              "Material/Cloth" ("_Diffusecolor"), "Material/MirrorGlass",
 //              "Material/WaterDrop", "Material/Foam", "Material/Scratch", "Material/HairFall",
 //              "Material/Spray" (MaterialLibrary.h)
-//   Mesh       "Mesh/Head" (blend shape 0 "EyesClosed", 1 "Pain"), "Mesh/Eyes", "Mesh/Tuft",
+//   Mesh       "Mesh/Head" (blend shape 0 "EyesClosed", 1 "Pain"), "Mesh/Head Stubble" (the
+//              same, shadowed where a beard grows, for a bearded customer), "Mesh/Eyes", "Mesh/Tuft",
 //              "Mesh/Sphere", "Mesh/Box", "Mesh/WaterDrop" (the wash's drops),
 //              "Mesh/Tool/<Tool name>" and "Mesh/Tool/COLORTOOL_Tip" (ToolMeshes.h),
 //              "Mesh/Room/<Floor|Wall|Chair|MirrorFrame|MirrorGlass|Shelf|Poster|Lamp|Window|

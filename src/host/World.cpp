@@ -405,11 +405,14 @@ bool World::ContinueSlicedLoad(bool toTheEnd) {
     // The scenes on screen stay until the new one is whole: they give way in the frame of its
     // last slice, as a load in one go would.
     building_ = underWay_->scene.get();
-    if (toTheEnd)
+    if (toTheEnd) {
         underWay_->build.RunToEnd();
-    else if (!underWay_->build.RunSlice()) {
+    } else {
+        const bool built = underWay_->build.done() || underWay_->build.RunSlice();
         building_ = nullptr;
-        return false;
+        const bool prepared = !preparer_ || preparer_(*underWay_->scene);
+        if (!built) return false;
+        if (!prepared && ++underWay_->framesPreparing <= kMostFramesPreparing) return false;
     }
     building_ = nullptr;
     const std::unique_ptr<BuildUnderWay> built = std::move(underWay_);

@@ -91,6 +91,13 @@ public:
     // and giving way once the last slice is done, or all in the frame it takes effect (the
     // default: a headless run's frames stay the same whatever a builder's slices).
     void SetSlicedBuilds(bool sliced) { slicedBuilds_ = sliced; }
+    // Asked once a frame, after each slice of a scene built in slices, to make ready some of
+    // what drawing it will need (the backend's programs), true once nothing is left: the
+    // scene comes to life when its last slice has run and the preparer is done, or at most
+    // kMostFramesPreparing frames after its last slice.
+    using ScenePreparer = std::function<bool(const Scene&)>;
+    static constexpr int kMostFramesPreparing = 60;
+    void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
     // The scene being built over frames, not yet loaded; null when none is.
     const Scene* sceneUnderWay() const { return underWay_ ? underWay_->scene.get() : nullptr; }
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
@@ -178,10 +185,12 @@ private:
         std::unique_ptr<Scene> scene;
         LoadSceneMode mode;
         SceneBuild build;
+        int framesPreparing = 0;  // since the last slice
     };
 
     std::map<std::string, SlicedSceneBuilder> builders_;
     bool slicedBuilds_ = false;
+    ScenePreparer preparer_;
     std::unique_ptr<BuildUnderWay> underWay_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
     std::unique_ptr<Scene> keepAlive_;

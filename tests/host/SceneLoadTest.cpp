@@ -211,3 +211,27 @@ TEST_F(SlicedLoadTest, LoadsAskedForDuringABuildFollowItInOrder) {
     EXPECT_EQ(world.FindObject("hall"), nullptr);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Menu:single", "Hall:single", "Yard:single", "Shop:additive"}));
 }
+
+// The backend's preparer is asked after every slice and holds the whole scene back until it
+// is done, but never for longer than the world allows.
+TEST_F(SlicedLoadTest, TheSceneWaitsForItsPreparerWithinALimit) {
+    for (const int needed : {6, 1000}) {
+        SCOPED_TRACE(needed);
+        world.LoadSceneNow("Menu");
+        int asked = 0;
+        world.SetScenePreparer([&](const Scene& scene) {
+            EXPECT_EQ(scene.name(), "Hall");
+            return ++asked >= needed;
+        });
+        world.LoadScene("Hall");
+        int frames = 0;
+        while (world.activeSceneName() != "Hall" && frames < 2000) {
+            driver.Step();
+            ++frames;
+        }
+        // Four slices; then as many frames as the preparer takes, within the limit.
+        EXPECT_EQ(frames, needed == 6 ? 6 : 4 + World::kMostFramesPreparing);
+        EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
+        world.SetScenePreparer({});
+    }
+}

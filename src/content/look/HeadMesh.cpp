@@ -66,33 +66,48 @@ float Bump(const Vec3& p, const Vec3& centre, float radius) {
     return std::exp(-glm::dot(d, d));
 }
 
-// How much of the skin around p lies in the beard (or the scalp): a few samples a few
-// millimetres apart, so the stubble's shadow fades out over its edge instead of stopping.
-float RegionShare(const Vec3& p, const Vec3& n, bool (*in)(FaceRegion)) {
-    constexpr float kReach = 0.0035f;
-    const Vec3 offsets[] = {{0, 0, 0},       {kReach, 0, 0}, {-kReach, 0, 0},
-                            {0, kReach, 0},  {0, -kReach, 0}};
-    int inside = 0;
-    for (const Vec3& o : offsets) inside += in(FaceRegions::Classify(p + o, n)) ? 1 : 0;
-    return static_cast<float>(inside) / static_cast<float>(std::size(offsets));
+// How much of the skin around p lies in the beard and in the scalp: a ring of samples a few
+// millimetres out, so the stubble's shadow fades out over a finger's width instead of ending
+// in a line across the cheek.
+struct RegionShares {
+    float beard = 0.0f;
+    float scalp = 0.0f;
+};
+
+RegionShares SharesAround(const Vec3& p, const Vec3& n) {
+    constexpr int kRing = 8;
+    constexpr float kReach = 0.006f;
+    RegionShares shares;
+    for (int k = 0; k <= kRing; ++k) {
+        const float a = 2.0f * kPi * static_cast<float>(k) / kRing;
+        const Vec3 at = k == kRing ? p : p + kReach * Vec3(std::cos(a), std::sin(a), 0.0f);
+        const FaceRegion region = FaceRegions::Classify(at, n);
+        shares.beard += FaceRegions::IsBeard(region) ? 1.0f : 0.0f;
+        shares.scalp += FaceRegions::IsScalp(region) ? 1.0f : 0.0f;
+    }
+    shares.beard /= kRing + 1;
+    shares.scalp /= kRing + 1;
+    return shares;
 }
 
-// Shading painted into the skin: a blue-grey shadow where stubble grows (so a shaved cheek
-// or scalp still reads as a man's, and the crown as close-cropped rather than a bare dome),
-// warmth on the cheeks, nose and ears, and darker creases where little light reaches: the
-// eye sockets, the sides of the nose and under it, below the cheekbones and lower lip, under
-// the chin, the neck.
-host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
+// Shading painted into the skin: a blue-grey shadow where stubble grows (on a man who has a
+// beard, so a shaved cheek still reads as a man's) and on the scalp (so the crown reads as
+// close-cropped rather than a bare dome), a soft warmth on the cheeks and nose, and darker
+// creases where little light reaches: the eye sockets, the sides of the nose and under it,
+// below the lower lip, under the chin, the neck.
+host::Vec4 SkinTint(const Vec3& p, const Vec3& n, HeadMesh::Beard beard) {
     Vec3 c(1.0f);
-    c = glm::mix(c, Vec3(0.89f, 0.88f, 0.91f), RegionShare(p, n, FaceRegions::IsBeard));
-    c = glm::mix(c, Vec3(0.78f, 0.77f, 0.80f), RegionShare(p, n, FaceRegions::IsScalp));
+    const RegionShares shares = SharesAround(p, n);
+    if (beard == HeadMesh::Beard::Grows)
+        c *= glm::mix(Vec3(1.0f), Vec3(0.86f, 0.86f, 0.90f), shares.beard);
+    c *= glm::mix(Vec3(1.0f), Vec3(0.78f, 0.77f, 0.80f), shares.scalp);
     for (float s : {-1.0f, 1.0f}) {
-        // Cheeks: a broad, faint warmth over the cheekbone.
-        c = glm::mix(c, c * Vec3(1.02f, 0.93f, 0.91f),
-                     Bump(p, Vec3(s * 0.043f, -0.006f, 0.062f), 0.024f));
+        // Cheeks: a wide, barely-there warmth over the cheekbone.
+        c *= glm::mix(Vec3(1.0f), Vec3(1.01f, 0.965f, 0.955f),
+                      Bump(p, Vec3(s * 0.043f, -0.008f, 0.062f), 0.030f));
         // Hollows under the cheekbones and at the temples.
-        c *= 1.0f - 0.07f * Bump(p, Vec3(s * 0.052f, -0.035f, 0.045f), 0.018f);
-        c *= 1.0f - 0.06f * Bump(p, Vec3(s * 0.066f, 0.045f, 0.035f), 0.018f);
+        c *= 1.0f - 0.04f * Bump(p, Vec3(s * 0.052f, -0.035f, 0.045f), 0.022f);
+        c *= 1.0f - 0.05f * Bump(p, Vec3(s * 0.066f, 0.045f, 0.035f), 0.020f);
         // Sockets, deepest toward the nose.
         c *= 1.0f - 0.20f * Bump(p,
                                  Vec3(s * (HeadShape::kEyeX - 0.004f), HeadShape::kEyeY + 0.004f,
@@ -103,7 +118,7 @@ host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
     }
     // Light on the bridge and tip of the nose, warmth around its wings.
     c = glm::mix(c, c * Vec3(1.06f, 1.04f, 1.02f), Bump(p, Vec3(0.0f, -0.002f, 0.086f), 0.006f));
-    c = glm::mix(c, c * Vec3(1.03f, 0.86f, 0.84f), Bump(p, Vec3(0.0f, -0.017f, 0.094f), 0.010f));
+    c = glm::mix(c, c * Vec3(1.02f, 0.93f, 0.92f), Bump(p, Vec3(0.0f, -0.017f, 0.094f), 0.010f));
     c *= 1.0f - 0.22f * Bump(p, Vec3(0.0f, HeadShape::kNoseBaseY - 0.006f, 0.086f), 0.007f);
     // Under the lower lip and at the corners of the mouth.
     c *= 1.0f - 0.10f * Bump(p, Vec3(0.0f, HeadShape::kMouthY - 0.009f, 0.080f), 0.007f);
@@ -117,7 +132,7 @@ host::Vec4 SkinTint(const Vec3& p, const Vec3& n) {
     return host::Vec4(c, 1.0f);
 }
 
-void AddSkin(const SkinGrid& grid, MeshBuilder& b) {
+void AddSkin(const SkinGrid& grid, HeadMesh::Beard beard, MeshBuilder& b) {
     const size_t first = b.vertexCount();
     b.SetUv(SkinPalette::Uv(Swatch::Skin));
     b.AddSurface(kSkinColumns, kSkinRows, [&grid](float u, float v, Vec3& p, Vec3& n) {
@@ -126,7 +141,7 @@ void AddSkin(const SkinGrid& grid, MeshBuilder& b) {
         p = grid.positions[j * (kSkinColumns + 1) + i];
         n = grid.normals[j * (kSkinColumns + 1) + i];
     });
-    b.Tint(first, SkinTint);
+    b.Tint(first, [beard](const Vec3& p, const Vec3& n) { return SkinTint(p, n, beard); });
 }
 
 void AddEars(MeshBuilder& b) {
@@ -254,9 +269,9 @@ void AddMouth(const Pose& pose, MeshBuilder& b) {
     b.SetColor(Vec4(1.0f));
 }
 
-MeshBuilder BuildHead(const SkinGrid& skin, const Pose& pose) {
+MeshBuilder BuildHead(const SkinGrid& skin, HeadMesh::Beard beard, const Pose& pose) {
     MeshBuilder b;
-    AddSkin(skin, b);
+    AddSkin(skin, beard, b);
     AddEars(b);
     AddNostrils(b);
     AddLids(pose, b);
@@ -278,13 +293,13 @@ host::BlendShape ShapeBetween(const char* name, const MeshBuilder& neutral,
 
 }  // namespace
 
-std::shared_ptr<host::Mesh> HeadMesh::Head() {
+std::shared_ptr<host::Mesh> HeadMesh::Head(Beard beard) {
     const SkinGrid skin;
     // The expressions are the same parts built in another pose: same vertices in the same
     // order, so each shape is the difference of the two builds.
-    const MeshBuilder neutral = BuildHead(skin, Pose{});
-    const MeshBuilder closed = BuildHead(skin, Pose{1.0f, 0.0f});
-    const MeshBuilder pain = BuildHead(skin, Pose{0.0f, 1.0f});
+    const MeshBuilder neutral = BuildHead(skin, beard, Pose{});
+    const MeshBuilder closed = BuildHead(skin, beard, Pose{1.0f, 0.0f});
+    const MeshBuilder pain = BuildHead(skin, beard, Pose{0.0f, 1.0f});
     auto mesh = neutral.Build("Head");
     mesh->AddBlendShape(ShapeBetween("EyesClosed", neutral, closed));
     mesh->AddBlendShape(ShapeBetween("Pain", neutral, pain));

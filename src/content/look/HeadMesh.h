@@ -15,8 +15,13 @@ public:
     static constexpr int kEyesClosedShape = 0;
     static constexpr int kPainShape = 1;
 
+    // Whether the skin shows where a beard grows: a faint blue-grey shadow over the beard's
+    // region, for a man who has a beard or had one shaved off, so a shaved cheek reads as
+    // shaved; a man who never wore one has clean cheeks.
+    enum class Beard { Never, Grows };
+
     // Skin, ears, lids, brows and lips in head space.
-    static std::shared_ptr<host::Mesh> Head();
+    static std::shared_ptr<host::Mesh> Head(Beard beard);
     // Both eyeballs, looking along +Z.
     static std::shared_ptr<host::Mesh> Eyes();
 };

@@ -62,11 +62,14 @@ void Lights(host::SceneObject& room, host::World& world) {
     key.SetLocalEulerAngles({28.0f, 35.0f, 0.0f});
     key.AddComponent<host::Light>(host::Light::Type::Directional, host::Vec3(1.0f, 0.95f, 0.88f),
                                   1.0f);
+    // Above and behind the customer's head (the room stands on the floor, the head is at
+    // the origin): lit from knee height in front of the mirror, its edge drew a pale crescent
+    // across the cheek and jaw.
     host::SceneObject& rim = room.CreateChild("RimLight");
-    rim.SetLocalPosition({0.2f, 0.35f, 0.45f});
+    rim.SetLocalPosition({0.25f, 0.45f - ShopRoom::kFloorY, 0.6f});
     auto& rimLight = rim.AddComponent<host::Light>(host::Light::Type::Point,
                                                    host::Vec3(1.0f, 0.85f, 0.65f), 1.4f);
-    rimLight.range = 1.2f;
+    rimLight.range = 1.6f;
 }
 
 }  // namespace

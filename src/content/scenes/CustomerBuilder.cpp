@@ -57,13 +57,15 @@ void BuildCloth(host::SceneObject& customer, const ShapeKit& kit) {
 
 }  // namespace
 
-CustomerBuilder::Result CustomerBuilder::Build(host::SceneObject& customer, const ShapeKit& kit) {
+CustomerBuilder::Result CustomerBuilder::Build(host::SceneObject& customer, const ShapeKit& kit,
+                                               bool bearded) {
     host::SceneObject& head = customer.CreateChild("Head");
     head.SetTag(Tags::player);
     const auto skin = kit.Look("Material/Face 1", GameplayColours::kSkin);
     kit.Look("Material/Face 2", {0.84f, 0.62f, 0.45f, 1.0f});
     kit.Look("Material/Face 3", {0.58f, 0.40f, 0.28f, 1.0f});
-    head.AddComponent<host::SkinnedMeshRenderer>(kit.Model("Mesh/Head"), skin);
+    head.AddComponent<host::SkinnedMeshRenderer>(
+        kit.Model(bearded ? "Mesh/Head Stubble" : "Mesh/Head"), skin);
     head.AddComponent<EyeAnimation>();
     host::Renderer* eyeRenderer = BuildEyes(head, kit, skin);
     head.AddComponent<Face>().eyeRederer = eyeRenderer;

@@ -19,5 +19,6 @@ public:
 
     CustomerBuilder() = delete;
 
-    static Result Build(host::SceneObject& customer, const ShapeKit& kit);
+    // A bearded customer's skin is shadowed where his beard grows, so what is shaved shows.
+    static Result Build(host::SceneObject& customer, const ShapeKit& kit, bool bearded);
 };

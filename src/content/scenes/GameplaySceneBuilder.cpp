@@ -81,7 +81,7 @@ host::SceneBuild GameplaySceneBuilder::BuildParts() {
 
     RoomBuilder::Build(scene_, kit);
     co_await host::NextSlice{};
-    const CustomerBuilder::Result sitting = CustomerBuilder::Build(customer, kit);
+    const CustomerBuilder::Result sitting = CustomerBuilder::Build(customer, kit, !IsHairScene());
     co_await host::NextSlice{};
     WaitingManBuilder::Build(scene_, kit, sitting.skin);
     co_await host::NextSlice{};

@@ -22,11 +22,10 @@ const void* MeshKeyOf(const host::Renderer& r) {
     return nullptr;
 }
 
-Batch StartBatch(const void* meshKey, const host::Renderer& source,
-                 const host::Material& material) {
+}  // namespace
+
+Batch Batches::Of(const host::Material& material) {
     Batch b;
-    b.meshKey = meshKey;
-    b.source = &source;
     b.material = &material;
     const std::string& shader = material.shader().name();
     b.textured = material.GetTexture("_MainTex") != nullptr;
@@ -38,6 +37,16 @@ Batch StartBatch(const void* meshKey, const host::Renderer& source,
     b.vertexLit = FloatOr(material, "_VertexLit", 0.0f) > 0.5f;
     b.blended = shader == "Particle" || ColorOr(material, "_Color", kWhite).a < 0.999f;
     b.distance = 1e30f;
+    return b;
+}
+
+namespace {
+
+Batch StartBatch(const void* meshKey, const host::Renderer& source,
+                 const host::Material& material) {
+    Batch b = Batches::Of(material);
+    b.meshKey = meshKey;
+    b.source = &source;
     return b;
 }
 

@@ -56,6 +56,8 @@ public:
 
     // The batches of the enabled renderers among `visible`, in order of first appearance; a
     // renderer without a material wears `fallback`, one without a mesh is left out.
+    // What a batch of `material` is drawn with: program, picture, blending, light and length.
+    static Batch Of(const host::Material& material);
     static void Build(const std::vector<VisibleRenderer>& visible, const host::Material& fallback,
                       std::vector<Batch>& out);
     // Moves each opaque batch that `joinable` accepts into the first such batch drawn the

@@ -1,7 +1,7 @@
 #pragma once
 // What the last frame cost the GPU: draw calls, drawn copies of meshes, the scene's triangles,
-// cameras drawn, and the size the 3D scene was drawn at before it was stretched over the
-// screen.
+// cameras drawn, the size the 3D scene was drawn at before it was stretched over the screen,
+// and the programs that had to be made for it.
 
 namespace desktop {
 
@@ -12,6 +12,7 @@ struct DrawStats {
     int cameras = 0;
     int sceneWidth = 0;
     int sceneHeight = 0;
+    int programsMade = 0;  // lit and tuft programs made while drawing, on first use
 
     void Clear() { *this = DrawStats{}; }
 };

@@ -15,6 +15,7 @@ FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
 
 bool FrameRenderer::Build(std::string& error) {
     software_ = DrawsInSoftware();
+    scene_.SetSoftware(software_);
     return shaders_.Build(error);
 }
 
@@ -41,6 +42,7 @@ bool FrameRenderer::DrawsInSoftware() {
 
 void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.Clear();
+    const int made = shaders_.variantsMade();
     width = std::max(width, 1);
     height = std::max(height, 1);
     auto scaled = [&](int size) {
@@ -82,6 +84,12 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     scene_.SetScreen({0, width, height});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_.Draw(world, width, height, stats_);
+    stats_.programsMade = shaders_.variantsMade() - made;
+}
+
+bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
+    // One a frame: in a browser each program costs a good part of a frame.
+    return scene_.Prepare(world, scene, 1);
 }
 
 void FrameRenderer::Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,

@@ -22,6 +22,7 @@
 namespace host {
 class Camera;
 class RenderTexture;
+class Scene;
 class Texture;
 class World;
 }  // namespace host
@@ -49,6 +50,8 @@ public:
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
+    // Makes some of the programs a scene being built will draw with; true when none is left.
+    bool PrepareScene(host::World& world, const host::Scene& scene);
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
     void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/shared/GlyphField.h"
+
 namespace desktop {
 namespace {
 
@@ -69,11 +71,9 @@ GlyphAtlas::Glyph GlyphAtlas::Bake(char32_t codepoint) {
     stbtt_GetGlyphHMetrics(font_.get(), index, &advance, &bearing);
     g.advance = static_cast<float>(advance) * scale_;
 
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    const float distanceScale = 128.0f / static_cast<float>(kSpread);
-    unsigned char* bitmap = stbtt_GetGlyphSDF(font_.get(), scale_, index, kSpread, 128,
-                                              distanceScale, &w, &h, &xoff, &yoff);
-    if (!bitmap) return g;  // blank, like a space
+    const GlyphField field = GlyphField::Bake(*font_, scale_, index, kSpread);
+    if (field.pixels.empty()) return g;  // blank, like a space
+    const int w = field.width, h = field.height;
     int x = 0, y = 0;
     if (!Place(w, h, x, y)) {
         // Full: the glyphs baked so far give way to the ones now in use.
@@ -83,13 +83,13 @@ GlyphAtlas::Glyph GlyphAtlas::Bake(char32_t codepoint) {
     for (int row = 0; row < h; ++row)
         std::memcpy(&pixels_[static_cast<size_t>(y + row) * static_cast<size_t>(size_) +
                              static_cast<size_t>(x)],
-                    bitmap + static_cast<ptrdiff_t>(row) * w, static_cast<size_t>(w));
-    stbtt_FreeSDF(bitmap, nullptr);
+                    &field.pixels[static_cast<size_t>(row) * static_cast<size_t>(w)],
+                    static_cast<size_t>(w));
     dirtyFirst_ = dirtyEnd_ > dirtyFirst_ ? std::min(dirtyFirst_, y) : y;
     dirtyEnd_ = std::max(dirtyEnd_, y + h);
 
     const float inv = 1.0f / static_cast<float>(size_);
-    g.offset = {static_cast<float>(xoff), static_cast<float>(yoff)};
+    g.offset = {static_cast<float>(field.left), static_cast<float>(field.top)};
     g.size = {static_cast<float>(w), static_cast<float>(h)};
     g.uvMin = {static_cast<float>(x) * inv, static_cast<float>(y) * inv};
     g.uvMax = {static_cast<float>(x + w) * inv, static_cast<float>(y + h) * inv};

@@ -42,10 +42,11 @@ LightValue ValueOf(const host::Light& l) {
 
 LightSet LightChoice::For(const std::vector<host::Light*>& sceneLights, const host::Vec3& ambient,
                           int pixelLightCount, const host::Vec3& right, const host::Vec3& up,
-                          const host::Vec3& forward) {
+                          const host::Vec3& forward,
+                          const std::function<bool(const host::Light&)>& shines) {
     std::vector<LightValue> lights;
     for (const host::Light* l : sceneLights)
-        if (l->isActiveAndEnabled()) lights.push_back(ValueOf(*l));
+        if (shines ? shines(*l) : l->isActiveAndEnabled()) lights.push_back(ValueOf(*l));
     // Lights switched off still count as the scene's own: no default rig joins them.
     if (sceneLights.empty()) lights = DefaultRig(right, up, forward);
     std::stable_sort(lights.begin(), lights.end(), [](const LightValue& a, const LightValue& b) {

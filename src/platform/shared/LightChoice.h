@@ -3,6 +3,7 @@
 // as the programs take; the first few per pixel, the rest at the corners. A scene without
 // lights gets a key and a fill placed relative to the camera, so any view is well lit.
 
+#include <functional>
 #include <vector>
 
 #include "host/Math.h"
@@ -31,9 +32,12 @@ public:
     LightChoice() = delete;
 
     // `right`, `up` and `forward` are the camera's axes, for the default rig.
+    // `shines` says which of `lights` are lit: by default those active and enabled; a scene
+    // still being built asks for those that will be.
     static LightSet For(const std::vector<host::Light*>& lights, const host::Vec3& ambient,
                         int pixelLightCount, const host::Vec3& right, const host::Vec3& up,
-                        const host::Vec3& forward);
+                        const host::Vec3& forward,
+                        const std::function<bool(const host::Light&)>& shines = {});
 };
 
 }  // namespace desktop

@@ -4,10 +4,12 @@
 
 #include "host/Camera.h"
 #include "host/Cameras.h"
+#include "host/Light.h"
 #include "host/Lighting.h"
 #include "host/Material.h"
 #include "host/MeshRenderer.h"
 #include "host/RenderTexture.h"
+#include "host/Scene.h"
 #include "host/SceneObject.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "host/World.h"
@@ -128,6 +130,37 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     --depth_;
 }
 
+bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int budget) {
+    std::vector<host::Renderer*> renderers;
+    std::vector<host::Light*> lights;
+    for (const auto& root : scene.roots()) {
+        root->GetComponentsInChildren(renderers, true);
+        root->GetComponentsInChildren(lights, false);
+    }
+    std::vector<Batch> kinds;
+    bool mirrored = false;
+    for (const host::Renderer* r : renderers) {
+        kinds.push_back(Batches::Of(r->material() ? *r->material() : *fallback_));
+        mirrored |= kinds.back().program == SurfaceProgram::Mirror;
+    }
+    const host::Lighting& lighting = world.Get<host::Lighting>();
+    // The axes only place the default rig, whose lights are directional whatever they are.
+    const auto lightSet = [&](int pixelLights) {
+        return LightChoice::For(lights, lighting.ambientColor, pixelLights, {1, 0, 0}, {0, 1, 0},
+                                {0, 0, 1}, [](const host::Light& l) { return l.enabled(); });
+    };
+    std::vector<LightSet> sets{lightSet(lighting.pixelLightCount())};
+    // A mirror's reflection is lit at the corners only.
+    if (mirrored) sets.push_back(lightSet(0));
+    const int before = shaders_.variantsMade();
+    for (const LightSet& set : sets)
+        for (const Batch& kind : kinds) {
+            if (shaders_.variantsMade() - before >= budget) return false;
+            ProgramOf(kind, set);
+        }
+    return true;
+}
+
 void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
     for (Batch& b : batches) {
         if (const auto* mr = dynamic_cast<const host::MeshRenderer*>(b.source))
@@ -173,6 +206,8 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
     switch (batch.program) {
         case SurfaceProgram::Lit: {
+            if (batch.vertexLit && software_)
+                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional});
             const int pixel = batch.vertexLit ? 0 : lights.pixel;
             return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional});
         }
@@ -281,9 +316,11 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     // Front faces wind clockwise on screen: the host's normals point out of triangles whose
-    // corners turn counter-clockwise seen from outside, and the view flips z.
-    glFrontFace(GL_CW);
-    glCullFace(world.Get<host::Lighting>().invertCulling ? GL_FRONT : GL_BACK);
+    // corners turn counter-clockwise seen from outside, and the view flips z. A mirrored view
+    // turns that round; saying so, rather than culling the other side, keeps the shaders'
+    // front faces the surfaces' outsides, so a reflection is lit from the side it shows.
+    glFrontFace(world.Get<host::Lighting>().invertCulling ? GL_CCW : GL_CW);
+    glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GlProgram* current = nullptr;
     for (const Batch* b : order) {

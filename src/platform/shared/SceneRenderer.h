@@ -25,6 +25,7 @@
 namespace host {
 class Camera;
 class Material;
+class Scene;
 class World;
 }  // namespace host
 
@@ -51,11 +52,18 @@ public:
         int height = 1;
     };
     void SetScreen(const Screen& screen);
+    // On a software renderer surfaces marked "_VertexLit" are lit wholly at their corners;
+    // elsewhere only their lights are, the highlight and rim still per pixel.
+    void SetSoftware(bool software) { software_ = software; }
 
     // Draws every running camera in increasing depth.
     void DrawCameras(host::World& world, DrawStats& stats);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
+    // Makes up to `budget` of the lit and tuft programs that `scene`, still being built, will
+    // draw with (its renderers, shown or hidden, in the light its lights will give), so that
+    // its first frames need not make them: a browser stops for each. True when none is left.
+    bool Prepare(host::World& world, const host::Scene& scene, int budget);
 
 private:
     // Kept per nesting level, so a nested render does not clobber its caller's.
@@ -88,6 +96,7 @@ private:
     Screen screen_;
     DrawList frame_;
     bool inFrame_ = false;
+    bool software_ = false;
     bool shaderFailureLogged_ = false;
     int depth_ = 0;
     MirrorFocus focus_;

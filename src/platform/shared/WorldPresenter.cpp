@@ -21,11 +21,14 @@ WorldPresenter::WorldPresenter(host::World& world, FrameRenderer& renderer, Soun
     world.Get<host::ScreenCapture>().SetReader(
         [this](host::Texture& into) { renderer_.ReadScreen(into, width_, height_); });
     world.Get<host::Screen>().SetSize(width, height);
+    world.SetScenePreparer(
+        [this](const host::Scene& scene) { return renderer_.PrepareScene(world_, scene); });
 }
 
 WorldPresenter::~WorldPresenter() {
     world_.Get<host::Cameras>().SetRenderer({});
     world_.Get<host::ScreenCapture>().SetReader({});
+    world_.SetScenePreparer({});
 }
 
 void WorldPresenter::RunFrame(float seconds, const std::vector<WindowEvent>& events, int width,

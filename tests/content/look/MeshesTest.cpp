@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/look/HeadMesh.h"
+#include "content/look/FaceRegions.h"
 #include "content/look/HeadShape.h"
 #include "content/look/MeshFactory.h"
 #include "core/Utility.h"
@@ -111,8 +112,35 @@ protected:
                (std::abs(p.y - content::HeadShape::kMouthY) < 0.015f && std::abs(p.x) < 0.035f);
     }
 
-    std::shared_ptr<host::Mesh> head = content::HeadMesh::Head();
+    std::shared_ptr<host::Mesh> head = content::HeadMesh::Head(content::HeadMesh::Beard::Grows);
 };
+
+// A man with a beard shows where it grows once it is shaved; one who never had a beard has no
+// shadow on his cheeks or chin, and both heads are the same everywhere else.
+TEST(HeadSkin, OnlyABeardedHeadIsShadowedWhereTheBeardGrows) {
+    using content::HeadMesh;
+    const auto clean = HeadMesh::Head(HeadMesh::Beard::Never);
+    const auto bearded = HeadMesh::Head(HeadMesh::Beard::Grows);
+    ASSERT_EQ(clean->colors.size(), bearded->colors.size());
+    float darkest = 1.0f;
+    int beardVertices = 0;
+    for (size_t i = 0; i < clean->positions.size(); ++i) {
+        const Vec3& p = clean->positions[i];
+        const float ratio = (bearded->colors[i].r + bearded->colors[i].g) /
+                            (clean->colors[i].r + clean->colors[i].g);
+        const auto region = content::FaceRegions::Classify(p, clean->normals[i]);
+        if (content::FaceRegions::IsBeard(region)) {
+            darkest = std::min(darkest, ratio);
+            ++beardVertices;
+        }
+        // Above the eyes no beard grows.
+        if (p.y > content::HeadShape::kBrowY && p.z > 0.0f) {
+            ASSERT_FLOAT_EQ(ratio, 1.0f) << p.x << ", " << p.y << ", " << p.z;
+        }
+    }
+    EXPECT_GT(beardVertices, 100);
+    EXPECT_LT(darkest, 0.9f) << "the shaved beard's shadow shows";
+}
 
 TEST_F(HeadShapes, EyesClosedAndPainAreShapesZeroAndOne) {
     ASSERT_EQ(head->blendShapeCount(), 2);

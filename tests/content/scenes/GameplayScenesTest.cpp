@@ -41,6 +41,7 @@
 #include "host/RectTransform.h"
 #include "host/Resources.h"
 #include "host/SceneObject.h"
+#include "host/Screen.h"
 #include "host/ScreenCapture.h"
 #include "host/SettingsStore.h"
 #include "host/World.h"
@@ -631,5 +632,32 @@ TEST_F(GameplayScenes, AHeldCombStaysClearOfTheEyesWhileItCombsTheHair) {
         driver.PointerUp(ScreenOf(hair.children().front()->position()));
         driver.Step();
         EXPECT_GT(visited, 20);
+    }
+}
+
+// The top of the play screen, the goal card, the clock's plate with its meter, the coins and
+// the pause button, keeps a clear gap between each two on a wide phone, a laptop and a tablet.
+TEST_F(GameplayScenes, TheTopBarsPartsKeepClearOfEachOtherOnEveryScreenShape) {
+    const char* const parts[] = {"TaskPanel", "HudPlate", "CoinPill", "PauseButton"};
+    for (const auto& [width, height] :
+         {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{1560, 720},
+          std::pair{2048, 1536}, std::pair{960, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        world.Get<host::Screen>().SetSize(width, height);
+        Play("BeardCut", TaskType::BeardCut);
+        WaitForApproach();
+        const float gap = 0.012f * static_cast<float>(height);
+        std::vector<host::Rect> rects;
+        for (const char* part : parts)
+            rects.push_back(Find(part)->GetComponent<host::RectTransform>()->screenRect());
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                const host::Rect& l = rects[a].min.x < rects[b].min.x ? rects[a] : rects[b];
+                const host::Rect& r = &l == &rects[a] ? rects[b] : rects[a];
+                const bool apartSideways = l.max().x + gap <= r.min.x;
+                const bool apartUpDown = rects[a].max().y + gap <= rects[b].min.y ||
+                                         rects[b].max().y + gap <= rects[a].min.y;
+                EXPECT_TRUE(apartSideways || apartUpDown) << parts[a] << " and " << parts[b];
+            }
     }
 }

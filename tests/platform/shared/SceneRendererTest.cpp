@@ -4,10 +4,12 @@
 
 #include "host/Canvas.h"
 #include "host/Image.h"
+#include "host/Light.h"
 #include "host/Lighting.h"
 #include "host/ParticleEffect.h"
 #include "host/RectTransform.h"
 #include "host/RenderTexture.h"
+#include "host/SceneBuild.h"
 #include "host/SkinnedMeshRenderer.h"
 #include "platform/desktop/DrawingFixture.h"
 #include "platform/desktop/UvSphere.h"
@@ -356,6 +358,42 @@ TEST_F(SceneRendererTest, SmallMirrorOffCentreShowsTheReflectedObject) {
     }
 }
 
+// A reflection shows a surface lit from the side it turns to the mirror: bright under a light
+// on the mirror's side, dark under one behind it, whether it is lit per pixel or (marked
+// "_VertexLit") wholly at its corners. No ambient, so only the light and the rim can show.
+TEST_F(SceneRendererTest, ReflectionIsLitFromTheSideItShows) {
+    struct Case {
+        bool vertexLit;
+        bool lightOnMirrorSide;
+    };
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlack);
+    MakeMirror(world, {0, 0, 2}, 6.0f);
+    world.Get<host::Lighting>().ambientColor = host::Vec3(0.0f);
+    host::SceneObject& lamp = world.CreateObject("lamp");
+    lamp.AddComponent<host::Light>(host::Light::Type::Directional);
+    const host::Vec3 at(0.8f, 0.3f, 0.0f);
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true},
+                         Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "vertex lit " << c.vertexLit << ", light on the "
+                                        << (c.lightOnMirrorSide ? "mirror's" : "far") << " side");
+        // Facing the mirror: its own normal points to +z, where the mirror is.
+        auto material = host::Material::Make("grey", "Lit");
+        material->SetColor(host::Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+        if (c.vertexLit) material->SetFloat("_VertexLit", 1.0f);
+        host::SceneObject& square = MakeSquare(at, 0.5f, material, /*facesMinusZ=*/false);
+        // A light shines along its object's forward (+z unturned).
+        lamp.SetEulerAngles({0.0f, c.lightOnMirrorSide ? 180.0f : 0.0f, 0.0f});
+        const auto picture = DrawFrame();
+        const host::Vec3 seen = main.WorldToScreenPoint({at.x, at.y, 4.0f});
+        const int grey = Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y))[1];
+        if (c.lightOnMirrorSide)
+            EXPECT_GT(grey, 150);
+        else
+            EXPECT_LT(grey, 30);
+        square.SetActive(false);
+    }
+}
+
 // The 3D scene drawn at half the window's resolution and stretched over it.
 class HalfSizeSceneTest : public DrawingFixture {
 protected:
@@ -403,6 +441,68 @@ TEST_F(HalfSizeSceneTest, SceneIsStretchedUnderAFullSizeInterface) {
     EXPECT_EQ(Pixel(*picture, 229, 40), kBlackPx);
     EXPECT_EQ(Pixel(*picture, 269, 49), white);
     EXPECT_EQ(Pixel(*picture, 270, 49), kBlackPx);
+}
+
+}  // namespace
+}  // namespace desktop_test
+
+namespace desktop_test {
+namespace {
+
+// A room of lit, pictured, corner-lit and tufted surfaces under a directional and a point
+// light, one of them hidden until later, built in three slices.
+host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
+    host::SceneObject& eye = scene.CreateRoot("eye");
+    eye.AddComponent<host::Camera>().backgroundColor = kBlack;
+    eye.SetPosition({0, 0, -4});
+    scene.CreateRoot("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    auto& lamp = scene.CreateRoot("lamp").AddComponent<host::Light>(host::Light::Type::Point);
+    lamp.intensity = 0.5f;
+    co_await host::NextSlice{};
+    const auto sphere = desktop_test::UvSphere(8, 12);
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", std::make_shared<host::Texture>(4, 4));
+    auto cornerLit = host::Material::Make("room", "Lit");
+    cornerLit->SetFloat("_VertexLit", 1.0f);
+    scene.CreateRoot("ball").AddComponent<host::MeshRenderer>(sphere, pictured);
+    scene.CreateRoot("walls").AddComponent<host::MeshRenderer>(sphere, cornerLit);
+    co_await host::NextSlice{};
+    scene.CreateRoot("tuft").AddComponent<host::MeshRenderer>(sphere,
+                                                              host::Material::Make("hair", "Hair"));
+    host::SceneObject& later = scene.CreateRoot("later");
+    later.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("plain", "Lit"));
+    later.SetActive(false);
+}
+
+// Built in slices, the room's programs are all made before it is first drawn, the hidden
+// one's too; built in one go, its first frame makes them.
+TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
+    world.RegisterSlicedScene("room", &BuildLitRoom);
+    for (const bool sliced : {true, false}) {
+        SCOPED_TRACE(sliced ? "in slices" : "in one go");
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
+        backend.Attach(world);
+        world.SetSlicedBuilds(sliced);
+        world.LoadScene("room");
+        for (int frame = 0; frame < 100 && world.activeSceneName() != "room"; ++frame)
+            backend.RunFrame(1.0f / 60.0f);
+        ASSERT_EQ(world.activeSceneName(), "room");
+        backend.RunFrame(1.0f / 60.0f);
+        EXPECT_GT(backend.lastFrame().drawCalls, 2) << "the room is drawn";
+        if (sliced) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        } else {
+            EXPECT_GT(backend.lastFrame().programsMade, 1);
+        }
+        world.activeScene()->Find("later")->SetActive(true);
+        backend.RunFrame(1.0f / 60.0f);
+        if (sliced) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0) << "the hidden one's too";
+        }
+    }
 }
 
 }  // namespace
