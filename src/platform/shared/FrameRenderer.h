@@ -41,6 +41,8 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
+    // Glyphs baked a frame for a scene being built.
+    static constexpr int kGlyphsPerFrame = 4;
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     // Whether the current context draws in software (llvmpipe and its kin).
@@ -50,7 +52,8 @@ public:
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
-    // Makes some of the programs a scene being built will draw with; true when none is left.
+    // Makes some of the programs, pictures and glyphs a scene being built will draw with;
+    // true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
