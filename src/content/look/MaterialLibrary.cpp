@@ -94,7 +94,9 @@ void MaterialLibrary::Register(host::Resources& resources) {
     const Vec4 cape(0.27f, 0.47f, 0.78f, 1.0f);
     r.Add("Material/Cloth", "Lit", cape, 0.1f)->SetColor("_Diffusecolor", cape);
     r.Add("Material/MirrorGlass", "Mirror", Vec4(0.92f, 0.95f, 1.0f, 1.0f));
-    r.Add("Material/WaterDrop", "Lit", Vec4(0.62f, 0.82f, 1.0f, 0.6f), 0.95f);
+    // The drop's own colours are its mesh's; a little see-through, no more, or the beard
+    // behind greys it.
+    r.Add("Material/WaterDrop", "Lit", Vec4(1.0f, 1.0f, 1.0f, 0.85f), 0.95f);
     r.Add("Material/Foam", "Lit", Vec4(0.97f, 0.97f, 0.96f, 1.0f), 0.05f);
     r.Add("Material/Scratch", "Unlit", Vec4(0.78f, 0.12f, 0.12f, 0.85f));
     r.Add("Material/HairFall", "Particle", kNaturalLong);

@@ -101,8 +101,12 @@ MeshFactory::MeshMap MeshFactory::Primitives() {
         out["Mesh/Box"] = b.Build("Box");
     }
     {
-        // A bead of water: round below, drawn to a short point above.
+        // A bead of water: round below, drawn to a short point above, clear light blue with
+        // the key light's glint up and to the left on its front (painted, not lit: a drop is
+        // a few pixels across and a lit highlight would rarely land on one). The material
+        // stays white, so the glint shows white.
         MeshBuilder b;
+        b.SetColor(0.42f, 0.72f, 1.0f);
         b.AddLathe({{0.0f, -0.5f},
                     {0.3f, -0.42f},
                     {0.48f, -0.2f},
@@ -111,6 +115,9 @@ MeshFactory::MeshMap MeshFactory::Primitives() {
                     {0.12f, 0.45f},
                     {0.0f, 0.55f}},
                    14);
+        b.SetColor(1.0f, 1.0f, 1.0f);
+        b.Place(Vec3(-0.17f, 0.14f, 0.38f), Vec3(0.0f), Vec3(0.13f, 0.15f, 0.08f));
+        b.AddSphere(8, 6);
         out["Mesh/WaterDrop"] = b.Build("WaterDrop");
     }
     return out;

@@ -171,16 +171,18 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     // own for each would cost a draw call each.
     const bool scored = row_.kind != GameplaySceneRow::Kind::FreeMode;
     const host::Vec4 plate = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
-    kit.Panel(panel, "HudPlate", scored ? host::Vec2(-10.0f, 428.0f) : host::Vec2(0.0f, 470.0f),
-              scored ? host::Vec2(980.0f, 190.0f) : host::Vec2(260.0f, 96.0f), plate, 48.0f)
+    // The plate ends well short of the coins and the coins of the pause button: the panel
+    // keeps its proportions on every screen, so the gaps hold on a tablet as on a phone.
+    kit.Panel(panel, "HudPlate", scored ? host::Vec2(-20.0f, 428.0f) : host::Vec2(0.0f, 470.0f),
+              scored ? host::Vec2(900.0f, 190.0f) : host::Vec2(260.0f, 96.0f), plate, 48.0f)
         .raycastTarget = false;
     host::Text& clock =
         UiKit::Label(panel, "TimerText", "", {0.0f, 470.0f}, {300.0f, 100.0f}, 72, Palette::kCard);
     auto& timer = panel.AddComponent<Timer>();
     timer.timerText = &clock;
     gamePlay_.timeScript = &timer;
-    manager_.totalCoinText = &kit.CoinPill(panel, "CoinPill", {620.0f, 470.0f});
-    kit.RoundButton(panel, "PauseButton", kit.icons().Gear(), {860.0f, 470.0f}, 110.0f,
+    manager_.totalCoinText = &kit.CoinPill(panel, "CoinPill", {640.0f, 470.0f});
+    kit.RoundButton(panel, "PauseButton", kit.icons().Gear(), {875.0f, 470.0f}, 110.0f,
                     Palette::kBlue)
         .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
 }
@@ -243,7 +245,7 @@ void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
 
 void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     const host::Vec2 at{0.0f, 385.0f};
-    const host::Vec2 size{560.0f, 40.0f};
+    const host::Vec2 size{500.0f, 40.0f};
     // Both texts before the bar's pictures, so they are drawn together.
     UiKit::Label(panel, "MeterCaption", std::string(UiTexts::kMeterCaption),
                  at + host::Vec2(-size.x * 0.5f - 100.0f, 0.0f), {180.0f, 60.0f}, 40,

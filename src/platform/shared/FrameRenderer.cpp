@@ -15,6 +15,7 @@ FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
 
 bool FrameRenderer::Build(std::string& error) {
     software_ = DrawsInSoftware();
+    scene_.SetSoftware(software_);
     return shaders_.Build(error);
 }
 

@@ -206,6 +206,8 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
     switch (batch.program) {
         case SurfaceProgram::Lit: {
+            if (batch.vertexLit && software_)
+                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional});
             const int pixel = batch.vertexLit ? 0 : lights.pixel;
             return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional});
         }
@@ -314,9 +316,11 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     // Front faces wind clockwise on screen: the host's normals point out of triangles whose
-    // corners turn counter-clockwise seen from outside, and the view flips z.
-    glFrontFace(GL_CW);
-    glCullFace(world.Get<host::Lighting>().invertCulling ? GL_FRONT : GL_BACK);
+    // corners turn counter-clockwise seen from outside, and the view flips z. A mirrored view
+    // turns that round; saying so, rather than culling the other side, keeps the shaders'
+    // front faces the surfaces' outsides, so a reflection is lit from the side it shows.
+    glFrontFace(world.Get<host::Lighting>().invertCulling ? GL_CCW : GL_CW);
+    glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GlProgram* current = nullptr;
     for (const Batch* b : order) {

@@ -52,6 +52,9 @@ public:
         int height = 1;
     };
     void SetScreen(const Screen& screen);
+    // On a software renderer surfaces marked "_VertexLit" are lit wholly at their corners;
+    // elsewhere only their lights are, the highlight and rim still per pixel.
+    void SetSoftware(bool software) { software_ = software; }
 
     // Draws every running camera in increasing depth.
     void DrawCameras(host::World& world, DrawStats& stats);
@@ -93,6 +96,7 @@ private:
     Screen screen_;
     DrawList frame_;
     bool inFrame_ = false;
+    bool software_ = false;
     bool shaderFailureLogged_ = false;
     int depth_ = 0;
     MirrorFocus focus_;

@@ -134,6 +134,44 @@ void main() {
 }
 )";
 
+// Surfaces lit wholly at their corners, highlight and rim too, for a software renderer: for
+// the room's boards and panels, which fill most of the screen, the pixels then only blend
+// what the corners worked out. Shade is linear in the albedo, so the light it gives white
+// less the highlight it gives black is what the surface's own colour multiplies.
+constexpr const char* kCornerLitVertex = R"(
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+out vec3 vHighlight;
+void main() {
+    vec4 world = WorldPosition();
+    vec3 n = normalize(WorldNormal());
+    vHighlight = Shade(n, world.xyz, vec3(0.0), vec3(0.0));
+    vLight = Shade(n, world.xyz, vec3(1.0), vec3(0.0)) - vHighlight;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kCornerLitFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vHighlight;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
+    fragColor = vec4(base.rgb * vLight + vHighlight, base.a);
+}
+)";
+
 // Tufts are a few pixels wide, so they are lit wholly at their corners: a software renderer
 // shades every tiny triangle in whole blocks of pixels, and per-pixel light there is all cost.
 // The highlight runs along the strands, toward the tips (a tuft is one unit long up its y) (Kajiya-Kay: brightest where the strand lies across the half vector of
@@ -389,6 +427,15 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
     p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
                          std::string(kShading) + kLitFragment, failure_,
                          Defines(pixelLights, vertexLights, variant));
+    return p;
+}
+
+GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant) {
+    GlProgram& p = litAtCorners_[static_cast<size_t>(lights)][variant.index()];
+    if (p.valid() || !failure_.empty()) return p;
+    p = GlProgram::Build("lit at corners",
+                         std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
+                         kCornerLitFragment, failure_, Defines(lights, 0, variant));
     return p;
 }
 

@@ -36,6 +36,8 @@ public:
     // those not yet made stay empty and failure() says why.
     GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant);
     GlProgram& Hair(int lights, const Variant& variant);
+    // Lit surfaces with every light, the highlight and the rim worked out at the corners.
+    GlProgram& LitAtCorners(int lights, const Variant& variant);
     const std::string& failure() const { return failure_; }
     // How many lit and tuft programs have been made so far.
     int variantsMade() const { return variantsMade_; }
@@ -54,6 +56,7 @@ private:
     using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
     std::array<Variants, kMaxLights + 1> hair_;
+    std::array<Variants, kMaxLights + 1> litAtCorners_;
     std::string failure_;
     int variantsMade_ = 0;
 };

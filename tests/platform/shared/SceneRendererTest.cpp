@@ -360,6 +360,42 @@ TEST_F(SceneRendererTest, SmallMirrorOffCentreShowsTheReflectedObject) {
     }
 }
 
+// A reflection shows a surface lit from the side it turns to the mirror: bright under a light
+// on the mirror's side, dark under one behind it, whether it is lit per pixel or (marked
+// "_VertexLit") wholly at its corners. No ambient, so only the light and the rim can show.
+TEST_F(SceneRendererTest, ReflectionIsLitFromTheSideItShows) {
+    struct Case {
+        bool vertexLit;
+        bool lightOnMirrorSide;
+    };
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlack);
+    MakeMirror(world, {0, 0, 2}, 6.0f);
+    world.Get<host::Lighting>().ambientColor = host::Vec3(0.0f);
+    host::SceneObject& lamp = world.CreateObject("lamp");
+    lamp.AddComponent<host::Light>(host::Light::Type::Directional);
+    const host::Vec3 at(0.8f, 0.3f, 0.0f);
+    for (const Case c : {Case{false, true}, Case{false, false}, Case{true, true},
+                         Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "vertex lit " << c.vertexLit << ", light on the "
+                                        << (c.lightOnMirrorSide ? "mirror's" : "far") << " side");
+        // Facing the mirror: its own normal points to +z, where the mirror is.
+        auto material = host::Material::Make("grey", "Lit");
+        material->SetColor(host::Vec4(0.8f, 0.8f, 0.8f, 1.0f));
+        if (c.vertexLit) material->SetFloat("_VertexLit", 1.0f);
+        host::SceneObject& square = MakeSquare(at, 0.5f, material, /*facesMinusZ=*/false);
+        // A light shines along its object's forward (+z unturned).
+        lamp.SetEulerAngles({0.0f, c.lightOnMirrorSide ? 180.0f : 0.0f, 0.0f});
+        const auto picture = DrawFrame();
+        const host::Vec3 seen = main.WorldToScreenPoint({at.x, at.y, 4.0f});
+        const int grey = Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y))[1];
+        if (c.lightOnMirrorSide)
+            EXPECT_GT(grey, 150);
+        else
+            EXPECT_LT(grey, 30);
+        square.SetActive(false);
+    }
+}
+
 // The 3D scene drawn at half the window's resolution and stretched over it.
 class HalfSizeSceneTest : public DrawingFixture {
 protected:
