@@ -91,8 +91,13 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     // A program or a picture a frame, or a few glyphs: in a browser each program costs a
-    // good part of a frame.
-    return scene_.Prepare(world, scene, 1) && ui_.Prepare(world, scene, kGlyphsPerFrame);
+    // good part of a frame, unless it compiles them in parallel with the frames.
+    const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
+    return scene_.Prepare(world, scene, programs) && ui_.Prepare(world, scene, kGlyphsPerFrame);
+}
+
+void FrameRenderer::SetParallelCompile(bool parallel) {
+    shaders_.SetParallelCompile(parallel);
 }
 
 void FrameRenderer::Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,

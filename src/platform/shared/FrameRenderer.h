@@ -41,8 +41,11 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
-    // Glyphs baked a frame for a scene being built.
+    // Glyphs baked and programs started a frame for a scene being built.
     static constexpr int kGlyphsPerFrame = 4;
+    static constexpr int kProgramsStartedInParallel = 4;
+    // Whether the GL compiles programs in parallel with the frames (a browser's may).
+    void SetParallelCompile(bool parallel);
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     // Whether the current context draws in software (llvmpipe and its kin).

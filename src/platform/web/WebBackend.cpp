@@ -81,6 +81,9 @@ bool WebBackend::Open(std::string& error) {
     }
     emscripten_webgl_make_context_current(context_);
     renderer_ = std::make_unique<desktop::FrameRenderer>(std::make_unique<PackedFontSource>());
+    // Programs for a scene behind the loading curtain then compile while frames go on.
+    renderer_->SetParallelCompile(
+        emscripten_webgl_enable_extension(context_, "KHR_parallel_shader_compile") == EM_TRUE);
     if (!renderer_->Build(error)) {
         error = "the browser's WebGL cannot run the game's shaders: " + error;
         return false;
