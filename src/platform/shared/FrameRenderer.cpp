@@ -93,7 +93,14 @@ bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     // A program or a picture a frame, or a few glyphs: in a browser each program costs a
     // good part of a frame, unless it compiles them in parallel with the frames.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
-    return scene_.Prepare(world, scene, programs) && ui_.Prepare(world, scene, kGlyphsPerFrame);
+    preparing_ = "programs";
+    if (!scene_.Prepare(world, scene, programs)) return false;
+    preparing_ = "pictures";
+    if (!ui_.PreparePictures(scene)) return false;
+    preparing_ = "glyphs";
+    if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    preparing_ = "";
+    return true;
 }
 
 void FrameRenderer::SetParallelCompile(bool parallel) {

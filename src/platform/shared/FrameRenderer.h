@@ -58,6 +58,9 @@ public:
     // Makes some of the programs, pictures and glyphs a scene being built will draw with;
     // true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
+    // What the last PrepareScene worked on ("programs", "pictures", "glyphs"), or empty when
+    // it found nothing left to do.
+    const char* preparing() const { return preparing_; }
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
     void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
@@ -84,6 +87,7 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     DrawStats stats_;
+    const char* preparing_ = "";
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.
     std::shared_ptr<host::RenderTexture> scenePicture_;

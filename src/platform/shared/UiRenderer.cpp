@@ -125,18 +125,20 @@ void UiRenderer::UploadAtlas() {
         atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
 }
 
-bool UiRenderer::Prepare(host::World& world, const host::Scene& scene, int glyphs) {
+bool UiRenderer::PreparePictures(const host::Scene& scene) {
     std::vector<host::Image*> images;
-    std::vector<host::Text*> texts;
-    for (const auto& root : scene.roots()) {
-        root->GetComponentsInChildren(images, true);
-        root->GetComponentsInChildren(texts, true);
-    }
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
     for (const host::Image* image : images)
         if (image->sprite && image->sprite->texture && !image->sprite->texture->painted()) {
             textures_.Get(image->sprite->texture);
             return false;
         }
+    return true;
+}
+
+bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs) {
+    std::vector<host::Text*> texts;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(texts, true);
     EnsureFont(world.log());
     if (!atlas_.loaded()) return true;
     for (const host::Text* text : texts)

@@ -112,6 +112,10 @@ void WebBackend::Run(host::World& world, FrameHook onFrame) {
     emscripten_set_main_loop_arg(&WebBackend::Frame, this, 0, EM_TRUE);
 }
 
+const char* WebBackend::preparing() const {
+    return renderer_ ? renderer_->preparing() : "";
+}
+
 void WebBackend::Frame(void* self) {
     From(self).RunFrame();
 }
