@@ -1,11 +1,30 @@
 #include "tools/Comb.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
+#include "host/Camera.h"
 #include "host/ContactVolume.h"
+#include "host/Input.h"
+#include "host/Renderer.h"
+#include "host/SceneObject.h"
+#include "host/World.h"
 #include "menus/SoundController.h"
 #include "tools/HairToolController.h"
 
+namespace {
+
+// Below the eyes the comb turns this far (about the view axis, down toward the hand)...
+constexpr float kBelowEyesLean = 55.0f;
+// ...at this many degrees a second, so crossing the eyes' line is a swing, not a jump.
+constexpr float kLeanSpeed = 480.0f;
+
+}  // namespace
+
 void Comb::AddOwnHandlers(GameManager& manager) {
+    handlers.Add(manager.OnSelectTool.Subscribe(this, [this] { LeanAwayFromTheEyes(); }));
+    // Put away, it rests as built.
+    handlers.Add(manager.OnDeselectTool.Subscribe(this, [this] { Lean(0.0f); }));
     // The hair cut of the moment the comb came out; held weakly, since it may end first.
     host::Ref<HairToolController> hair = HairToolController::instance;
     if (!hair) return;
@@ -19,4 +38,21 @@ void Comb::OnCollisionDetection(host::ContactVolume& other) {
     if (SoundController* sound = SoundController::instance.get()) sound->CombSound();
     if (HairToolController* hair = HairToolController::instance.get()) hair->ToolCollide(other);
     ShowMesh(other, true);
+}
+
+void Comb::LeanAwayFromTheEyes() {
+    const host::SceneObject* eyeObject = eyes.get();
+    const host::Renderer* eyeLook = eyeObject ? eyeObject->GetComponent<host::Renderer>() : nullptr;
+    const host::Camera* camera = host::Camera::main(world());
+    if (!eyeLook || !camera || !isSelected) return;
+    const float eyesY = camera->WorldToScreenPoint(eyeLook->bounds().center()).y;
+    const float target =
+        world().Get<host::Input>().pointerPosition().y < eyesY ? kBelowEyesLean : 0.0f;
+    const float step = kLeanSpeed * world().time().deltaTime();
+    Lean(lean_ + std::clamp(target - lean_, -step, step));
+}
+
+void Comb::Lean(float degrees) {
+    lean_ = degrees;
+    if (host::SceneObject* model = look.get()) model->SetLocalEulerAngles({0.0f, 0.0f, lean_});
 }

@@ -61,6 +61,13 @@ Tools& EquipRazor(const ToolFitting& fit) {
     return razor;
 }
 
+Tools& EquipComb(const ToolFitting& fit) {
+    auto& comb = fit.root.AddComponent<Comb>();
+    comb.eyes = fit.face ? fit.face->FindChild("Eyes") : nullptr;
+    comb.look = fit.model.FindDescendant("Look");
+    return comb;
+}
+
 Tools& EquipTrimmer(const ToolFitting& fit) {
     if (fit.scene.kind == GameplaySceneRow::Kind::FreeMode) {
         // Free mode's trimmer leaves the short beard in the dye last chosen.
@@ -122,8 +129,8 @@ const std::array<ToolRow, Utility::TOOL_COUNT - 1> kRows = {{
     {.tool = Tool::TRIMMER_2, .equip = EquipTrimmer, .icon = [](Icons& i) { return i.Trimmer(1); }},
     {.tool = Tool::TRIMMER_3, .equip = EquipTrimmer, .icon = [](Icons& i) { return i.Trimmer(2); }},
     {.tool = Tool::SCISSOR, .equip = EquipScissor, .icon = [](Icons& i) { return i.Scissors(); }},
-    {.tool = Tool::COMB_1, .equip = Plain<Comb>, .icon = [](Icons& i) { return i.Comb(0); }},
-    {.tool = Tool::COMB_2, .equip = Plain<Comb>, .icon = [](Icons& i) { return i.Comb(1); }},
+    {.tool = Tool::COMB_1, .equip = EquipComb, .icon = [](Icons& i) { return i.Comb(0); }},
+    {.tool = Tool::COMB_2, .equip = EquipComb, .icon = [](Icons& i) { return i.Comb(1); }},
     {.tool = Tool::SHAVING_LOTION,
      .equip = Plain<AfterShave_Lotion>,
      .icon = [](Icons& i) { return i.Lotion(); },

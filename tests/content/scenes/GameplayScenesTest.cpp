@@ -590,46 +590,52 @@ std::vector<std::pair<host::Vec2, host::Vec2>> EyeBoxes(const host::SceneObject&
 
 }  // namespace
 
-// A comb combing the hair is held by its spine, above the teeth in the hair: wherever the
-// finger takes it over the hair it never lies across the customer's eyes.
-TEST_F(GameplayScenes, AHeldCombStaysClearOfTheEyesWhileItCombsTheHair) {
+// A held comb keeps off the customer's eyes wherever the finger takes it over what it combs:
+// over the hair it lies above its teeth, rising toward the hand; over a beard it swings down
+// toward the hand instead of up across an eye.
+TEST_F(GameplayScenes, AHeldCombStaysClearOfTheEyesOverTheHairAndTheBeard) {
     world.settings().SetInt(Utility::ToolName(Utility::Tool::COMB_2), 1);
-    for (const auto& [scene, level, comb] :
-         {std::tuple{"HairCut", 8, "COMB_1"}, std::tuple{"HairCutScissor", 10, "COMB_2"}}) {
+    for (const auto& [scene, type, level, comb] :
+         {std::tuple{"HairCut", TaskType::HairCut, 8, Utility::Tool::COMB_1},
+          std::tuple{"HairCutScissor", TaskType::HairCut, 10, Utility::Tool::COMB_2},
+          std::tuple{"BeardCut", TaskType::BeardCut, 3, Utility::Tool::COMB_1}}) {
         SCOPED_TRACE(scene);
-        Play(scene, TaskType::HairCut, level);
+        Play(scene, type, level);
         WaitForApproach();
-        driver.Tap(CentreOf(std::string(comb) + "_Button"));
-        // Apart from the tap by more than a double tap's window, which would turn it round.
+        Manager().SelectTool(static_cast<int>(comb));
+        // Apart from the last press by more than a double tap's window, which would turn it.
         driver.RunSeconds(0.5f);
         const host::Camera& camera = *Find("Main Camera")->GetComponent<host::Camera>();
         const auto eyes = EyeBoxes(*Find("Eyes"), camera);
-        host::SceneObject& tool = *Find(comb);
+        host::SceneObject& tool = *Find(Utility::ToolName(comb));
         const auto* look = tool.FindDescendant("Look")->GetComponent<host::MeshRenderer>();
         const host::SceneObject& head = *Find("Head");
-        // Every piece of hair the camera sees, one at a time under the held comb.
+        // Every piece the camera sees, one at a time under the held comb.
         const host::Vec3 toCamera = glm::normalize(camera.object().position() - head.position());
-        host::SceneObject& hair = *HairToolController::instance->allShortHairParent.get();
+        std::vector<Beard*> pieces;
+        Find("Customer")->GetComponentsInChildren(pieces);
         driver.PointerDown(ScreenOf(tool.FindDescendant("Pick")->position()));
         driver.Step();
         int visited = 0;
-        for (const auto& piece : hair.children()) {
-            const host::Vec3 out = glm::normalize(piece->position() - head.position());
-            if (glm::dot(out, toCamera) < 0.3f) continue;
-            const host::Vec2 at = ScreenOf(piece->position());
+        for (const Beard* piece : pieces) {
+            const host::Vec3 at3 = piece->object().position();
+            if (glm::dot(glm::normalize(at3 - head.position()), toCamera) < 0.3f) continue;
+            const host::Vec2 at = ScreenOf(at3);
             driver.PointerMove(at);
-            driver.Step();
+            // Time to lean, as a finger that settles there gives it.
+            driver.Step(12);
             ++visited;
             const host::Mat4& toWorld = look->object().localToWorldMatrix();
             bool overAnEye = false;
             for (const host::Vec3& p : look->mesh()->positions) {
                 const host::Vec2 s = ScreenOf(host::Vec3(toWorld * host::Vec4(p, 1.0f)));
                 for (const auto& [lo, hi] : eyes)
-                    overAnEye |= glm::all(glm::greaterThan(s, lo)) && glm::all(glm::lessThan(s, hi));
+                    overAnEye |=
+                        glm::all(glm::greaterThan(s, lo)) && glm::all(glm::lessThan(s, hi));
             }
-            ASSERT_FALSE(overAnEye) << "with the finger on the hair at " << at.x << ", " << at.y;
+            ASSERT_FALSE(overAnEye) << "with the finger at " << at.x << ", " << at.y;
         }
-        driver.PointerUp(ScreenOf(hair.children().front()->position()));
+        driver.PointerUp(ScreenOf(tool.FindDescendant("Pick")->position()));
         driver.Step();
         EXPECT_GT(visited, 20);
     }
