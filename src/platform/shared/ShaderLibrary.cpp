@@ -433,6 +433,7 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
 GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant) {
     GlProgram& p = litAtCorners_[static_cast<size_t>(lights)][variant.index()];
     if (p.valid() || !failure_.empty()) return p;
+    ++variantsMade_;
     p = GlProgram::Build("lit at corners",
                          std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
                          kCornerLitFragment, failure_, Defines(lights, 0, variant));
