@@ -3,7 +3,8 @@
 //
 //   bench_hitches [--windowed] [--sliced]
 //
-// --sliced builds scenes a slice a frame, as the web game does.
+// --sliced builds scenes a slice a frame, as the web game and the game played in its window
+// do; --windowed always does.
 // Headless, frames are the game's own work, timed in the process's processor time (steady on a
 // busy machine: headless is one thread); with --windowed (on a virtual display when none is
 // set) they are drawn too, by the GL's own threads, and timed on the wall clock. Prints one
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
         windowed |= std::strcmp(argv[i], "--windowed") == 0;
         sliced |= std::strcmp(argv[i], "--sliced") == 0;
     }
+    sliced |= windowed;
     if (!windowed) {
         Session s({});
         s.world().SetSlicedBuilds(sliced);
@@ -188,7 +190,7 @@ int main(int argc, char** argv) {
     });
     s.world().SetSlicedBuilds(sliced);
     // The window opens as the game does, before its first frame is drawn.
-    return Run(s, sliced ? "windowed, sliced" : "windowed", [&] {
+    return Run(s, "windowed", [&] {
         desktop::DesktopBackend::Options options;
         options.sound = false;
         if (!backend.Open("Quenvale bench", 1280, 720, options)) {

@@ -98,6 +98,10 @@ int RunWindowed(host::World& world, const CommandLine& o) {
         std::cerr << "quenvale: cannot write " << o.record << "\n";
         return ExitStatus::kCannotRead;
     }
+    // Played by hand, a scene change builds the new scene a slice a frame behind the loading
+    // curtain, and the backend prepares its drawing there, so no frame of it stalls. A script
+    // or a recording keeps the frames of a headless run.
+    if (o.record.empty()) world.SetSlicedBuilds(true);
     auto& app = static_cast<posix::PosixAppServices&>(world.app());
     backend.RunFrameLoop(world, [&] { return !app.quitRequested(); });
     backend.Close();

@@ -75,6 +75,17 @@ EMSCRIPTEN_KEEPALIVE const char* qv_web_frames(Game* game) {
 
 }  // extern "C"
 
+namespace {
+
+// For the frame report: the scene being built, and what of its drawing was prepared.
+std::string Building(const host::Scene* scene, const web::WebBackend& backend) {
+    if (!scene) return {};
+    const std::string preparing = backend.preparing();
+    return " building " + scene->name() + (preparing.empty() ? "" : " (" + preparing + ")");
+}
+
+}  // namespace
+
 int main() {
     // Lives as long as the page: the frame loop never returns.
     auto* game = new Game;
@@ -96,8 +107,7 @@ int main() {
         if (game->world.activeSceneName() == "MainMenu") game->world.SetSlicedBuilds(true);
         const host::Scene* building = game->world.sceneUnderWay();
         game->meter.Record(workMs, sinceNavigationMs, app::SceneReady(game->world, "MainMenu"),
-                           game->world.activeSceneName() +
-                               (building ? " building " + building->name() : std::string()));
+                           game->world.activeSceneName() + Building(building, game->backend));
     });
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the last frame cost the GPU: draw calls, drawn copies of meshes, the scene's triangles,
 // cameras drawn, the size the 3D scene was drawn at before it was stretched over the screen,
-// and the programs that had to be made for it.
+// and the programs and glyphs that had to be made for it.
 
 namespace desktop {
 
@@ -13,6 +13,7 @@ struct DrawStats {
     int sceneWidth = 0;
     int sceneHeight = 0;
     int programsMade = 0;  // lit and tuft programs made while drawing, on first use
+    int glyphsBaked = 0;   // interface font glyphs baked while drawing, on first use
 
     void Clear() { *this = DrawStats{}; }
 };

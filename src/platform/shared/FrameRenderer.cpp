@@ -43,6 +43,7 @@ bool FrameRenderer::DrawsInSoftware() {
 void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.Clear();
     const int made = shaders_.variantsMade();
+    const int baked = ui_.atlas().bakes();
     width = std::max(width, 1);
     height = std::max(height, 1);
     auto scaled = [&](int size) {
@@ -85,11 +86,25 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     ui_.Draw(world, width, height, stats_);
     stats_.programsMade = shaders_.variantsMade() - made;
+    stats_.glyphsBaked = ui_.atlas().bakes() - baked;
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // One a frame: in a browser each program costs a good part of a frame.
-    return scene_.Prepare(world, scene, 1);
+    // A program or a picture a frame, or a few glyphs: in a browser each program costs a
+    // good part of a frame, unless it compiles them in parallel with the frames.
+    const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
+    preparing_ = "programs";
+    if (!scene_.Prepare(world, scene, programs)) return false;
+    preparing_ = "pictures";
+    if (!ui_.PreparePictures(scene)) return false;
+    preparing_ = "glyphs";
+    if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    preparing_ = "";
+    return true;
+}
+
+void FrameRenderer::SetParallelCompile(bool parallel) {
+    shaders_.SetParallelCompile(parallel);
 }
 
 void FrameRenderer::Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,

@@ -41,6 +41,11 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
+    // Glyphs baked and programs started a frame for a scene being built.
+    static constexpr int kGlyphsPerFrame = 4;
+    static constexpr int kProgramsStartedInParallel = 4;
+    // Whether the GL compiles programs in parallel with the frames (a browser's may).
+    void SetParallelCompile(bool parallel);
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     // Whether the current context draws in software (llvmpipe and its kin).
@@ -50,8 +55,12 @@ public:
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
-    // Makes some of the programs a scene being built will draw with; true when none is left.
+    // Makes some of the programs, pictures and glyphs a scene being built will draw with;
+    // true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
+    // What the last PrepareScene worked on ("programs", "pictures", "glyphs"), or empty when
+    // it found nothing left to do.
+    const char* preparing() const { return preparing_; }
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
     void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
@@ -78,6 +87,7 @@ private:
     SceneRenderer scene_;
     UiRenderer ui_;
     DrawStats stats_;
+    const char* preparing_ = "";
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.
     std::shared_ptr<host::RenderTexture> scenePicture_;

@@ -2,6 +2,11 @@
 
 #include <vector>
 
+// Not in every GL header: the query that does not wait for a program compiled in parallel.
+#ifndef GL_COMPLETION_STATUS_KHR
+#define GL_COMPLETION_STATUS_KHR 0x91B1
+#endif
+
 namespace desktop {
 namespace {
 
@@ -25,8 +30,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return std::string(text.data());
 }
 
-// A compiled stage; freed once linked into the program.
-GLuint Compile(GLenum stage, std::string_view defines, std::string_view body, std::string& error) {
+// A stage handed to the compiler; its result is asked for once the program has linked.
+GLuint Compile(GLenum stage, std::string_view defines, std::string_view body) {
     std::string source(kPrelude);
     source += defines;
     source += body;
@@ -34,14 +39,6 @@ GLuint Compile(GLenum stage, std::string_view defines, std::string_view body, st
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        error = (stage == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") +
-                InfoLog(shader, false);
-        glDeleteShader(shader);
-        return 0;
-    }
     return shader;
 }
 
@@ -50,29 +47,58 @@ GLuint Compile(GLenum stage, std::string_view defines, std::string_view body, st
 GlProgram GlProgram::Build(std::string_view name, std::string_view vertexBody,
                            std::string_view fragmentBody, std::string& error,
                            std::string_view defines) {
+    GlProgram out = Start(name, vertexBody, fragmentBody, defines);
+    out.Finish(error);
+    return out;
+}
+
+GlProgram GlProgram::Start(std::string_view name, std::string_view vertexBody,
+                           std::string_view fragmentBody, std::string_view defines) {
     GlProgram out;
-    std::string stageError;
-    const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody, stageError);
-    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragmentBody, stageError) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
-        error = "shader '" + std::string(name) + "' " + stageError;
-        return out;
-    }
-    GlProgramName program = GlProgramName::Make();
-    glAttachShader(program.id(), vs);
-    glAttachShader(program.id(), fs);
-    glLinkProgram(program.id());
+    out.name_ = name;
+    out.program_ = GlProgramName::Make();
+    const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexBody);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentBody);
+    glAttachShader(out.program_.id(), vs);
+    glAttachShader(out.program_.id(), fs);
+    glLinkProgram(out.program_.id());
+    // Attached, they live on with the program, and their logs can still be read.
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program.id(), GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        error = "shader '" + std::string(name) + "' link: " + InfoLog(program.id(), true);
-        return out;
-    }
-    out.program_ = std::move(program);
+    out.pending_ = true;
     return out;
+}
+
+bool GlProgram::Ready(bool parallelCompile) const {
+    if (!pending_ || !parallelCompile) return true;
+    GLint done = GL_FALSE;
+    glGetProgramiv(program_.id(), GL_COMPLETION_STATUS_KHR, &done);
+    return done == GL_TRUE;
+}
+
+bool GlProgram::Finish(std::string& error) {
+    if (!pending_) return valid();
+    pending_ = false;
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_.id(), GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return true;
+    // A stage that did not compile says more than the link that followed.
+    error = "shader '" + name_ + "' link: " + InfoLog(program_.id(), true);
+    GLuint stages[2] = {0, 0};
+    GLsizei count = 0;
+    glGetAttachedShaders(program_.id(), 2, &count, stages);
+    for (const GLenum stage : {GL_FRAGMENT_SHADER, GL_VERTEX_SHADER})
+        for (GLsizei i = 0; i < count; ++i) {
+            GLint compiled = GL_FALSE, type = 0;
+            glGetShaderiv(stages[i], GL_SHADER_TYPE, &type);
+            glGetShaderiv(stages[i], GL_COMPILE_STATUS, &compiled);
+            if (static_cast<GLenum>(type) == stage && compiled != GL_TRUE)
+                error = "shader '" + name_ + "' " +
+                        (stage == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") +
+                        InfoLog(stages[i], false);
+        }
+    program_ = {};
+    return false;
 }
 
 GLint GlProgram::Uniform(const char* name) {

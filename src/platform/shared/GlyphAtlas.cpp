@@ -66,6 +66,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codepoint) {
 GlyphAtlas::Glyph GlyphAtlas::Bake(char32_t codepoint) {
     Glyph g;
     if (!font_) return g;
+    ++bakes_;
     const int index = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(codepoint));
     int advance = 0, bearing = 0;
     stbtt_GetGlyphHMetrics(font_.get(), index, &advance, &bearing);

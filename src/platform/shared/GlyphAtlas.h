@@ -46,6 +46,9 @@ public:
     bool loaded() const { return font_ != nullptr; }
     // A font without the character gives its missing-glyph box.
     const Glyph& Get(char32_t codepoint);
+    // Whether the character is baked already; how many bakes there have been.
+    bool Holds(char32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
+    int bakes() const { return bakes_; }
     bool HasCharacter(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;
 
@@ -77,6 +80,7 @@ private:
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
     int dirtyFirst_ = 0, dirtyEnd_ = 0;
     unsigned generation_ = 1;
+    int bakes_ = 0;
 };
 
 }  // namespace desktop

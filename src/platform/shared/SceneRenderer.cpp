@@ -153,12 +153,13 @@ bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int bu
     // A mirror's reflection is lit at the corners only.
     if (mirrored) sets.push_back(lightSet(0));
     const int before = shaders_.variantsMade();
+    bool made = true;
     for (const LightSet& set : sets)
         for (const Batch& kind : kinds) {
             if (shaders_.variantsMade() - before >= budget) return false;
-            ProgramOf(kind, set);
+            made &= !ProgramOf(kind, set, false).pending();
         }
-    return true;
+    return made;
 }
 
 void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
@@ -203,16 +204,18 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     }
 }
 
-GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights) {
+GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights, bool wait) {
     switch (batch.program) {
         case SurfaceProgram::Lit: {
             if (batch.vertexLit && software_)
-                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional});
+                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional},
+                                             wait);
             const int pixel = batch.vertexLit ? 0 : lights.pixel;
-            return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional});
+            return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional},
+                                wait);
         }
         case SurfaceProgram::Hair:
-            return shaders_.Hair(lights.count, {batch.textured, lights.directional});
+            return shaders_.Hair(lights.count, {batch.textured, lights.directional}, wait);
         case SurfaceProgram::Mirror:
             return shaders_.mirror;
         case SurfaceProgram::Unlit:

@@ -60,9 +60,10 @@ public:
     void DrawCameras(host::World& world, DrawStats& stats);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
-    // Makes up to `budget` of the lit and tuft programs that `scene`, still being built, will
-    // draw with (its renderers, shown or hidden, in the light its lights will give), so that
-    // its first frames need not make them: a browser stops for each. True when none is left.
+    // Starts up to `budget` of the lit and tuft programs that `scene`, still being built, will
+    // draw with (its renderers, shown or hidden, in the light its lights will give), and
+    // takes those ready, so that its first frames need not make them: a browser stops for
+    // each. True when all are made.
     bool Prepare(host::World& world, const host::Scene& scene, int budget);
 
 private:
@@ -83,7 +84,8 @@ private:
     void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
                              const LightSet& lights);
     GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
-    GlProgram& ProgramOf(const Batch& batch, const LightSet& lights);
+    // Without `wait`, a program still compiling in parallel may come back pending.
+    GlProgram& ProgramOf(const Batch& batch, const LightSet& lights, bool wait = true);
     void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const DrawList& scene,
                      DrawStats& stats);
 

@@ -419,33 +419,42 @@ bool ShaderLibrary::Build(std::string& error) {
     return true;
 }
 
-GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant) {
+GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant,
+                              bool wait) {
     GlProgram& p =
         lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][variant.index()];
-    if (p.valid() || !failure_.empty()) return p;
-    ++variantsMade_;
-    p = GlProgram::Build("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
-                         std::string(kShading) + kLitFragment, failure_,
-                         Defines(pixelLights, vertexLights, variant));
-    return p;
+    if (!p.started() && failure_.empty()) {
+        ++variantsMade_;
+        p = GlProgram::Start("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
+                             std::string(kShading) + kLitFragment,
+                             Defines(pixelLights, vertexLights, variant));
+    }
+    return Taken(p, wait);
 }
 
-GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant) {
+GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant, bool wait) {
     GlProgram& p = litAtCorners_[static_cast<size_t>(lights)][variant.index()];
-    if (p.valid() || !failure_.empty()) return p;
-    ++variantsMade_;
-    p = GlProgram::Build("lit at corners",
-                         std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
-                         kCornerLitFragment, failure_, Defines(lights, 0, variant));
-    return p;
+    if (!p.started() && failure_.empty()) {
+        ++variantsMade_;
+        p = GlProgram::Start("lit at corners",
+                             std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
+                             kCornerLitFragment, Defines(lights, 0, variant));
+    }
+    return Taken(p, wait);
 }
 
-GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant) {
+GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant, bool wait) {
     GlProgram& p = hair_[static_cast<size_t>(lights)][variant.index()];
-    if (p.valid() || !failure_.empty()) return p;
-    ++variantsMade_;
-    p = GlProgram::Build("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
-                         kHairFragment, failure_, Defines(lights, 0, variant));
+    if (!p.started() && failure_.empty()) {
+        ++variantsMade_;
+        p = GlProgram::Start("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
+                             kHairFragment, Defines(lights, 0, variant));
+    }
+    return Taken(p, wait);
+}
+
+GlProgram& ShaderLibrary::Taken(GlProgram& p, bool wait) {
+    if (p.pending() && (wait || p.Ready(parallelCompile_))) p.Finish(failure_);
     return p;
 }
 

@@ -33,13 +33,18 @@ public:
     // Lit surfaces by how many lights are lit per pixel and how many more at the corners
     // (together at most kMaxLights), and tufts by their number of lights, each in every
     // variant. Made the first time they are asked for; after a program failed to build,
-    // those not yet made stay empty and failure() says why.
-    GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant);
-    GlProgram& Hair(int lights, const Variant& variant);
+    // those not yet made stay empty and failure() says why. Without `wait`, a program the GL
+    // is still compiling in parallel comes back pending, and is taken once asked for again
+    // when it is ready.
+    GlProgram& Lit(int pixelLights, int vertexLights, const Variant& variant, bool wait = true);
+    GlProgram& Hair(int lights, const Variant& variant, bool wait = true);
     // Lit surfaces with every light, the highlight and the rim worked out at the corners.
-    GlProgram& LitAtCorners(int lights, const Variant& variant);
+    GlProgram& LitAtCorners(int lights, const Variant& variant, bool wait = true);
+    // Whether the GL compiles programs in parallel with the frames (a browser's may).
+    void SetParallelCompile(bool parallel) { parallelCompile_ = parallel; }
+    bool parallelCompile() const { return parallelCompile_; }
     const std::string& failure() const { return failure_; }
-    // How many lit and tuft programs have been made so far.
+    // How many lit, corner-lit and tuft programs have been made so far.
     int variantsMade() const { return variantsMade_; }
 
     GlProgram unlit;
@@ -52,6 +57,7 @@ public:
 
 private:
     static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);
+    GlProgram& Taken(GlProgram& p, bool wait);
 
     using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
@@ -59,6 +65,7 @@ private:
     std::array<Variants, kMaxLights + 1> litAtCorners_;
     std::string failure_;
     int variantsMade_ = 0;
+    bool parallelCompile_ = false;
 };
 
 }  // namespace desktop

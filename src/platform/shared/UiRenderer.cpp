@@ -5,10 +5,14 @@
 #include "host/Canvas.h"
 #include "host/Image.h"
 #include "host/Log.h"
+#include "host/Scene.h"
+#include "host/SceneObject.h"
+#include "host/Sprite.h"
 #include "host/Text.h"
 #include "host/World.h"
 #include "platform/shared/GlProgram.h"
 #include "platform/shared/TextureCache.h"
+#include "platform/shared/Utf8.h"
 
 namespace desktop {
 namespace {
@@ -45,8 +49,7 @@ void UiRenderer::EnsureFont(host::Log& log) {
     if (fontTried_) return;
     fontTried_ = true;
     std::string error;
-    if (!atlas_.Load(*font_, error))
-        log.Write("Interface texts are not drawn: " + error);
+    if (!atlas_.Load(*font_, error)) log.Write("Interface texts are not drawn: " + error);
 }
 
 void UiRenderer::AddImage(const host::Image& image, const host::Interface::DrawItem& item) {
@@ -120,6 +123,31 @@ void UiRenderer::UploadAtlas() {
     glTexSubImage2D(
         GL_TEXTURE_2D, 0, 0, first, atlas_.size(), end - first, GL_RED, GL_UNSIGNED_BYTE,
         atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
+}
+
+bool UiRenderer::PreparePictures(const host::Scene& scene) {
+    std::vector<host::Image*> images;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
+    for (const host::Image* image : images)
+        if (image->sprite && image->sprite->texture && !image->sprite->texture->painted()) {
+            textures_.Get(image->sprite->texture);
+            return false;
+        }
+    return true;
+}
+
+bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs) {
+    std::vector<host::Text*> texts;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(texts, true);
+    EnsureFont(world.log());
+    if (!atlas_.loaded()) return true;
+    for (const host::Text* text : texts)
+        for (const char32_t c : Utf8::Decode(text->text)) {
+            if (atlas_.Holds(c)) continue;
+            if (glyphs-- == 0) return false;
+            atlas_.Get(c);
+        }
+    return true;
 }
 
 void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats) {

@@ -81,6 +81,9 @@ bool WebBackend::Open(std::string& error) {
     }
     emscripten_webgl_make_context_current(context_);
     renderer_ = std::make_unique<desktop::FrameRenderer>(std::make_unique<PackedFontSource>());
+    // Programs for a scene behind the loading curtain then compile while frames go on.
+    renderer_->SetParallelCompile(
+        emscripten_webgl_enable_extension(context_, "KHR_parallel_shader_compile") == EM_TRUE);
     if (!renderer_->Build(error)) {
         error = "the browser's WebGL cannot run the game's shaders: " + error;
         return false;
@@ -107,6 +110,10 @@ void WebBackend::Run(host::World& world, FrameHook onFrame) {
     // Paced by the browser's animation frames; the call does not return, so what the caller
     // keeps on its stack stays alive for the page's life.
     emscripten_set_main_loop_arg(&WebBackend::Frame, this, 0, EM_TRUE);
+}
+
+const char* WebBackend::preparing() const {
+    return renderer_ ? renderer_->preparing() : "";
 }
 
 void WebBackend::Frame(void* self) {

@@ -54,6 +54,9 @@ public:
     void Touches(int eventType, const std::vector<TouchTracker::Touch>& changed);
     void Mouse(int eventType, host::Vec2 pixels);
     void BackKey();
+    // What the renderer last prepared for a scene being built, if anything (see
+    // FrameRenderer::preparing), for the frame report.
+    const char* preparing() const;
     // CSS pixels from the canvas's top-left corner to drawing pixels from its bottom-left.
     host::Vec2 ToPixels(double cssX, double cssY) const;
 

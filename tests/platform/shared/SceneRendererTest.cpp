@@ -11,6 +11,8 @@
 #include "host/RenderTexture.h"
 #include "host/SceneBuild.h"
 #include "host/SkinnedMeshRenderer.h"
+#include "host/Sprite.h"
+#include "host/Text.h"
 #include "platform/desktop/DrawingFixture.h"
 #include "platform/desktop/UvSphere.h"
 #include "presentation/MirrorReflection1.h"
@@ -450,7 +452,8 @@ namespace desktop_test {
 namespace {
 
 // A room of lit, pictured, corner-lit and tufted surfaces under a directional and a point
-// light, one of them hidden until later, built in three slices.
+// light, one of them hidden until later, and a sign with a picture painted on first use and a
+// text, built in three slices.
 host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     host::SceneObject& eye = scene.CreateRoot("eye");
     eye.AddComponent<host::Camera>().backgroundColor = kBlack;
@@ -472,12 +475,27 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     host::SceneObject& later = scene.CreateRoot("later");
     later.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("plain", "Lit"));
     later.SetActive(false);
+    host::SceneObject& sign = scene.CreateRoot("sign");
+    sign.AddComponent<host::Canvas>();
+    host::SceneObject& picture = sign.CreateChild("picture");
+    picture.AddComponent<host::RectTransform>().sizeDelta = {40, 40};
+    picture.AddComponent<host::Image>().sprite =
+        host::Sprite::FromTexture(std::make_shared<host::Texture>(
+            8, 8, host::Texture::Format::RGBA32, false, [](std::vector<std::uint8_t>& pixels) {
+                std::fill(pixels.begin(), pixels.end(), 255);
+            }));
+    host::SceneObject& words = sign.CreateChild("words");
+    words.AddComponent<host::RectTransform>().sizeDelta = {200, 40};
+    auto& text = words.AddComponent<host::Text>();
+    text.text = "任务完成";
+    text.fontSize = 20;
 }
 
-// Built in slices, the room's programs are all made before it is first drawn, the hidden
-// one's too; built in one go, its first frame makes them.
+// Built in slices, the room's programs, pictures and glyphs are all made before it is first
+// drawn, the hidden one's too; built in one go, its first frame makes them.
 TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
     world.RegisterSlicedScene("room", &BuildLitRoom);
+    world.RegisterScene("empty", [](host::Scene&, host::World&) {});
     for (const bool sliced : {true, false}) {
         SCOPED_TRACE(sliced ? "in slices" : "in one go");
         backend.Close();
@@ -485,17 +503,22 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
         options.sound = false;
         ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
         backend.Attach(world);
+        world.LoadSceneNow("empty");
         world.SetSlicedBuilds(sliced);
         world.LoadScene("room");
         for (int frame = 0; frame < 100 && world.activeSceneName() != "room"; ++frame)
             backend.RunFrame(1.0f / 60.0f);
         ASSERT_EQ(world.activeSceneName(), "room");
+        const auto& sign = *world.activeScene()->Find("picture")->GetComponent<host::Image>();
+        EXPECT_EQ(sign.sprite->texture->painted(), sliced) << "painted behind the curtain";
         backend.RunFrame(1.0f / 60.0f);
         EXPECT_GT(backend.lastFrame().drawCalls, 2) << "the room is drawn";
         if (sliced) {
             EXPECT_EQ(backend.lastFrame().programsMade, 0);
+            EXPECT_EQ(backend.lastFrame().glyphsBaked, 0);
         } else {
             EXPECT_GT(backend.lastFrame().programsMade, 1);
+            EXPECT_EQ(backend.lastFrame().glyphsBaked, 4);
         }
         world.activeScene()->Find("later")->SetActive(true);
         backend.RunFrame(1.0f / 60.0f);
