@@ -22,9 +22,9 @@ constexpr float kLeanSpeed = 480.0f;
 }  // namespace
 
 void Comb::AddOwnHandlers(GameManager& manager) {
+    // A step of lean each held frame; put away, it keeps its lean as it glides home rather
+    // than snapping round, and the next stroke swings it from there.
     handlers.Add(manager.OnSelectTool.Subscribe(this, [this] { LeanAwayFromTheEyes(); }));
-    // Put away, it rests as built.
-    handlers.Add(manager.OnDeselectTool.Subscribe(this, [this] { Lean(0.0f); }));
     // The hair cut of the moment the comb came out; held weakly, since it may end first.
     host::Ref<HairToolController> hair = HairToolController::instance;
     if (!hair) return;
@@ -49,10 +49,6 @@ void Comb::LeanAwayFromTheEyes() {
     const float target =
         world().Get<host::Input>().pointerPosition().y < eyesY ? kBelowEyesLean : 0.0f;
     const float step = kLeanSpeed * world().time().deltaTime();
-    Lean(lean_ + std::clamp(target - lean_, -step, step));
-}
-
-void Comb::Lean(float degrees) {
-    lean_ = degrees;
+    lean_ += std::clamp(target - lean_, -step, step);
     if (host::SceneObject* model = look.get()) model->SetLocalEulerAngles({0.0f, 0.0f, lean_});
 }

@@ -25,7 +25,6 @@ protected:
 private:
     // Turns the model a step toward the lean that keeps it off the eyes.
     void LeanAwayFromTheEyes();
-    void Lean(float degrees);
 
     float lean_ = 0.0f;
 };
