@@ -23,6 +23,9 @@ public:
         GlRenderbuffer depth;
         int width = 0;
         int height = 0;
+        // The frame a camera last drew into it, by the drawer's count, and that camera.
+        long drawnFrame = -2;
+        const void* drawnBy = nullptr;
     };
 
     Target& Get(const std::shared_ptr<host::RenderTexture>& texture);

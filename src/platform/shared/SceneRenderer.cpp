@@ -52,6 +52,7 @@ void SceneRenderer::SetScreen(const Screen& screen) {
 void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
     frame_.Gather(world);
     inFrame_ = true;
+    ++frameNumber_;
     // The screen starts black, so parts no camera covers never show an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
     glViewport(0, 0, screen_.width, screen_.height);
@@ -76,8 +77,22 @@ void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
     inFrame_ = false;
 }
 
+bool SceneRenderer::KeepsLastPicture(const host::Camera& camera) {
+    // A reflection a frame old costs a software renderer nothing and looks the same: it
+    // draws a good share of a frame's pixels, redrawn every other frame. A picture read back
+    // is always drawn, and so is one that another camera drew into since.
+    if (!software_ || !inFrame_ || depth_ == 0 || !camera.targetTexture ||
+        camera.targetTexture->readBack)
+        return false;
+    RenderTargetCache::Target& target = targets_.Get(camera.targetTexture);
+    if (target.drawnFrame == frameNumber_ - 1 && target.drawnBy == &camera) return true;
+    target.drawnFrame = frameNumber_;
+    target.drawnBy = &camera;
+    return false;
+}
+
 void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats) {
-    if (depth_ >= kMaxNesting) return;
+    if (depth_ >= kMaxNesting || KeepsLastPicture(camera)) return;
     DrawList own;
     if (!inFrame_) own.Gather(world);
     const DrawList& scene = inFrame_ ? frame_ : own;

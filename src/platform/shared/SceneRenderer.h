@@ -54,6 +54,8 @@ public:
     void SetScreen(const Screen& screen);
     // On a software renderer surfaces marked "_VertexLit" are lit wholly at their corners;
     // elsewhere only their lights are, the highlight and rim still per pixel.
+    // It also refreshes a camera's picture drawn inside another camera's (a reflection)
+    // every other frame only.
     void SetSoftware(bool software) { software_ = software; }
 
     // Draws every running camera in increasing depth.
@@ -78,6 +80,8 @@ private:
     void ResolveMeshes(std::vector<Batch>& batches);
     // Puts the copies of small meshes in place and the rest into the instance buffer.
     void PackInstances(const CameraView& view, Scratch& s);
+    // Whether the camera, drawn inside another one, is to keep last frame's picture.
+    bool KeepsLastPicture(const host::Camera& camera);
     void BindTarget(host::Camera& camera, const CameraView& view);
     void SetFrameUniforms(GlProgram& program, SurfaceProgram kind, const CameraView& view,
                           const LightSet& lights);
@@ -98,6 +102,7 @@ private:
     Screen screen_;
     DrawList frame_;
     bool inFrame_ = false;
+    long frameNumber_ = 0;
     bool software_ = false;
     bool shaderFailureLogged_ = false;
     int depth_ = 0;

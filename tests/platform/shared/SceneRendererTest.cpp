@@ -15,6 +15,7 @@
 #include "host/Text.h"
 #include "platform/desktop/DrawingFixture.h"
 #include "platform/desktop/UvSphere.h"
+#include "platform/shared/FrameRenderer.h"
 #include "presentation/MirrorReflection1.h"
 
 namespace desktop_test {
@@ -385,6 +386,8 @@ TEST_F(SceneRendererTest, ReflectionIsLitFromTheSideItShows) {
         host::SceneObject& square = MakeSquare(at, 0.5f, material, /*facesMinusZ=*/false);
         // A light shines along its object's forward (+z unturned).
         lamp.SetEulerAngles({0.0f, c.lightOnMirrorSide ? 180.0f : 0.0f, 0.0f});
+        // A software renderer may show the reflection a frame late.
+        DrawFrame();
         const auto picture = DrawFrame();
         const host::Vec3 seen = main.WorldToScreenPoint({at.x, at.y, 4.0f});
         const int grey = Pixel(*picture, static_cast<int>(seen.x), static_cast<int>(seen.y))[1];
@@ -394,6 +397,27 @@ TEST_F(SceneRendererTest, ReflectionIsLitFromTheSideItShows) {
             EXPECT_LT(grey, 30);
         square.SetActive(false);
     }
+}
+
+// A software renderer redraws a reflection every other frame: the frame after a change may
+// still show the old reflection (and draws one camera), the next one shows the change.
+TEST_F(SceneRendererTest, ReflectionShowsAChangeWithinTwoFrames) {
+    host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
+    MakeMirror(world, {0, 0, 2}, 6.0f);
+    host::SceneObject& square =
+        MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
+    const host::Vec3 seen = main.WorldToScreenPoint({0.8f, 0.3f, 4.0f});
+    auto reflected = [&](const host::Texture& picture) {
+        return Pixel(picture, static_cast<int>(seen.x), static_cast<int>(seen.y));
+    };
+    EXPECT_EQ(reflected(*DrawFrame()), kRedPx);
+    square.SetActive(false);
+    const auto next = DrawFrame();
+    const bool kept = backend.lastFrame().cameras == 1;
+    EXPECT_EQ(kept, desktop::FrameRenderer::DrawsInSoftware());
+    EXPECT_EQ(reflected(*next), kept ? kRedPx : (Rgb{0, 0, 255}));
+    EXPECT_EQ(reflected(*DrawFrame()), (Rgb{0, 0, 255}));
+    EXPECT_EQ(backend.lastFrame().cameras, 2) << "the reflection was redrawn";
 }
 
 // The 3D scene drawn at half the window's resolution and stretched over it.
