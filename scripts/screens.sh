@@ -187,7 +187,8 @@ level3() {
 # A scene a level opens with: the approach, the play panel, a stroke half way, the pause.
 # The first tool is taken by a tap where the bar's first button is on a 16:9 screen, or on
 # the button named by a fourth argument. The stroke runs down the beard, or through the
-# points of a fifth argument (over the hair, for a hair cut's comb).
+# points of a fifth argument (over the hair, for a hair cut's comb). The tap that hurries the
+# camera lands mid-way down the left edge, clear of the goal card on every screen's shape.
 scene() {
   local level="$1" page="$2" tag="$3" first="${4:-620 110}" stroke="${5:-900 620 940 520 960 430}"
   local moves
@@ -201,7 +202,7 @@ until-scene LevelTask 20
 tap @NextButton
 wait 1s
 $(S "40-$tag-approach")
-tap 40 1040
+tap 40 540
 wait 4s
 $(S "41-$tag-ready")
 tap @PauseButton
@@ -232,7 +233,7 @@ tap @PlayButton
 until-scene LevelSelection
 tap @FreeModeButton
 until-scene UpdateFreeMode 20
-tap 40 1040
+tap 40 540
 wait 4s
 $(S 50-free-mode-explanation)
 tap @CloseTutorialButton
@@ -288,7 +289,7 @@ tap @30
 until-scene LevelTask 20
 tap @NextButton
 until-scene UpdateHairCut1 20
-tap 40 1040
+tap 40 540
 wait 4s
 tap @RightArrow
 wait 0.6s
@@ -329,7 +330,7 @@ tap @2
 until-scene LevelTask 20
 tap @NextButton
 until-scene LongBeardcutWithRazor
-tap 40 1040
+tap 40 540
 wait 4s
 EOF
   if [ "$part" = pop-ups ]; then

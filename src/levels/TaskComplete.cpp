@@ -44,8 +44,15 @@ void TaskComplete::OnEnable() { mLevelController = LevelController::instance; }
 void TaskComplete::OnFirstFrame() {
     const host::Screen& screen = world().Get<host::Screen>();
     if (screenShotImage) {
+        // The photo has the screen's shape and fills its frame's width, or on a screen
+        // taller than 16:9 (a tablet) its height, so it never covers the title above it.
+        constexpr float kWidth = 852.0f;
+        constexpr float kMostHeight = 480.0f;
+        const float aspect = static_cast<float>(screen.width()) / static_cast<float>(screen.height());
         if (auto* rect = screenShotImage->object().GetComponent<host::RectTransform>())
-            rect->SetSize({852.0f, static_cast<float>(screen.height()) * 852.0f / static_cast<float>(screen.width())});
+            rect->SetSize(kWidth / aspect <= kMostHeight
+                              ? host::Vec2(kWidth, kWidth / aspect)
+                              : host::Vec2(kMostHeight * aspect, kMostHeight));
         if (SceneManagement::instance) screenShotImage->sprite = SceneManagement::instance->screenShotImage;
     }
     TotalCoin(world().settings().GetInt(Utility::COIN, 0));

@@ -99,6 +99,7 @@ host::SceneBuild GameplayScreenBuilder::Build(Result& result) {
     skip.raycastTarget = false;
     UiKit::Label(skip.object(), "Text", std::string(UiTexts::kTapToSkip), {0.0f, 0.0f},
                  {560.0f, 80.0f}, 48, Palette::kWhite);
+    UiKit::Pin(skip.object(), UiKit::kBottom);
     skip.object().SetActive(false);
     UiMotion::Pulse(skip.object().AddComponent<host::AnimationController>(), skip.object(), 0.08f,
                     1.2f);
@@ -171,8 +172,8 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     // own for each would cost a draw call each.
     const bool scored = row_.kind != GameplaySceneRow::Kind::FreeMode;
     const host::Vec4 plate = Palette::kWoodDark * host::Vec4(1.0f, 1.0f, 1.0f, 0.88f);
-    // The plate ends well short of the coins and the coins of the pause button: the panel
-    // keeps its proportions on every screen, so the gaps hold on a tablet as on a phone.
+    // The plate ends well short of the coins and the coins of the pause button; the plate
+    // keeps to the middle and the coins to the right, so a wider screen only widens the gaps.
     kit.Panel(panel, "HudPlate", scored ? host::Vec2(-20.0f, 428.0f) : host::Vec2(0.0f, 470.0f),
               scored ? host::Vec2(900.0f, 190.0f) : host::Vec2(260.0f, 96.0f), plate, 48.0f)
         .raycastTarget = false;
@@ -185,6 +186,13 @@ void GameplayScreenBuilder::BuildTopBar(UiKit& kit, host::SceneObject& canvas,
     kit.RoundButton(panel, "PauseButton", kit.icons().Gear(), {875.0f, 470.0f}, 110.0f,
                     Palette::kBlue)
         .onClick.Add(&gamePlay_, &GamePlay::PauseButtonClicked);
+    // The bar keeps to the top edge and its ends to the corners on every screen's shape; the
+    // room a tablet has over the reference screen goes to the customer in the middle.
+    UiKit::Pin(canvas, {{"LeftPanel", UiKit::kTopLeft}});
+    UiKit::Pin(panel, {{"HudPlate", UiKit::kTop},
+                       {"TimerText", UiKit::kTop},
+                       {"CoinPill", UiKit::kTopRight},
+                       {"PauseButton", UiKit::kTopRight}});
 }
 
 host::SceneBuild GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObject& panel,
@@ -234,11 +242,16 @@ host::SceneBuild GameplayScreenBuilder::BuildToolBar(UiKit& kit, host::SceneObje
     right.onClick.Add(&scroll, [&scroll] { scroll.ArrowButtonClicked("Right"); });
     scroll.LeftArrow = &left;
     scroll.rightArrow = &right;
+    UiKit::Pin(panel, {{"ToolBarBack", UiKit::kBottom},
+                       {"ToolBar", UiKit::kBottom},
+                       {"LeftArrow", UiKit::kBottom},
+                       {"RightArrow", UiKit::kBottom}});
 }
 
 void GameplayScreenBuilder::BuildDone(UiKit& kit, host::SceneObject& panel) {
     host::Button& done = kit.Button(panel, "DoneButton", "完成", {760.0f, -330.0f},
                                     {240.0f, 120.0f}, Palette::kGreen);
+    UiKit::Pin(done.object(), UiKit::kBottomRight);
     done.onClick.Add(&gamePlay_, &GamePlay::CompleteTask);
     manager_.doneButton = &done;
 }
@@ -270,6 +283,11 @@ void GameplayScreenBuilder::BuildMeter(UiKit& kit, host::SceneObject& panel) {
     meter.below = Palette::kGold;
     meter.passing = Palette::kGreen;
     meter.percent = &percent;
+    UiKit::Pin(panel, {{"MeterCaption", UiKit::kTop},
+                       {"MeterText", UiKit::kTop},
+                       {"MeterBack", UiKit::kTop},
+                       {"MeterBar", UiKit::kTop},
+                       {"MeterPassMark", UiKit::kTop}});
 }
 
 void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& panel,
@@ -282,6 +300,9 @@ void GameplayScreenBuilder::BuildFreeModeExits(UiKit& kit, host::SceneObject& pa
                                        {240.0f, 120.0f}, Palette::kGold);
     result.menuButton = &kit.Button(panel, "FreeModeMenuButton", "主菜单", {760.0f, -50.0f},
                                     {240.0f, 120.0f}, Palette::kRed, 48);
+    UiKit::Pin(panel, {{"SubmitButton", UiKit::kBottomRight},
+                       {"FreeModeRestartButton", UiKit::kBottomRight},
+                       {"FreeModeMenuButton", UiKit::kBottomRight}});
 }
 
 void GameplayScreenBuilder::BuildPause(UiKit& kit, host::SceneObject& canvas) {
@@ -377,6 +398,10 @@ void GameplayScreenBuilder::BuildTutorial(UiKit& kit, host::SceneObject& canvas,
     }
     for (const host::Ref<host::Button>& button : manager_.alltoolButton)
         tutorial.buttons.push_back(button);
+    // The copies lie over the bar's own buttons, so they keep to the bottom edge with it.
+    UiKit::Pin(overlay, {{"TutorialRazorButton", UiKit::kBottom},
+                         {"TutorialArrowButton", UiKit::kBottom},
+                         {"TutorialFoundToolButton", UiKit::kBottom}});
 }
 
 void GameplayScreenBuilder::BuildFreeModeExplanation(UiKit& kit, host::SceneObject& canvas) {

@@ -25,7 +25,7 @@ void SaveProblemBanner::Build(host::World& world, UiKit& ui) {
     panel.raycastTarget = false;
     UiKit::Label(panel.object(), "Text", std::string(UiTexts::kProgressNotSaved), {0.0f, 0.0f}, {500.0f, 46.0f}, 30,
                  Palette::kWhite);
-    UiKit::Pin(panel.object(), {0.5f, 1.0f});
+    UiKit::Pin(panel.object(), UiKit::kTop);
     panel.object().SetActive(false);
     root.AddComponent<SaveProblemBanner>().banner = &panel.object();
 }

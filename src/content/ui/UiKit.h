@@ -27,6 +27,8 @@ public:
     static inline const host::Vec2 kReference{1920.0f, 1080.0f};
     static inline const host::Vec2 kTopLeft{0.0f, 1.0f};
     static inline const host::Vec2 kTopRight{1.0f, 1.0f};
+    static inline const host::Vec2 kTop{0.5f, 1.0f};
+    static inline const host::Vec2 kBottom{0.5f, 0.0f};
     static inline const host::Vec2 kLeft{0.0f, 0.5f};
     static inline const host::Vec2 kRight{1.0f, 0.5f};
     static inline const host::Vec2 kBottomLeft{0.0f, 0.0f};

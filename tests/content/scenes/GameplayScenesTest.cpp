@@ -29,6 +29,7 @@
 #include "core/Utility.h"
 #include "host/Button.h"
 #include "host/Camera.h"
+#include "host/Canvas.h"
 #include "host/Image.h"
 #include "host/Interface.h"
 #include "host/Material.h"
@@ -638,6 +639,46 @@ TEST_F(GameplayScenes, AHeldCombStaysClearOfTheEyesOverTheHairAndTheBeard) {
         driver.PointerUp(ScreenOf(tool.FindDescendant("Pick")->position()));
         driver.Step();
         EXPECT_GT(visited, 20);
+    }
+}
+
+// On every screen's shape the top bar keeps to the top edge and the tool bar and Done to the
+// bottom, each as far from its edges as on the reference screen, and the corner parts keep to
+// their sides: a tablet's extra height goes to the customer, not to gaps around the bars.
+TEST_F(GameplayScenes, TheBarsKeepToTheScreensEdgesOnEveryShape) {
+    enum Edge { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+    const std::pair<const char*, int> parts[] = {
+        {"TaskPanel", kTop | kLeft}, {"HudPlate", kTop},          {"MeterBack", kTop},
+        {"CoinPill", kTop | kRight}, {"PauseButton", kTop | kRight}, {"ToolBarBack", kBottom},
+        {"RightArrow", kBottom},     {"DoneButton", kBottom | kRight}};
+    // Each part's gaps to the left, right, top and bottom edges, in canvas units.
+    auto gaps = [&](int width, int height) {
+        world.Get<host::Screen>().SetSize(width, height);
+        Play("BeardCut", TaskType::BeardCut);
+        WaitForApproach();
+        std::vector<host::Vec4> result;
+        for (const auto& [part, edges] : parts) {
+            const auto& rect = *Find(part)->GetComponent<host::RectTransform>();
+            const host::Rect r = rect.screenRect();
+            const host::Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+            result.push_back(host::Vec4(r.min.x, screen.x - r.max().x, screen.y - r.max().y,
+                                        r.min.y) /
+                             rect.canvas()->scaleFactor());
+        }
+        return result;
+    };
+    const std::vector<host::Vec4> reference = gaps(1920, 1080);
+    for (const auto& [width, height] :
+         {std::pair{2340, 1080}, std::pair{1560, 720}, std::pair{2048, 1536},
+          std::pair{960, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const std::vector<host::Vec4> seen = gaps(width, height);
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (int side = 0; side < 4; ++side) {
+                if (!(parts[i].second & (1 << side))) continue;
+                EXPECT_NEAR(seen[i][side], reference[i][side], 1.0f)
+                    << parts[i].first << ", edge " << side;
+            }
     }
 }
 

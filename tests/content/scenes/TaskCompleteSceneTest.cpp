@@ -11,6 +11,7 @@
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/RectTransform.h"
+#include "host/Screen.h"
 #include "host/Text.h"
 #include "levels/LevelController.h"
 #include "levels/TaskComplete.h"
@@ -79,6 +80,25 @@ TEST_F(ResultsScreen, CoinFliesFromTheWinningsToTheBalanceBeforeThePayout) {
 
     Tap("NextButton");
     EXPECT_TRUE(RunUntilSettled("LevelSelection")) << "level 2 has no task left";
+}
+
+// The photo of the finished head has the screen's shape and lies inside its frame on every
+// screen's shape, so on a tablet it does not spill over the title.
+TEST_F(ResultsScreen, ThePhotoKeepsTheScreensShapeInsideItsFrame) {
+    for (const auto& [width, height] :
+         {std::pair{1920, 1080}, std::pair{2340, 1080}, std::pair{2048, 1536},
+          std::pair{960, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        world.Get<host::Screen>().SetSize(width, height);
+        Open(Utility::COMPLETE, 100);
+        const host::Rect photo = Get<host::RectTransform>("Snapshot").canvasRect();
+        const host::Rect frame = Get<host::RectTransform>("SnapshotFrame").canvasRect();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(photo.min, frame.min)) &&
+                    glm::all(glm::lessThanEqual(photo.max(), frame.max())))
+            << "photo " << photo.size.x << " x " << photo.size.y;
+        EXPECT_NEAR(photo.size.x / photo.size.y,
+                    static_cast<float>(width) / static_cast<float>(height), 0.01f);
+    }
 }
 
 TEST_F(ResultsScreen, NoButtonLeavesBeforeThePayoutEvenInTheFirstFrame) {
