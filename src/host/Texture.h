@@ -3,7 +3,9 @@
 // The backend uploads it when it draws; `version` tells it when the pixels changed.
 // A picture may be painted on first use: its size is known up front and a painter fills the
 // pixels the first time they are read (the backend, to draw it), so a picture nobody draws,
-// or any picture in a run without a screen, costs no painting.
+// or any picture in a run without a screen, costs no painting. A painter may need groundwork
+// first (setting up what it paints with); a backend preparing a scene can do it a step a frame
+// ahead of the painting, so no one frame pays for all of it.
 
 #include <cstdint>
 #include <functional>
@@ -17,13 +19,16 @@ public:
     enum class Format { RGB24, RGBA32 };
     // Fills the pixels, handed over zeroed at the picture's full size.
     using Painter = std::function<void(std::vector<std::uint8_t>& pixels)>;
+    // One step of a painter's groundwork.
+    using Groundwork = std::function<void()>;
 
     Texture(int width, int height, Format format = Format::RGBA32, bool mipmaps = false)
         : width_(width), height_(height), format_(format), mipmaps_(mipmaps),
           pixels_(byteCount(), 0) {}
-    Texture(int width, int height, Format format, bool mipmaps, Painter painter)
+    Texture(int width, int height, Format format, bool mipmaps, Painter painter,
+            std::vector<Groundwork> groundwork = {})
         : width_(width), height_(height), format_(format), mipmaps_(mipmaps),
-          painter_(std::move(painter)) {}
+          groundwork_(std::move(groundwork)), painter_(std::move(painter)) {}
 
     std::string name;
     int width() const { return width_; }
@@ -42,6 +47,8 @@ public:
     }
     // Whether the pixels exist yet.
     bool painted() const { return !painter_; }
+    // The next step of the groundwork, or the painting once none is left; true once painted.
+    bool PaintStep();
     // Marks the pixels as changed, so a backend uploads them again.
     void Apply() { ++version_; }
     unsigned version() const { return version_; }
@@ -59,6 +66,8 @@ private:
     bool mipmaps_;
     // Filled (and the painter let go) the first time the pixels are read.
     mutable std::vector<std::uint8_t> pixels_;
+    mutable std::vector<Groundwork> groundwork_;  // steps not yet done, in order
+    size_t groundworkDone_ = 0;
     mutable Painter painter_;
     unsigned version_ = 1;
 };

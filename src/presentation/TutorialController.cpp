@@ -15,9 +15,8 @@ namespace {
 
 const host::Vec2 kLeftMiddle{0.0f, 0.5f};
 const host::Vec2 kCentre{0.5f, 0.5f};
-// Where the task card sits inside the overlay, and back in the left panel.
+// Where the task card sits inside the overlay.
 const host::Vec2 kCardInOverlay{-6.37866f, -27.0f};
-const host::Vec2 kCardInLeftPanel{-966.0f, 27.0f};
 
 // Overlay elements.
 constexpr size_t kTaskCard = 0;
@@ -242,6 +241,9 @@ void TutorialController::LiftTaskCard() {
     host::SceneObject* card = gamePalyButtons[kTaskCard].get();
     if (!card) return;
     // First child: above the backdrop, beneath the rest of the overlay.
+    // It goes back where the screen put it, whatever the screen's shape.
+    if (card->parent() != &object())
+        if (auto* rect = card->GetComponent<host::RectTransform>()) cardHome_ = rect->anchoredPosition;
     card->SetParent(&object());
     card->SetSiblingIndex(0);
     PlaceRect(*card, kCardInOverlay);
@@ -251,8 +253,9 @@ void TutorialController::ReturnTaskCard() {
     if (kTaskCard >= gamePalyButtons.size()) return;
     host::SceneObject* card = gamePalyButtons[kTaskCard].get();
     if (!card) return;
+    if (card->parent() != &object()) return;
     if (host::SceneObject* panel = leftPanel.get()) card->SetParent(panel);
-    PlaceRect(*card, kCardInLeftPanel);
+    PlaceRect(*card, cardHome_);
 }
 
 void TutorialController::PlaceText(host::Vec2 anchor, host::Vec2 position) {

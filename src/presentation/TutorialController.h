@@ -70,4 +70,7 @@ private:
     void MoveText(host::Vec2 position);
     void Say(const std::string& text);
     void Close();
+
+    // Where the task card sat in the left panel before the overlay lifted it.
+    host::Vec2 cardHome_{0.0f};
 };

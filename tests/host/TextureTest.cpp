@@ -31,3 +31,37 @@ TEST(TextureTest, APainterThatGivesTheWrongSizeStillLeavesAWholePicture) {
     EXPECT_EQ(picture.pixels()[4], 9);
     EXPECT_EQ(picture.pixels()[5], 0);
 }
+
+// Painted a step at a time, a picture does its groundwork in order, one step a call, then
+// paints; read at once, it does the same work in one go. Either way the pixels are the same.
+TEST(TextureTest, APicturePaintedInStepsEqualsOnePaintedAtOnce) {
+    const auto make = [](std::vector<std::string>& done) {
+        return Texture(2, 1, Texture::Format::RGBA32, false,
+                       [&done](std::vector<std::uint8_t>& px) {
+                           done.push_back("paint");
+                           px[5] = 7;
+                       },
+                       {[&done] { done.push_back("lay out"); }, [&done] { done.push_back("set up"); }});
+    };
+    std::vector<std::string> stepped;
+    Texture inSteps = make(stepped);
+    EXPECT_FALSE(inSteps.PaintStep());
+    EXPECT_EQ(stepped, std::vector<std::string>{"lay out"});
+    EXPECT_FALSE(inSteps.PaintStep());
+    EXPECT_FALSE(inSteps.painted());
+    EXPECT_TRUE(inSteps.PaintStep());
+    EXPECT_TRUE(inSteps.painted());
+    EXPECT_EQ(stepped, (std::vector<std::string>{"lay out", "set up", "paint"}));
+    EXPECT_TRUE(inSteps.PaintStep());
+    EXPECT_EQ(stepped.size(), 3u);
+
+    // Read before its groundwork is done, the painter sets up for itself: the steps left over
+    // are dropped.
+    std::vector<std::string> atOnce;
+    Texture whole = make(atOnce);
+    EXPECT_FALSE(whole.PaintStep());
+    EXPECT_EQ(whole.pixels(), inSteps.pixels());
+    EXPECT_EQ(inSteps.pixels()[5], 7);
+    EXPECT_TRUE(whole.PaintStep());
+    EXPECT_EQ(atOnce, (std::vector<std::string>{"lay out", "paint"}));
+}

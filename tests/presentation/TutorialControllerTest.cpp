@@ -62,6 +62,9 @@ host::Button& ButtonAt(host::SceneObject& parent, const std::string& name, Vec2 
 // the overlay, which keeps it from the player by switching its buttons off.
 class TutorialTest : public PresentationFixture {
 protected:
+    // Where the screen puts the card in its panel.
+    static inline const Vec2 kCardHome{-40.0f, 12.0f};
+
     TutorialTest() {
         world.RegisterScene("GamePlay", [this](host::Scene& scene, host::World&) { Build(scene); });
     }
@@ -71,7 +74,7 @@ protected:
         canvas.AddComponent<host::Canvas>();
         host::SceneObject& left = Rect(canvas, "LeftPanel", {0, 0}, {1166, 540}, {10, 10}).object();
         host::SceneObject& card =
-            Rect(left, "TaskCard", {0.5f, 0.5f}, {-966, 27}, {160, 80}).object();
+            Rect(left, "TaskCard", {0.5f, 0.5f}, kCardHome, {160, 80}).object();
         card.AddComponent<host::Image>();
         card.AddComponent<host::Button>().onClick.Add(&card, TaskCardTapped);
         host::Button& done = ButtonAt(canvas, "Done", {1800, 60}, [] {});
@@ -190,7 +193,8 @@ protected:
     void ExpectCardInLeftPanel() const {
         host::SceneObject& card = Find("TaskCard");
         EXPECT_EQ(card.parent(), &Find("LeftPanel"));
-        EXPECT_EQ(card.GetComponent<host::RectTransform>()->anchoredPosition, Vec2(-966, 27));
+        EXPECT_EQ(card.GetComponent<host::RectTransform>()->anchoredPosition, kCardHome)
+            << "back where the screen put it";
     }
 };
 

@@ -142,7 +142,14 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
                         for (size_t i = 0; i < layout->size(); i += 5)
                             drops.push_back((*layout)[i].position);
                     pixels = std::move(studio->renderer().Draw(strokes, drops)->pixels());
-                });
+                },
+                // The first picture's set-up costs as much as its painting: the pieces laid
+                // out, then the bare face drawn, each a step of its own.
+                std::vector<host::Texture::Groundwork>{
+                    [layouts = layouts_, style] {
+                        if (style) layouts(style->name);
+                    },
+                    [studio = studio_] { studio->renderer(); }});
             sprite = host::Sprite::FromTexture(std::move(picture));
             sprite->name = task.spritePath;
             sprite->texture->name = task.spritePath;

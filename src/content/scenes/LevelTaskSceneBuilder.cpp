@@ -32,7 +32,8 @@ constexpr std::array<TaskLook, 3> kTasks = {{
 
 constexpr float kPanelSpacing = 520.0f;
 
-void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, LevelTask& list) {
+void BuildTaskPanel(host::World& world, UiKit& ui, host::SceneObject& row, const TaskLook& look,
+                    LevelTask& list) {
     const float x = (static_cast<float>(look.type) - 1.0f) * kPanelSpacing;
     host::SceneObject& panel =
         UiKit::Element(row, "Task_" + TaskTypeName(look.type), {x, 0.0f}, {420.0f, 520.0f});
@@ -48,6 +49,7 @@ void BuildTaskPanel(UiKit& ui, host::SceneObject& row, const TaskLook& look, Lev
         &ui.Picture(card, "Customer", ui.faces().Customer(look.type), {0.0f, 50.0f}, {280.0f, 280.0f});
     goal.title =
         &UiKit::Label(card, "Title", look.title, {0.0f, -160.0f}, {360.0f, 80.0f}, 56, Palette::kInk);
+    goal.Show(world);
     host::Image& done =
         ui.Picture(card, "Done", ui.icons().Tick(), {150.0f, 200.0f}, {120.0f, 120.0f});
 
@@ -71,7 +73,7 @@ host::SceneBuild LevelTaskSceneBuilder::Build(host::Scene& scene, host::World& w
     auto& list = canvas.AddComponent<LevelTask>();
     for (const TaskLook& look : kTasks) {
         co_await host::NextSlice{};
-        BuildTaskPanel(ui, row, look, list);
+        BuildTaskPanel(world, ui, row, look, list);
     }
     co_await host::NextSlice{};
 

@@ -60,10 +60,20 @@ std::string TaskCard::TitleFor(const content::TargetRecipe* recipe, TaskType typ
 }
 
 void TaskCard::OnEnable() {
+    Show(world());
+    // Painted now where the world is drawn, as the task list is built, rather than in its
+    // first frame along with everything else it shows; a list built in slices has had it
+    // painted while it was prepared.
+    const host::Image* image = picture.get();
+    if (image && image->sprite && image->sprite->texture && world().Get<host::Cameras>().drawn())
+        image->sprite->texture->pixels();
+}
+
+void TaskCard::Show(host::World& world) {
     const LevelController* levels = LevelController::instance.get();
     if (!levels || !levels->currentLevelObjective) return;
-    host::Resources& resources = world().resources();
-    const content::TargetRecipes recipes = content::TargetRecipes::Load(resources, world().log());
+    host::Resources& resources = world.resources();
+    const content::TargetRecipes recipes = content::TargetRecipes::Load(resources, world.log());
     auto titleOf = [&recipes](const Task& task) {
         return TitleFor(recipes.Find(TagOf(task.taskTextAssetName)), task.taskType);
     };
@@ -74,16 +84,12 @@ void TaskCard::OnEnable() {
             continue;
         }
         if (host::Image* image = picture.get()) {
-            if (auto goal = resources.Load<host::Sprite>(task->taskSpriteName)) {
-                // Painted now where the world is drawn, as the task list is built, rather
-                // than in its first frame along with everything else it shows.
-                if (world().Get<host::Cameras>().drawn()) goal->texture->pixels();
+            if (auto goal = resources.Load<host::Sprite>(task->taskSpriteName))
                 image->sprite = goal;
-            }
         }
         host::Text* text = title.get();
         if (!text) return;
-        const auto& texts = world().Get<host::Texts>();
+        const auto& texts = world.Get<host::Texts>();
         const std::string own = titleOf(*task);
         // Two cards of a level asking for the same thing would read as one task shown twice.
         const bool repeat = std::find(earlier.begin(), earlier.end(), own) != earlier.end();

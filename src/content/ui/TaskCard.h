@@ -14,6 +14,7 @@
 namespace host {
 class Image;
 class Text;
+class World;
 }  // namespace host
 namespace content {
 struct TargetRecipe;
@@ -30,6 +31,9 @@ public:
 
     // The title of a task of `type` whose target follows `recipe` (null when it has none).
     static std::string TitleFor(const content::TargetRecipe* recipe, TaskType type);
+    // Shows the goal and title of the current level's task of `type`, if it has one: done
+    // as the list is built too, so that its pictures are known while it is prepared.
+    void Show(host::World& world);
 
 protected:
     void OnEnable() override;

@@ -130,7 +130,8 @@ bool UiRenderer::PreparePictures(const host::Scene& scene) {
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
     for (const host::Image* image : images)
         if (image->sprite && image->sprite->texture && !image->sprite->texture->painted()) {
-            textures_.Get(image->sprite->texture);
+            // A picture with groundwork takes a frame for each step before its painting.
+            if (image->sprite->texture->PaintStep()) textures_.Get(image->sprite->texture);
             return false;
         }
     return true;

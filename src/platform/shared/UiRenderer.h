@@ -36,9 +36,9 @@ public:
                std::unique_ptr<host::FontSource> font);
 
     void Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats);
-    // Paints one picture of `scene`'s images, shown or hidden, that is painted on first use;
-    // bakes up to `glyphs` of the characters its texts hold: a scene being built then shows
-    // without doing either. True when nothing is left.
+    // Paints one picture of `scene`'s images, shown or hidden, that is painted on first use
+    // (or does one step of its groundwork); bakes up to `glyphs` of the characters its texts
+    // hold: a scene being built then shows without doing either. True when nothing is left.
     bool PreparePictures(const host::Scene& scene);
     bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs);
     // The font, loaded on first use; empty until then or when none was found.

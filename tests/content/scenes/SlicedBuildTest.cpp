@@ -12,11 +12,14 @@
 #include "content/scenes/GameplaySceneTable.h"
 #include "core/Utility.h"
 #include "host/Component.h"
+#include "host/Image.h"
 #include "host/Resources.h"
 #include "host/Scene.h"
 #include "host/SceneObject.h"
+#include "host/Sprite.h"
 #include "host/World.h"
 #include "levels/LevelController.h"
+#include "levels/Task.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
@@ -118,4 +121,25 @@ TEST(SlicedBuild, EverySceneBuiltInSlicesIsTheSceneBuiltInOneGoAndEachSliceIsSma
         EXPECT_GE(slices, 2);
         EXPECT_EQ(Describe(*game.world.activeScene()), whole[scene]);
     }
+}
+
+// The task list's cards wear their goal pictures while the list is still being built, so that
+// the backend can paint them behind the loading curtain instead of in the list's first frame.
+TEST(SlicedBuild, TheTaskListsCardsWearTheirGoalPicturesBeforeTheListComesAlive) {
+    Game game;
+    game.world.SetSlicedBuilds(true);
+    game.world.LoadScene(Utility::LEVEL_TASK);
+    const auto& task = *LevelController::instance->currentLevelObjective->allTask.front();
+    const auto goal = game.world.resources().Load<host::Sprite>(task.taskSpriteName);
+    ASSERT_TRUE(goal);
+    bool worn = false;
+    for (int frame = 0; frame < 100 && !worn; ++frame) {
+        game.driver.Step();
+        const host::Scene* building = game.world.sceneUnderWay();
+        if (!building) break;
+        std::vector<host::Image*> images;
+        for (const auto& root : building->roots()) root->GetComponentsInChildren(images, true);
+        for (const host::Image* image : images) worn |= image->sprite == goal;
+    }
+    EXPECT_TRUE(worn);
 }

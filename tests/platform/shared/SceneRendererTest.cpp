@@ -503,11 +503,16 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     sign.AddComponent<host::Canvas>();
     host::SceneObject& picture = sign.CreateChild("picture");
     picture.AddComponent<host::RectTransform>().sizeDelta = {40, 40};
+    // Its painter needs two steps of groundwork, and shows how many were done before it.
+    const auto steps = std::make_shared<int>(0);
+    const auto step = [steps] { ++*steps; };
     picture.AddComponent<host::Image>().sprite =
         host::Sprite::FromTexture(std::make_shared<host::Texture>(
-            8, 8, host::Texture::Format::RGBA32, false, [](std::vector<std::uint8_t>& pixels) {
-                std::fill(pixels.begin(), pixels.end(), 255);
-            }));
+            8, 8, host::Texture::Format::RGBA32, false,
+            [steps](std::vector<std::uint8_t>& pixels) {
+                std::fill(pixels.begin(), pixels.end(), static_cast<std::uint8_t>(100 + *steps));
+            },
+            std::vector<host::Texture::Groundwork>{step, step}));
     host::SceneObject& words = sign.CreateChild("words");
     words.AddComponent<host::RectTransform>().sizeDelta = {200, 40};
     auto& text = words.AddComponent<host::Text>();
@@ -515,8 +520,8 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     text.fontSize = 20;
 }
 
-// Built in slices, the room's programs, pictures and glyphs are all made before it is first
-// drawn, the hidden one's too; built in one go, its first frame makes them.
+// Built in slices, the room's programs, pictures (their groundwork a step a frame) and glyphs
+// are all made before it is first drawn, the hidden one's too; built in one go, its first frame makes them.
 TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
     world.RegisterSlicedScene("room", &BuildLitRoom);
     world.RegisterScene("empty", [](host::Scene&, host::World&) {});
@@ -535,6 +540,9 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
         ASSERT_EQ(world.activeSceneName(), "room");
         const auto& sign = *world.activeScene()->Find("picture")->GetComponent<host::Image>();
         EXPECT_EQ(sign.sprite->texture->painted(), sliced) << "painted behind the curtain";
+        // Behind the curtain its groundwork is done a step a frame first; read at once, the
+        // painter does without.
+        EXPECT_EQ(sign.sprite->texture->pixels()[0], sliced ? 102 : 100);
         backend.RunFrame(1.0f / 60.0f);
         EXPECT_GT(backend.lastFrame().drawCalls, 2) << "the room is drawn";
         if (sliced) {
