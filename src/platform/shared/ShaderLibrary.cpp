@@ -114,21 +114,28 @@ void main() {
 }
 )";
 
+// A lit surface's own colour: its material's, its picture's where it has one, its corners'.
+constexpr const char* kSurfaceColor = R"(
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+vec4 SurfaceColor(vec2 uv, vec4 corner) {
+#ifdef TEXTURED
+    return uColor * texture(uMainTex, uv) * corner;
+#else
+    return uColor * corner;
+#endif
+}
+)";
+
 constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vVertexLight;
-uniform vec4 uColor;
-uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
-#else
-    vec4 base = uColor * vColor;
-#endif
+    vec4 base = SurfaceColor(vUv, vColor);
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     fragColor = vec4(Shade(n, vWorld, base.rgb, vVertexLight), base.a);
 }
@@ -159,15 +166,9 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
 in vec3 vHighlight;
-uniform vec4 uColor;
-uniform sampler2D uMainTex;
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 base = uColor * texture(uMainTex, vUv) * vColor;
-#else
-    vec4 base = uColor * vColor;
-#endif
+    vec4 base = SurfaceColor(vUv, vColor);
     fragColor = vec4(base.rgb * vLight + vHighlight, base.a);
 }
 )";
@@ -426,7 +427,7 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
     if (!p.started() && failure_.empty()) {
         ++variantsMade_;
         p = GlProgram::Start("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
-                             std::string(kShading) + kLitFragment,
+                             std::string(kShading) + kSurfaceColor + kLitFragment,
                              Defines(pixelLights, vertexLights, variant));
     }
     return Taken(p, wait);
@@ -438,7 +439,8 @@ GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant, bool 
         ++variantsMade_;
         p = GlProgram::Start("lit at corners",
                              std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
-                             kCornerLitFragment, Defines(lights, 0, variant));
+                             std::string(kSurfaceColor) + kCornerLitFragment,
+                             Defines(lights, 0, variant));
     }
     return Taken(p, wait);
 }
