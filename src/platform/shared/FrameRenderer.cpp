@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "host/Interface.h"
 #include "host/RenderTexture.h"
 #include "host/Texture.h"
+#include "platform/shared/ScreenCover.h"
 
 namespace desktop {
 
@@ -51,6 +53,21 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     };
     stats_.sceneWidth = scaled(width);
     stats_.sceneHeight = scaled(height);
+    auto layers = world.Get<host::Interface>().DrawList();
+    if (ScreenCover::Trim(layers, width, height)) {
+        // Nothing of the scene shows: only the cameras drawing into pictures are drawn.
+        scene_.SetScreen({0, width, height});
+        scene_.DrawCameras(world, stats_, true);
+    } else {
+        DrawScene(world, width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ui_.Draw(world, layers, width, height, stats_);
+    stats_.programsMade = shaders_.variantsMade() - made;
+    stats_.glyphsBaked = ui_.atlas().bakes() - baked;
+}
+
+void FrameRenderer::DrawScene(host::World& world, int width, int height) {
     // The scene is always drawn into a picture first, so that its edges can be smoothed
     // before it reaches the screen.
     const bool stretched = stats_.sceneWidth != width || stats_.sceneHeight != height;
@@ -83,10 +100,6 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     // Cameras drawn outside a frame draw straight onto the window.
     scene_.SetScreen({0, width, height});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    ui_.Draw(world, width, height, stats_);
-    stats_.programsMade = shaders_.variantsMade() - made;
-    stats_.glyphsBaked = ui_.atlas().bakes() - baked;
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {

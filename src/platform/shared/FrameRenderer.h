@@ -72,6 +72,8 @@ public:
     GlyphAtlas& font() { return ui_.atlas(); }
 
 private:
+    // The cameras' pictures, smoothed and stretched onto the screen.
+    void DrawScene(host::World& world, int width, int height);
     // Makes `picture` this size unless it is already.
     static void Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,
                        int depthBits);

@@ -49,7 +49,7 @@ void SceneRenderer::SetScreen(const Screen& screen) {
     screen_ = {screen.framebuffer, std::max(screen.width, 1), std::max(screen.height, 1)};
 }
 
-void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
+void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, bool screenHidden) {
     frame_.Gather(world);
     inFrame_ = true;
     ++frameNumber_;
@@ -70,6 +70,7 @@ void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats) {
         host::Camera* camera = ref.get();
         // A pre-draw hook of an earlier camera may have switched this one off.
         if (!camera || !camera->isActiveAndEnabled()) continue;
+        if (screenHidden && !camera->targetTexture) continue;
         cameras.SetCurrent(camera);
         DrawCamera(world, *camera, stats);
     }

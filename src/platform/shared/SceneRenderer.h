@@ -58,8 +58,9 @@ public:
     // every other frame only.
     void SetSoftware(bool software) { software_ = software; }
 
-    // Draws every running camera in increasing depth.
-    void DrawCameras(host::World& world, DrawStats& stats);
+    // Draws every running camera in increasing depth; while the screen is hidden, only
+    // those drawing into pictures.
+    void DrawCameras(host::World& world, DrawStats& stats, bool screenHidden = false);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
     // Starts up to `budget` of the lit and tuft programs that `scene`, still being built, will

@@ -151,8 +151,8 @@ bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int
     return true;
 }
 
-void UiRenderer::Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats) {
-    const auto layers = world.Get<host::Interface>().DrawList();
+void UiRenderer::Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,
+                      int screenWidth, int screenHeight, DrawStats& stats) {
     if (layers.empty()) return;
     EnsureFont(world.log());
     // The atlas texture must exist before its name goes into the batches.

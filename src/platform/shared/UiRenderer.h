@@ -35,7 +35,9 @@ public:
     UiRenderer(GlProgram& pictures, GlProgram& texts, TextureCache& textures,
                std::unique_ptr<host::FontSource> font);
 
-    void Draw(host::World& world, int screenWidth, int screenHeight, DrawStats& stats);
+    // Draws `layers`, the interface's draw list or what of it shows.
+    void Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,
+              int screenWidth, int screenHeight, DrawStats& stats);
     // Paints one picture of `scene`'s images, shown or hidden, that is painted on first use
     // (or does one step of its groundwork); bakes up to `glyphs` of the characters its texts
     // hold: a scene being built then shows without doing either. True when nothing is left.

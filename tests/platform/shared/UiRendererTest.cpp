@@ -5,6 +5,7 @@
 #include "host/Image.h"
 #include "host/RectMask.h"
 #include "host/RectTransform.h"
+#include "host/RenderTexture.h"
 #include "host/Sprite.h"
 #include "host/Text.h"
 #include "platform/desktop/DrawingFixture.h"
@@ -183,6 +184,45 @@ TEST_F(UiRendererTest, ButtonShowsItsStateColour) {
         const Rgb expected = interactable ? kWhitePx : Rgb{128, 64, 255};
         const Rgb p = Pixel(*DrawFrame(), 160, 120);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k], expected[k], 2);
+    }
+}
+
+// An opaque plain picture over the whole screen, like a closed loading curtain, hides the
+// cameras' pictures: the camera drawing onto the screen is skipped, one drawing into a
+// picture is still drawn, and what lies above the curtain still shows. A curtain not quite
+// opaque, not quite covering, or showing a sprite hides nothing.
+TEST_F(UiRendererTest, AClosedCurtainHidesTheSceneButNotPicturesBeingDrawn) {
+    host::Camera& offscreen = MakeCamera({0, 100, -5}, host::Vec4(0, 0, 1, 1));
+    offscreen.targetTexture = std::make_shared<host::RenderTexture>(16, 16, 16);
+    const host::Vec2 screen{static_cast<float>(kWidth), static_cast<float>(kHeight)};
+    auto& curtain = Element(screen * 0.5f, screen).AddComponent<host::Image>();
+    auto& above = Element({40, 40}, {20, 20}).AddComponent<host::Image>();
+    above.color = host::Vec4(1.0f);
+    auto texture = std::make_shared<host::Texture>(1, 1, host::Texture::Format::RGBA32);
+    texture->pixels() = {255, 255, 255, 255};
+    const struct {
+        const char* what;
+        float alpha;
+        host::Vec2 size;
+        bool sprite;
+        int cameras;
+    } cases[] = {
+        {"closed", 1.0f, screen, false, 1},
+        {"still fading", 0.98f, screen, false, 2},
+        {"a pixel short", 1.0f, screen - host::Vec2(2, 0), false, 2},
+        {"a sprite", 1.0f, screen, true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        curtain.color = host::Vec4(0.5f, 0.25f, 0.0f, c.alpha);
+        curtain.sprite = c.sprite ? host::Sprite::FromTexture(texture) : nullptr;
+        curtain.object().GetComponent<host::RectTransform>()->sizeDelta = c.size;
+        const auto picture = DrawFrame();
+        EXPECT_EQ(backend.lastFrame().cameras, c.cameras);
+        EXPECT_EQ(Pixel(*picture, 40, 40), kWhitePx);
+        if (c.cameras == 1) {
+            EXPECT_EQ(Pixel(*picture, 160, 120), (Rgb{128, 64, 0}));
+        }
     }
 }
 
