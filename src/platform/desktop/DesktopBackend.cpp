@@ -71,7 +71,8 @@ void DesktopBackend::RunFrame(float seconds) {
                          window_.pixelHeight());
     // A software renderer has finished the frame's pixels when the swap returns.
     window_.SwapBuffers();
-    if (governed_) {
+    // A frame that drew no scene says nothing of what the scene's pixels cost.
+    if (governed_ && !renderer_->stats().sceneHidden) {
         const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
         renderer_->SetSceneScale(governor_.Record(took.count()));
     }

@@ -54,7 +54,8 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.sceneWidth = scaled(width);
     stats_.sceneHeight = scaled(height);
     auto layers = world.Get<host::Interface>().DrawList();
-    if (ScreenCover::Trim(layers, width, height)) {
+    stats_.sceneHidden = ScreenCover::Trim(layers, width, height);
+    if (stats_.sceneHidden) {
         // Nothing of the scene shows: only the cameras drawing into pictures are drawn.
         scene_.SetScreen({0, width, height});
         scene_.DrawCameras(world, stats_, true);
