@@ -48,6 +48,8 @@ public:
     static constexpr int kDrawStatesPerFrame = 2;
     // Whether the GL compiles programs in parallel with the frames (a browser's may).
     void SetParallelCompile(bool parallel);
+    // One program per kind of surface, all made by Build (see ShaderLibrary); set before it.
+    void SetOneProgramPerKind(bool one) { shaders_.SetOneProgramPerKind(one); }
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     // Whether the current context draws in software (llvmpipe and its kin).

@@ -244,18 +244,23 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     }
 }
 
+SceneRenderer::LightCounts SceneRenderer::CountsOf(const Batch& batch, const LightSet& lights) const {
+    // Corner-lit surfaces and tufts light every light where their corners are.
+    if (batch.program == SurfaceProgram::Hair || (batch.vertexLit && software_))
+        return {lights.count, 0, lights.directional};
+    const int pixel = batch.vertexLit ? 0 : lights.pixel;
+    return {pixel, lights.count - pixel, lights.directional};
+}
+
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights, bool wait) {
+    const LightCounts n = CountsOf(batch, lights);
     switch (batch.program) {
-        case SurfaceProgram::Lit: {
+        case SurfaceProgram::Lit:
             if (batch.vertexLit && software_)
-                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional},
-                                             wait);
-            const int pixel = batch.vertexLit ? 0 : lights.pixel;
-            return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional},
-                                wait);
-        }
+                return shaders_.LitAtCorners(n.pixel, {batch.textured, n.directional}, wait);
+            return shaders_.Lit(n.pixel, n.vertex, {batch.textured, n.directional}, wait);
         case SurfaceProgram::Hair:
-            return shaders_.Hair(lights.count, {batch.textured, lights.directional}, wait);
+            return shaders_.Hair(n.pixel, {batch.textured, n.directional}, wait);
         case SurfaceProgram::Mirror:
             return shaders_.mirror;
         case SurfaceProgram::Unlit:
@@ -314,6 +319,12 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
         const host::Vec3 scatter =
             lights.keyColor * host::Vec3(ColorOr(m, "_Scatter", host::Vec4(0.0f)));
         glUniform3fv(program.Uniform("uScatter"), 1, &scatter[0]);
+        if (shaders_.oneProgramPerKind()) {
+            const LightCounts n = CountsOf(batch, lights);
+            glUniform1i(program.Uniform("uPixelLights"), n.pixel);
+            glUniform1i(program.Uniform("uVertexLights"), n.vertex);
+            glUniform1i(program.Uniform("uDirectionalLights"), n.directional);
+        }
     }
     glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
 }

@@ -104,6 +104,14 @@ private:
                              const LightSet& lights);
     GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
     // Without `wait`, a program still compiling in parallel may come back pending.
+    // The lights a surface's program lights per pixel and at its corners, of which the first
+    // are directional: what its program is made for, or told by uniform.
+    struct LightCounts {
+        int pixel = 0;
+        int vertex = 0;
+        int directional = 0;
+    };
+    LightCounts CountsOf(const Batch& batch, const LightSet& lights) const;
     GlProgram& ProgramOf(const Batch& batch, const LightSet& lights, bool wait = true);
     void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const DrawList& scene,
                      DrawStats& stats);

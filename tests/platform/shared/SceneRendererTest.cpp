@@ -622,5 +622,61 @@ TEST_F(SceneRendererTest, TheWaysASceneBuiltInSlicesDrawsAreTriedOutBeforeItsFir
     }
 }
 
+// One program per kind of surface, told its light counts by uniform, draws what the programs
+// made for each light count draw: plain, pictured, corner-lit and tuft surfaces under a
+// directional and a point light. Its programs are all made when the backend opens.
+TEST_F(SceneRendererTest, OneProgramPerKindDrawsWhatAProgramPerLightCountDraws) {
+    host::Camera& camera = MakeCamera({0, 0, -6}, kBlack);
+    camera.object().SetPosition({0, 0, -6});
+    world.CreateObject("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    host::SceneObject& lampObject = world.CreateObject("lamp");
+    lampObject.SetPosition({1, 1, -2});
+    auto& lamp = lampObject.AddComponent<host::Light>(host::Light::Type::Point);
+    lamp.intensity = 0.8f;
+    lamp.range = 6.0f;
+    const auto sphere = desktop_test::UvSphere(16, 24);
+    auto picture = std::make_shared<host::Texture>(2, 2, host::Texture::Format::RGBA32);
+    picture->pixels() = {255, 40, 40, 255, 40, 255, 40, 255, 40, 40, 255, 255, 255, 255, 40, 255};
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", picture);
+    auto cornerLit = host::Material::Make("room", "Lit");
+    cornerLit->SetFloat("_VertexLit", 1.0f);
+    auto plain = host::Material::Make("plain", "Lit");
+    plain->SetColor(host::Vec4(0.8f, 0.7f, 0.6f, 1.0f));
+    plain->SetFloat("_Glossiness", 0.5f);
+    const std::shared_ptr<host::Material> materials[] = {plain, pictured, cornerLit,
+                                                         host::Material::Make("hair", "Hair")};
+    float along = -2.4f;
+    for (const auto& material : materials) {
+        host::SceneObject& ball = world.CreateObject(material->name);
+        ball.SetPosition({along, 0, 0});
+        ball.AddComponent<host::MeshRenderer>(sphere, material);
+        along += 1.6f;
+    }
+    std::shared_ptr<host::Texture> pictures[2];
+    for (const bool one : {false, true}) {
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        options.oneProgramPerKind = one;
+        options.sceneScale = 1.0f;
+        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
+        backend.Attach(world);
+        pictures[one] = DrawFrame();
+        if (one) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        }
+    }
+    int lit = 0, worst = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = Pixel(*pictures[0], x, y), b = Pixel(*pictures[1], x, y);
+            lit += a[0] + a[1] + a[2] > 60;
+            for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+        }
+    EXPECT_GT(lit, kWidth * kHeight / 8) << "the four surfaces are drawn";
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 }  // namespace desktop_test
