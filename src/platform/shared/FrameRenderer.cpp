@@ -72,6 +72,8 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     ui_.Draw(world, layers, width, height, stats_);
     stats_.programsMade = shaders_.variantsMade() - made;
     stats_.glyphsBaked = ui_.atlas().bakes() - baked;
+    stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
+    statesTried_ = scene_.statesWarmedUp();
 }
 
 void FrameRenderer::DrawScene(host::World& world, int width, int height) {
@@ -110,7 +112,7 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // A program or a picture a frame, or a few glyphs: in a browser each program costs a
+    // A program or a picture a frame, or a few glyphs or draw states: in a browser each program costs a
     // good part of a frame, unless it compiles them in parallel with the frames.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
     preparing_ = "programs";
@@ -119,6 +121,8 @@ bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     if (!ui_.PreparePictures(scene)) return false;
     preparing_ = "glyphs";
     if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    preparing_ = "draw states";
+    if (!scene_.WarmUp(world, scene, kDrawStatesPerFrame)) return false;
     preparing_ = "";
     return true;
 }

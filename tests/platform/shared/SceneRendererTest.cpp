@@ -560,6 +560,68 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
     }
 }
 
+// A scene of several ways of drawing: pictured, see-through, tufts and a mirror.
+host::SceneBuild BuildMirrorRoom(host::Scene& scene, host::World&,
+                                 std::shared_ptr<host::Texture> picture) {
+    scene.CreateRoot("eye").AddComponent<host::Camera>().backgroundColor = kBlack;
+    scene.Find("eye")->SetPosition({0, 0, -4});
+    scene.CreateRoot("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    co_await host::NextSlice{};
+    const auto sphere = desktop_test::UvSphere(8, 12);
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", picture);
+    auto glass = host::Material::Make("glass", "Lit");
+    glass->SetColor(host::Vec4(1, 1, 1, 0.5f));
+    scene.CreateRoot("ball").AddComponent<host::MeshRenderer>(sphere, pictured);
+    scene.CreateRoot("bubble").AddComponent<host::MeshRenderer>(sphere, glass);
+    scene.CreateRoot("tuft").AddComponent<host::MeshRenderer>(sphere,
+                                                              host::Material::Make("hair", "Hair"));
+    host::SceneObject& mirror = scene.CreateRoot("mirror");
+    mirror.SetPosition({0, 0, 2});
+    mirror.SetEulerAngles({-90, 0, 0});
+    mirror.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("glass", "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
+}
+
+// Built in slices, a scene's ways of drawing are tried out behind the curtain, a few a frame,
+// before its first frame (its camera and mirror have no world yet); the preparing still ends,
+// and a scene drawn the same ways again tries nothing out.
+TEST_F(SceneRendererTest, TheWaysASceneBuiltInSlicesDrawsAreTriedOutBeforeItsFirstFrame) {
+    // Its picture is the same on each visit, as the game's are.
+    world.RegisterSlicedScene("mirror room", [picture = std::make_shared<host::Texture>(4, 4)](
+                                                 host::Scene& scene, host::World& w) {
+        return BuildMirrorRoom(scene, w, picture);
+    });
+    world.RegisterScene("empty", [](host::Scene&, host::World&) {});
+    world.SetSlicedBuilds(true);
+    for (const int visit : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        world.LoadSceneNow("empty");
+        world.LoadScene("mirror room");
+        int tried = 0;
+        for (int frame = 0; frame < 100 && world.activeSceneName() != "mirror room"; ++frame) {
+            backend.RunFrame(1.0f / 60.0f);
+            EXPECT_LE(backend.lastFrame().drawStatesTried,
+                      desktop::FrameRenderer::kDrawStatesPerFrame);
+            tried += backend.lastFrame().drawStatesTried;
+        }
+        ASSERT_EQ(world.activeSceneName(), "mirror room");
+        // The preparing follows each frame's drawing, so the first frame of the scene counts
+        // what was tried out after the last frame of the curtain.
+        backend.RunFrame(1.0f / 60.0f);
+        tried += backend.lastFrame().drawStatesTried;
+        EXPECT_EQ(backend.lastFrame().cameras, 2) << "the mirror's reflection was drawn";
+        EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        // Pictured and see-through in the scene's light and in the reflection's, the tufts and
+        // the mirror.
+        if (visit == 1) {
+            EXPECT_GE(tried, 6);
+        } else {
+            EXPECT_EQ(tried, 0);
+        }
+    }
+}
+
 // One program per kind of surface, told its light counts by uniform, draws what the programs
 // made for each light count draw: plain, pictured, corner-lit and tuft surfaces under a
 // directional and a point light. Its programs are all made when the backend opens.
