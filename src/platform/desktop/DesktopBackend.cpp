@@ -23,6 +23,7 @@ bool DesktopBackend::Open(std::string_view title, int width, int height, Options
     if (!window_.Open(title, width, height, error_)) return false;
     context_ = FrameRenderer::ContextDescription();
     renderer_ = std::make_unique<FrameRenderer>(std::make_unique<FontLocator>(options.fontFile));
+    renderer_->SetOneProgramPerKind(options.oneProgramPerKind);
     std::string error;
     if (!renderer_->Build(error)) {
         error_ = "the OpenGL driver cannot run the game's shaders: " + error;

@@ -40,6 +40,9 @@ public:
         // full resolution. 0: full resolution on a graphics card; on a renderer that draws in
         // software, as much of it as keeps frames within 1/60 s (see ResolutionGovernor).
         float sceneScale = 0.0f;
+        // One program per kind of surface, told its light counts by uniform, as a browser
+        // that cannot compile in parallel gets, instead of one per light count.
+        bool oneProgramPerKind = false;
     };
 
     DesktopBackend();

@@ -1,7 +1,8 @@
 #pragma once
 // What the last frame cost the GPU: draw calls, drawn copies of meshes, the scene's triangles,
 // cameras drawn, the size the 3D scene was drawn at before it was stretched over the screen,
-// the programs and glyphs that had to be made for it, and whether the scene was hidden.
+// the programs and glyphs that had to be made for it, the ways of drawing tried out ahead for
+// a scene being built, and whether the scene was hidden.
 
 namespace desktop {
 
@@ -14,6 +15,8 @@ struct DrawStats {
     int sceneHeight = 0;
     int programsMade = 0;  // lit and tuft programs made while drawing, on first use
     int glyphsBaked = 0;   // interface font glyphs baked while drawing, on first use
+    // Ways of drawing surfaces tried out for a scene being built since the last frame.
+    int drawStatesTried = 0;
     bool sceneHidden = false;  // the interface covered the screen, so no scene was drawn
 
     void Clear() { *this = DrawStats{}; }

@@ -66,6 +66,8 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     ui_.Draw(world, layers, width, height, stats_);
     stats_.programsMade = shaders_.variantsMade() - made;
     stats_.glyphsBaked = ui_.atlas().bakes() - baked;
+    stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
+    statesTried_ = scene_.statesWarmedUp();
 }
 
 void FrameRenderer::DrawScene(host::World& world, int width, int height) {
@@ -104,8 +106,8 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // A program, a few pictures or a few glyphs a frame: in a browser each program costs a
-    // good part of a frame, unless it compiles them in parallel with the frames.
+    // A program, a few pictures, a few glyphs or draw states a frame: in a browser each
+    // program costs a good part of a frame, unless it compiles them in parallel with the frames.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
     preparing_ = "programs";
     if (!scene_.Prepare(world, scene, programs)) return false;
@@ -113,6 +115,8 @@ bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame)) return false;
     preparing_ = "glyphs";
     if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    preparing_ = "draw states";
+    if (!scene_.WarmUp(world, scene, kDrawStatesPerFrame)) return false;
     preparing_ = "";
     return true;
 }

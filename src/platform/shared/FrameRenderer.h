@@ -46,8 +46,12 @@ public:
     static constexpr int kGlyphsPerFrame = 2;
     static constexpr int kPicturePixelsPerFrame = 256 * 256;
     static constexpr int kProgramsStartedInParallel = 4;
+    // Ways of drawing a surface tried out a frame for a scene being built (see DrawStateWarmUp).
+    static constexpr int kDrawStatesPerFrame = 2;
     // Whether the GL compiles programs in parallel with the frames (a browser's may).
     void SetParallelCompile(bool parallel);
+    // One program per kind of surface, all made by Build (see ShaderLibrary); set before it.
+    void SetOneProgramPerKind(bool one) { shaders_.SetOneProgramPerKind(one); }
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
     // Whether the current context draws in software (llvmpipe and its kin).
@@ -60,8 +64,8 @@ public:
     // Makes some of the programs, pictures and glyphs a scene being built will draw with;
     // true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
-    // What the last PrepareScene worked on ("programs", "pictures", "glyphs"), or empty when
-    // it found nothing left to do.
+    // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "draw states"),
+    // or empty when it found nothing left to do.
     const char* preparing() const { return preparing_; }
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
@@ -92,6 +96,7 @@ private:
     UiRenderer ui_;
     DrawStats stats_;
     const char* preparing_ = "";
+    int statesTried_ = 0;  // by the end of the last frame
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.
     std::shared_ptr<host::RenderTexture> scenePicture_;

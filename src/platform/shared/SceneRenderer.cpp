@@ -18,6 +18,7 @@
 #include "platform/shared/PlacedCopies.h"
 #include "platform/shared/RenderTargetCache.h"
 #include "platform/shared/ShaderLibrary.h"
+#include "platform/shared/SurfaceState.h"
 #include "platform/shared/TextureCache.h"
 
 namespace desktop {
@@ -39,7 +40,8 @@ SceneRenderer::SceneRenderer(ShaderLibrary& shaders, TextureCache& textures,
       meshes_(meshes),
       placed_(placed),
       fallback_(host::Material::Make("Default", "Lit")),
-      scratch_(kMaxNesting) {
+      scratch_(kMaxNesting),
+      warmUp_(targets) {
     fallback_->SetColor(host::Vec4(0.7f, 0.7f, 0.7f, 1.0f));
 }
 
@@ -146,18 +148,19 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     --depth_;
 }
 
-bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int budget) {
+SceneRenderer::SceneKinds SceneRenderer::KindsOf(host::World& world,
+                                                 const host::Scene& scene) const {
     std::vector<host::Renderer*> renderers;
     std::vector<host::Light*> lights;
     for (const auto& root : scene.roots()) {
         root->GetComponentsInChildren(renderers, true);
         root->GetComponentsInChildren(lights, false);
     }
-    std::vector<Batch> kinds;
+    SceneKinds found;
     bool mirrored = false;
     for (const host::Renderer* r : renderers) {
-        kinds.push_back(Batches::Of(r->material() ? *r->material() : *fallback_));
-        mirrored |= kinds.back().program == SurfaceProgram::Mirror;
+        found.kinds.push_back(Batches::Of(r->material() ? *r->material() : *fallback_));
+        mirrored |= found.kinds.back().program == SurfaceProgram::Mirror;
     }
     const host::Lighting& lighting = world.Get<host::Lighting>();
     // The axes only place the default rig, whose lights are directional whatever they are.
@@ -165,17 +168,38 @@ bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int bu
         return LightChoice::For(lights, lighting.ambientColor, pixelLights, {1, 0, 0}, {0, 1, 0},
                                 {0, 0, 1}, [](const host::Light& l) { return l.enabled(); });
     };
-    std::vector<LightSet> sets{lightSet(lighting.pixelLightCount())};
+    found.sets.push_back(lightSet(lighting.pixelLightCount()));
     // A mirror's reflection is lit at the corners only.
-    if (mirrored) sets.push_back(lightSet(0));
+    if (mirrored) found.sets.push_back(lightSet(0));
+    return found;
+}
+
+bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int budget) {
+    const SceneKinds found = KindsOf(world, scene);
     const int before = shaders_.variantsMade();
     bool made = true;
-    for (const LightSet& set : sets)
-        for (const Batch& kind : kinds) {
+    for (const LightSet& set : found.sets)
+        for (const Batch& kind : found.kinds) {
             if (shaders_.variantsMade() - before >= budget) return false;
             made &= !ProgramOf(kind, set, false).pending();
         }
     return made;
+}
+
+bool SceneRenderer::WarmUp(host::World& world, const host::Scene& scene, int budget) {
+    const SceneKinds found = KindsOf(world, scene);
+    std::vector<DrawStateWarmUp::State> states;
+    for (const LightSet& set : found.sets)
+        for (const Batch& kind : found.kinds) {
+            GlProgram& program = ProgramOf(kind, set, false);
+            if (!program.valid()) continue;
+            // A mirror reads a picture a camera drew; the others their material's own.
+            const GLuint picture = kind.program == SurfaceProgram::Mirror
+                                       ? warmUp_.drawnPicture()
+                                       : TextureOf(*kind.material, "_MainTex", CameraView{});
+            states.push_back({&program, kind.blended, picture});
+        }
+    return warmUp_.Draw(states, budget);
 }
 
 void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
@@ -220,18 +244,23 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
     }
 }
 
+SceneRenderer::LightCounts SceneRenderer::CountsOf(const Batch& batch, const LightSet& lights) const {
+    // Corner-lit surfaces and tufts light every light where their corners are.
+    if (batch.program == SurfaceProgram::Hair || (batch.vertexLit && software_))
+        return {lights.count, 0, lights.directional};
+    const int pixel = batch.vertexLit ? 0 : lights.pixel;
+    return {pixel, lights.count - pixel, lights.directional};
+}
+
 GlProgram& SceneRenderer::ProgramOf(const Batch& batch, const LightSet& lights, bool wait) {
+    const LightCounts n = CountsOf(batch, lights);
     switch (batch.program) {
-        case SurfaceProgram::Lit: {
+        case SurfaceProgram::Lit:
             if (batch.vertexLit && software_)
-                return shaders_.LitAtCorners(lights.count, {batch.textured, lights.directional},
-                                             wait);
-            const int pixel = batch.vertexLit ? 0 : lights.pixel;
-            return shaders_.Lit(pixel, lights.count - pixel, {batch.textured, lights.directional},
-                                wait);
-        }
+                return shaders_.LitAtCorners(n.pixel, {batch.textured, n.directional}, wait);
+            return shaders_.Lit(n.pixel, n.vertex, {batch.textured, n.directional}, wait);
         case SurfaceProgram::Hair:
-            return shaders_.Hair(lights.count, {batch.textured, lights.directional}, wait);
+            return shaders_.Hair(n.pixel, {batch.textured, n.directional}, wait);
         case SurfaceProgram::Mirror:
             return shaders_.mirror;
         case SurfaceProgram::Unlit:
@@ -290,6 +319,12 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& program, const Batch& batch,
         const host::Vec3 scatter =
             lights.keyColor * host::Vec3(ColorOr(m, "_Scatter", host::Vec4(0.0f)));
         glUniform3fv(program.Uniform("uScatter"), 1, &scatter[0]);
+        if (shaders_.oneProgramPerKind()) {
+            const LightCounts n = CountsOf(batch, lights);
+            glUniform1i(program.Uniform("uPixelLights"), n.pixel);
+            glUniform1i(program.Uniform("uVertexLights"), n.vertex);
+            glUniform1i(program.Uniform("uDirectionalLights"), n.directional);
+        }
     }
     glUniform4fv(program.Uniform("uColor"), 1, &color[0]);
 }
@@ -331,16 +366,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
         LightChoice::For(scene.lights, lighting.ambientColor, lighting.pixelLightCount(),
                          view.right, view.up, view.forward);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    // Front faces wind clockwise on screen: the host's normals point out of triangles whose
-    // corners turn counter-clockwise seen from outside, and the view flips z. A mirrored view
-    // turns that round; saying so, rather than culling the other side, keeps the shaders'
-    // front faces the surfaces' outsides, so a reflection is lit from the side it shows.
-    glFrontFace(world.Get<host::Lighting>().invertCulling ? GL_CCW : GL_CW);
-    glCullFace(GL_BACK);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SurfaceState::Begin(lighting.invertCulling);
     const GlProgram* current = nullptr;
     for (const Batch* b : order) {
         GlProgram& program = ProgramOf(*b, lights);
@@ -355,13 +381,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
             SetFrameUniforms(program, b->program, view, lights);
             current = &program;
         }
-        if (b->blended) {
-            glEnable(GL_BLEND);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
-        }
+        SurfaceState::SetBlended(b->blended);
         SetMaterialUniforms(program, *b, view, lights);
         const auto count = static_cast<GLsizei>(b->instances.size());
         b->mesh->DrawInstanced(instanceBuffer_.id(), static_cast<GLintptr>(b->offset),
@@ -374,9 +394,7 @@ void SceneRenderer::DrawBatches(host::World& world, const CameraView& view, Scra
         // other threads while this one prepares the next batch, instead of after the last.
         glFlush();
     }
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
+    SurfaceState::End();
 }
 
 }  // namespace desktop

@@ -15,6 +15,7 @@
 #include "host/Math.h"
 #include "platform/shared/Batches.h"
 #include "platform/shared/DrawList.h"
+#include "platform/shared/DrawStateWarmUp.h"
 #include "platform/shared/DrawStats.h"
 #include "platform/shared/GlObject.h"
 #include "platform/shared/GpuMesh.h"
@@ -68,6 +69,12 @@ public:
     // takes those ready, so that its first frames need not make them: a browser stops for
     // each. True when all are made.
     bool Prepare(host::World& world, const host::Scene& scene, int budget);
+    // Draws up to `budget` of the ways `scene`, still being built, will draw its surfaces, once
+    // each, where nothing shows (see DrawStateWarmUp); its programs are to be made first.
+    // True when none is left.
+    bool WarmUp(host::World& world, const host::Scene& scene, int budget);
+    // The ways drawn so far.
+    int statesWarmedUp() const { return warmUp_.drawn(); }
 
 private:
     // Kept per nesting level, so a nested render does not clobber its caller's.
@@ -77,6 +84,13 @@ private:
         std::vector<GpuMesh::Instance> instanceData;
     };
 
+    // What the renderers of `scene`, shown or hidden, are drawn as, and the lights they will be
+    // drawn in.
+    struct SceneKinds {
+        std::vector<Batch> kinds;
+        std::vector<LightSet> sets;
+    };
+    SceneKinds KindsOf(host::World& world, const host::Scene& scene) const;
     // Finds each batch's GPU mesh and drops the batches that have none.
     void ResolveMeshes(std::vector<Batch>& batches);
     // Puts the copies of small meshes in place and the rest into the instance buffer.
@@ -90,6 +104,14 @@ private:
                              const LightSet& lights);
     GLuint TextureOf(const host::Material& material, const char* property, const CameraView& view);
     // Without `wait`, a program still compiling in parallel may come back pending.
+    // The lights a surface's program lights per pixel and at its corners, of which the first
+    // are directional: what its program is made for, or told by uniform.
+    struct LightCounts {
+        int pixel = 0;
+        int vertex = 0;
+        int directional = 0;
+    };
+    LightCounts CountsOf(const Batch& batch, const LightSet& lights) const;
     GlProgram& ProgramOf(const Batch& batch, const LightSet& lights, bool wait = true);
     void DrawBatches(host::World& world, const CameraView& view, Scratch& s, const DrawList& scene,
                      DrawStats& stats);
@@ -112,6 +134,7 @@ private:
     GlBuffer instanceBuffer_;
     size_t instanceCapacity_ = 0;
     ParticlePass particles_;
+    DrawStateWarmUp warmUp_;
 };
 
 }  // namespace desktop

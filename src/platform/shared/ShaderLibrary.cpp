@@ -46,13 +46,22 @@ void main() {
 // background. The first PIXEL_LIGHTS lights are lit per pixel, the next VERTEX_LIGHTS at the
 // corners (the mirror's reflection asks for no pixel lights). Each count has its own
 // program, so the loops unroll and read the light values directly: a software renderer pays
-// dearly for indexing them. A directional light has w = 0 (xyz toward it, unit length) and
+// dearly for indexing them. Where programs are slow to make, one program is told the counts
+// by uniform instead (LIGHT_COUNTS_FROM_UNIFORMS). A directional light has w = 0 (xyz toward it, unit length) and
 // never fades; a point light has w = 1, its position in xyz and 1 / range in its colour's w.
 // The first DIRECTIONAL_LIGHTS lights are known to be directional, so their distance, fade
 // and normalising work is left out: per pixel it is a good part of the cost. The highlight uses
 // Schlick's cheap stand-in for pow. Skin (a material with "_Scatter") glows warm where the
 // key light turns away, as light scattered under it would.
 constexpr const char* kShading = R"(
+#ifdef LIGHT_COUNTS_FROM_UNIFORMS
+uniform highp int uPixelLights;
+uniform highp int uVertexLights;
+uniform highp int uDirectionalLights;
+#define PIXEL_LIGHTS uPixelLights
+#define VERTEX_LIGHTS uVertexLights
+#define DIRECTIONAL_LIGHTS uDirectionalLights
+#endif
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
 uniform vec4 uLightVector[4];
@@ -77,11 +86,10 @@ vec3 Diffuse(vec3 n, vec3 world, int first, int count) {
     }
     return light;
 }
-#if DIRECTIONAL_LIGHTS > 0
-vec3 KeyDirection(vec3 world) { return uLightVector[0].xyz; }
-#else
-vec3 KeyDirection(vec3 world) { return normalize(uLightVector[0].xyz - world * uLightVector[0].w); }
-#endif
+vec3 KeyDirection(vec3 world) {
+    if (DIRECTIONAL_LIGHTS > 0) return uLightVector[0].xyz;
+    return normalize(uLightVector[0].xyz - world * uLightVector[0].w);
+}
 vec3 Shade(vec3 n, vec3 world, vec3 albedo, vec3 light) {
     vec3 v = normalize(uCameraPosition - world);
     light += uAmbient * (0.8 + 0.2 * n.y) + Diffuse(n, world, 0, PIXEL_LIGHTS);
@@ -186,13 +194,13 @@ void main() {
     vec4 base = uColor * aColor;
     float along = clamp(aPosition.y, 0.0, 1.0);
     vec3 shade = Shade(normalize(WorldNormal()), world.xyz, base.rgb, vec3(0.0));
-#if PIXEL_LIGHTS > 0
-    vec3 strand = normalize(aModel1.xyz);
-    vec3 halfway = normalize(KeyDirection(world.xyz) + normalize(uCameraPosition - world.xyz));
-    float across = dot(strand, halfway);
-    float sheen = pow(max(1.0 - across * across, 0.0), 24.0) * along;
-    shade += uLightColor[0].rgb * mix(vec3(0.5), base.rgb, 0.4) * (0.55 * sheen);
-#endif
+    if (PIXEL_LIGHTS > 0) {
+        vec3 strand = normalize(aModel1.xyz);
+        vec3 halfway = normalize(KeyDirection(world.xyz) + normalize(uCameraPosition - world.xyz));
+        float across = dot(strand, halfway);
+        float sheen = pow(max(1.0 - across * across, 0.0), 24.0) * along;
+        shade += uLightColor[0].rgb * mix(vec3(0.5), base.rgb, 0.4) * (0.55 * sheen);
+    }
     vShade = vec4(shade, base.a);
     vUv = aUv;
     gl_Position = uViewProjection * world;
@@ -385,7 +393,9 @@ void main() {
 
 }  // namespace
 
-std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, const Variant& variant) {
+std::string ShaderLibrary::Defines(int pixelLights, int vertexLights, const Variant& variant) const {
+    // Untextured surfaces then sample the white picture bound for them.
+    if (oneProgramPerKind_) return "#define LIGHT_COUNTS_FROM_UNIFORMS\n#define TEXTURED\n";
     return "#define PIXEL_LIGHTS " + std::to_string(pixelLights) + "\n#define VERTEX_LIGHTS " +
            std::to_string(vertexLights) + "\n" + (variant.textured ? "#define TEXTURED\n" : "") +
            "#define DIRECTIONAL_LIGHTS " + std::to_string(variant.directional) + "\n";
@@ -412,18 +422,23 @@ bool ShaderLibrary::Build(std::string& error) {
         *r.program = GlProgram::Build(r.name, r.vertex, r.fragment, error);
         if (!r.program->valid()) return false;
     }
-    // The commonest lit program, made now so that a driver that cannot build it fails here.
-    if (!Lit(kMaxLights, 0, Variant{}).valid()) {
-        error = failure_;
-        return false;
-    }
-    return true;
+    // The commonest lit program, made now so that a driver that cannot build it fails here;
+    // with one program per kind, all of them, so that no later frame stops for one.
+    const bool built = Lit(kMaxLights, 0, Variant{}).valid() &&
+                       (!oneProgramPerKind_ ||
+                        (Hair(kMaxLights, Variant{}).valid() &&
+                         LitAtCorners(kMaxLights, Variant{}).valid()));
+    if (!built) error = failure_;
+    return built;
 }
 
 GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& variant,
                               bool wait) {
     GlProgram& p =
-        lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)][variant.index()];
+        oneProgramPerKind_
+            ? anyLights_.lit
+            : lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
+                  [variant.index()];
     if (!p.started() && failure_.empty()) {
         ++variantsMade_;
         p = GlProgram::Start("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
@@ -434,7 +449,8 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
 }
 
 GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant, bool wait) {
-    GlProgram& p = litAtCorners_[static_cast<size_t>(lights)][variant.index()];
+    GlProgram& p = oneProgramPerKind_ ? anyLights_.litAtCorners
+                                      : litAtCorners_[static_cast<size_t>(lights)][variant.index()];
     if (!p.started() && failure_.empty()) {
         ++variantsMade_;
         p = GlProgram::Start("lit at corners",
@@ -446,7 +462,8 @@ GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant, bool 
 }
 
 GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant, bool wait) {
-    GlProgram& p = hair_[static_cast<size_t>(lights)][variant.index()];
+    GlProgram& p = oneProgramPerKind_ ? anyLights_.hair
+                                      : hair_[static_cast<size_t>(lights)][variant.index()];
     if (!p.started() && failure_.empty()) {
         ++variantsMade_;
         p = GlProgram::Start("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,

@@ -40,6 +40,12 @@ public:
     GlProgram& Hair(int lights, const Variant& variant, bool wait = true);
     // Lit surfaces with every light, the highlight and the rim worked out at the corners.
     GlProgram& LitAtCorners(int lights, const Variant& variant, bool wait = true);
+    // One lit, one corner-lit and one tuft program, told the light counts by uniform and
+    // sampling a picture always, all made by Build: for a GL that makes programs slowly and
+    // not in parallel with the frames (a browser's without KHR_parallel_shader_compile),
+    // where a program per light count would stop a frame for each. Set before Build.
+    void SetOneProgramPerKind(bool one) { oneProgramPerKind_ = one; }
+    bool oneProgramPerKind() const { return oneProgramPerKind_; }
     // Whether the GL compiles programs in parallel with the frames (a browser's may).
     void SetParallelCompile(bool parallel) { parallelCompile_ = parallel; }
     bool parallelCompile() const { return parallelCompile_; }
@@ -56,16 +62,20 @@ public:
     GlProgram stretch;
 
 private:
-    static std::string Defines(int pixelLights, int vertexLights, const Variant& variant);
+    std::string Defines(int pixelLights, int vertexLights, const Variant& variant) const;
     GlProgram& Taken(GlProgram& p, bool wait);
 
     using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
     std::array<std::array<Variants, kMaxLights + 1>, kMaxLights + 1> lit_;
     std::array<Variants, kMaxLights + 1> hair_;
     std::array<Variants, kMaxLights + 1> litAtCorners_;
+    struct {
+        GlProgram lit, litAtCorners, hair;
+    } anyLights_;
     std::string failure_;
     int variantsMade_ = 0;
     bool parallelCompile_ = false;
+    bool oneProgramPerKind_ = false;
 };
 
 }  // namespace desktop

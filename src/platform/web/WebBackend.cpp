@@ -84,8 +84,12 @@ bool WebBackend::Open(std::string& error) {
     MarkStartupStep("context");
     renderer_ = std::make_unique<desktop::FrameRenderer>(std::make_unique<PackedFontSource>());
     // Programs for a scene behind the loading curtain then compile while frames go on.
-    renderer_->SetParallelCompile(
-        emscripten_webgl_enable_extension(context_, "KHR_parallel_shader_compile") == EM_TRUE);
+    // Without it, each program made after start-up would stop a frame for the whole of its
+    // link, so one program per kind is made at start-up instead.
+    const bool parallel =
+        emscripten_webgl_enable_extension(context_, "KHR_parallel_shader_compile") == EM_TRUE;
+    renderer_->SetParallelCompile(parallel);
+    renderer_->SetOneProgramPerKind(!parallel);
     if (!renderer_->Build(error)) {
         error = "the browser's WebGL cannot run the game's shaders: " + error;
         return false;

@@ -570,5 +570,123 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
     }
 }
 
+// A scene of several ways of drawing: pictured, see-through, tufts and a mirror.
+host::SceneBuild BuildMirrorRoom(host::Scene& scene, host::World&,
+                                 std::shared_ptr<host::Texture> picture) {
+    scene.CreateRoot("eye").AddComponent<host::Camera>().backgroundColor = kBlack;
+    scene.Find("eye")->SetPosition({0, 0, -4});
+    scene.CreateRoot("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    co_await host::NextSlice{};
+    const auto sphere = desktop_test::UvSphere(8, 12);
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", picture);
+    auto glass = host::Material::Make("glass", "Lit");
+    glass->SetColor(host::Vec4(1, 1, 1, 0.5f));
+    scene.CreateRoot("ball").AddComponent<host::MeshRenderer>(sphere, pictured);
+    scene.CreateRoot("bubble").AddComponent<host::MeshRenderer>(sphere, glass);
+    scene.CreateRoot("tuft").AddComponent<host::MeshRenderer>(sphere,
+                                                              host::Material::Make("hair", "Hair"));
+    host::SceneObject& mirror = scene.CreateRoot("mirror");
+    mirror.SetPosition({0, 0, 2});
+    mirror.SetEulerAngles({-90, 0, 0});
+    mirror.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("glass", "Mirror"));
+    mirror.AddComponent<MirrorReflection1>();
+}
+
+// Built in slices, a scene's ways of drawing are tried out behind the curtain, a few a frame,
+// before its first frame (its camera and mirror have no world yet); the preparing still ends,
+// and a scene drawn the same ways again tries nothing out.
+TEST_F(SceneRendererTest, TheWaysASceneBuiltInSlicesDrawsAreTriedOutBeforeItsFirstFrame) {
+    // Its picture is the same on each visit, as the game's are.
+    world.RegisterSlicedScene("mirror room", [picture = std::make_shared<host::Texture>(4, 4)](
+                                                 host::Scene& scene, host::World& w) {
+        return BuildMirrorRoom(scene, w, picture);
+    });
+    world.RegisterScene("empty", [](host::Scene&, host::World&) {});
+    world.SetSlicedBuilds(true);
+    for (const int visit : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "visit " << visit);
+        world.LoadSceneNow("empty");
+        world.LoadScene("mirror room");
+        int tried = 0;
+        for (int frame = 0; frame < 100 && world.activeSceneName() != "mirror room"; ++frame) {
+            backend.RunFrame(1.0f / 60.0f);
+            EXPECT_LE(backend.lastFrame().drawStatesTried,
+                      desktop::FrameRenderer::kDrawStatesPerFrame);
+            tried += backend.lastFrame().drawStatesTried;
+        }
+        ASSERT_EQ(world.activeSceneName(), "mirror room");
+        // The preparing follows each frame's drawing, so the first frame of the scene counts
+        // what was tried out after the last frame of the curtain.
+        backend.RunFrame(1.0f / 60.0f);
+        tried += backend.lastFrame().drawStatesTried;
+        EXPECT_EQ(backend.lastFrame().cameras, 2) << "the mirror's reflection was drawn";
+        EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        // Pictured and see-through in the scene's light and in the reflection's, the tufts and
+        // the mirror.
+        if (visit == 1) {
+            EXPECT_GE(tried, 6);
+        } else {
+            EXPECT_EQ(tried, 0);
+        }
+    }
+}
+
+// One program per kind of surface, told its light counts by uniform, draws what the programs
+// made for each light count draw: plain, pictured, corner-lit and tuft surfaces under a
+// directional and a point light. Its programs are all made when the backend opens.
+TEST_F(SceneRendererTest, OneProgramPerKindDrawsWhatAProgramPerLightCountDraws) {
+    host::Camera& camera = MakeCamera({0, 0, -6}, kBlack);
+    camera.object().SetPosition({0, 0, -6});
+    world.CreateObject("sun").AddComponent<host::Light>(host::Light::Type::Directional);
+    host::SceneObject& lampObject = world.CreateObject("lamp");
+    lampObject.SetPosition({1, 1, -2});
+    auto& lamp = lampObject.AddComponent<host::Light>(host::Light::Type::Point);
+    lamp.intensity = 0.8f;
+    lamp.range = 6.0f;
+    const auto sphere = desktop_test::UvSphere(16, 24);
+    auto picture = std::make_shared<host::Texture>(2, 2, host::Texture::Format::RGBA32);
+    picture->pixels() = {255, 40, 40, 255, 40, 255, 40, 255, 40, 40, 255, 255, 255, 255, 40, 255};
+    auto pictured = host::Material::Make("pictured", "Lit");
+    pictured->SetTexture("_MainTex", picture);
+    auto cornerLit = host::Material::Make("room", "Lit");
+    cornerLit->SetFloat("_VertexLit", 1.0f);
+    auto plain = host::Material::Make("plain", "Lit");
+    plain->SetColor(host::Vec4(0.8f, 0.7f, 0.6f, 1.0f));
+    plain->SetFloat("_Glossiness", 0.5f);
+    const std::shared_ptr<host::Material> materials[] = {plain, pictured, cornerLit,
+                                                         host::Material::Make("hair", "Hair")};
+    float along = -2.4f;
+    for (const auto& material : materials) {
+        host::SceneObject& ball = world.CreateObject(material->name);
+        ball.SetPosition({along, 0, 0});
+        ball.AddComponent<host::MeshRenderer>(sphere, material);
+        along += 1.6f;
+    }
+    std::shared_ptr<host::Texture> pictures[2];
+    for (const bool one : {false, true}) {
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        options.oneProgramPerKind = one;
+        options.sceneScale = 1.0f;
+        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
+        backend.Attach(world);
+        pictures[one] = DrawFrame();
+        if (one) {
+            EXPECT_EQ(backend.lastFrame().programsMade, 0);
+        }
+    }
+    int lit = 0, worst = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb a = Pixel(*pictures[0], x, y), b = Pixel(*pictures[1], x, y);
+            lit += a[0] + a[1] + a[2] > 60;
+            for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
+        }
+    EXPECT_GT(lit, kWidth * kHeight / 8) << "the four surfaces are drawn";
+    EXPECT_LE(worst, 2);
+}
+
 }  // namespace
 }  // namespace desktop_test
