@@ -16,8 +16,7 @@ FrameRenderer::FrameRenderer(std::unique_ptr<host::FontSource> font)
       ui_(shaders_.uiPictures, shaders_.uiTexts, textures_, std::move(font)) {}
 
 bool FrameRenderer::Build(std::string& error) {
-    software_ = DrawsInSoftware();
-    scene_.SetSoftware(software_);
+    SetDrawsInSoftware(DrawsInSoftware());
     return shaders_.Build(error);
 }
 
@@ -35,11 +34,18 @@ void FrameRenderer::SetSceneScale(float scale) {
 
 bool FrameRenderer::DrawsInSoftware() {
     const GLubyte* name = glGetString(GL_RENDERER);
-    if (!name) return false;
-    const std::string renderer(reinterpret_cast<const char*>(name));
+    return name && IsSoftwareRenderer(reinterpret_cast<const char*>(name));
+}
+
+bool FrameRenderer::IsSoftwareRenderer(std::string_view name) {
     for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (renderer.find(software) != std::string::npos) return true;
+        if (name.find(software) != std::string_view::npos) return true;
     return false;
+}
+
+void FrameRenderer::SetDrawsInSoftware(bool software) {
+    software_ = software;
+    scene_.SetSoftware(software);
 }
 
 void FrameRenderer::DrawFrame(host::World& world, int width, int height) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/shared/DrawStats.h"
 #include "platform/shared/MeshCache.h"
@@ -52,8 +53,12 @@ public:
     void SetOneProgramPerKind(bool one) { shaders_.SetOneProgramPerKind(one); }
     void SetSceneScale(float scale);
     float sceneScale() const { return sceneScale_; }
-    // Whether the current context draws in software (llvmpipe and its kin).
+    // Whether the current context draws in software (llvmpipe and its kin), by the name it
+    // gives; a browser hides the name behind its own, and says it to the web backend only.
     static bool DrawsInSoftware();
+    static bool IsSoftwareRenderer(std::string_view name);
+    // Takes the cheaper paths a renderer drawing in software needs (see SceneRenderer).
+    void SetDrawsInSoftware(bool software);
     // Waits for the current context to finish drawing.
     static void Finish() { glFinish(); }
 

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "host/World.h"
@@ -15,6 +16,17 @@
 namespace web {
 
 namespace {
+
+// The name of what really draws: WebGL gives its own name for GL_RENDERER and tells the real
+// one only through this extension, where the browser offers it.
+EM_JS(char*, UnmaskedRenderer, (), {
+    var info = GLctx.getExtension("WEBGL_debug_renderer_info");
+    return stringToNewUTF8((info && GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) || "");
+});
+
+// A browser drawing in software draws the 3D scene at half the resolution, as the desktop's
+// software renderer ends up doing: its frames cost in proportion to their pixels.
+constexpr float kSoftwareSceneScale = 0.5f;
 
 WebBackend& From(void* user) {
     return *static_cast<WebBackend*>(user);
@@ -94,6 +106,12 @@ bool WebBackend::Open(std::string& error) {
         error = "the browser's WebGL cannot run the game's shaders: " + error;
         return false;
     }
+    char* drawnBy = UnmaskedRenderer();
+    if (desktop::FrameRenderer::IsSoftwareRenderer(drawnBy)) {
+        renderer_->SetDrawsInSoftware(true);
+        renderer_->SetSceneScale(kSoftwareSceneScale);
+    }
+    std::free(drawnBy);
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, &OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, &OnTouch);
     emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, &OnTouch);
