@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/pictures/PixelPainter.h"
 #include "content/Palette.h"
+#include "content/pictures/PixelPainter.h"
 #include "host/Resources.h"
+#include "host/Scene.h"
 #include "host/Sprite.h"
 #include "host/Texture.h"
 
@@ -29,7 +30,10 @@ float UiSprites::PixelScale(host::Vec2 size) {
 
 std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int width, int height,
                                                 std::function<void(PixelPainter&)> paint) {
-    if (auto sprite = resources_.Load<host::Sprite>(path)) return sprite;
+    if (auto sprite = resources_.Load<host::Sprite>(path)) {
+        Asked(sprite);
+        return sprite;
+    }
     auto texture = std::make_shared<host::Texture>(
         width, height, host::Texture::Format::RGBA32, false,
         [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
@@ -38,11 +42,19 @@ std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int wid
             painter.WriteBytes(pixels);
         });
     texture->name = path;
-    if (paintWhenAsked_) texture->pixels();
     auto sprite = host::Sprite::FromTexture(std::move(texture));
     sprite->name = path;
     resources_.Register<host::Sprite>(path, sprite);
+    Asked(sprite);
     return sprite;
+}
+
+void UiSprites::Asked(const std::shared_ptr<host::Sprite>& sprite) const {
+    if (!paintWhenAsked_ || !sprite->texture || sprite->texture->painted()) return;
+    if (building_)
+        building_->PaintAhead(sprite->texture);
+    else
+        sprite->texture->pixels();
 }
 
 std::shared_ptr<host::Sprite> UiSprites::Rounded(host::Vec2 size, float radius) {
