@@ -30,14 +30,26 @@ public:
         if (!style) return nullptr;
         Layout& made = made_[style->name];
         if (!made) {
-            if (!skin_) skin_.emplace();
-            made = std::make_shared<const std::vector<PiecePlacement>>(PieceLayout::For(*style, *skin_));
+            skin_.Take(kAllDirections);
+            made = std::make_shared<const std::vector<PiecePlacement>>(
+                PieceLayout::For(*style, skin_));
         }
         return made;
     }
 
+    // A share of the work of laying out `name`: sampling the skin a few hundred directions
+    // a call (a few milliseconds in a browser), then the layout; true once it is made.
+    bool OfInShares(std::string_view name) {
+        if (!skin_.Take(kDirectionsAShare)) return false;
+        Of(name);
+        return true;
+    }
+
 private:
-    std::optional<SkinSamples> skin_;
+    static constexpr int kAllDirections = 1 << 30;
+    static constexpr int kDirectionsAShare = 800;
+
+    SkinSamples skin_{SkinSamples::InShares{}};
     std::map<std::string, Layout, std::less<>> made_;
 };
 
@@ -78,14 +90,14 @@ void Look::RegisterGoalPictures(host::Resources& resources, host::Log& log) cons
     const auto cape = resources.Load<host::Material>("Material/Cloth");
     const host::Vec3 capeColour = cape ? host::Vec3(cape->color()) : host::Vec3(0.3f, 0.5f, 0.8f);
     GoalPictures pictures(
-        [head = MeshAt("Mesh/Head"), eyes = MeshAt("Mesh/Eyes"),
-         cloth = MeshAt("Mesh/Cloth"), capeColour] {
-            const auto palette = SkinPalette::MakeTexture(1);
-            return GoalPictureRenderer({{head.get(), palette.get()},
-                                        {eyes.get(), palette.get()},
-                                        {cloth.get(), nullptr, capeColour}});
+        [head = MeshAt("Mesh/Head"), eyes = MeshAt("Mesh/Eyes"), cloth = MeshAt("Mesh/Cloth"),
+         capeColour] {
+            const std::shared_ptr<const host::Texture> palette = SkinPalette::MakeTexture(1);
+            return GoalPictureRenderer(
+                {{head, palette}, {eyes, palette}, {cloth, nullptr, capeColour}});
         },
-        [layouts = layouts_](std::string_view style) { return layouts->Of(style); });
+        [layouts = layouts_](std::string_view style) { return layouts->Of(style); },
+        [layouts = layouts_](std::string_view style) { return layouts->OfInShares(style); });
     pictures.Register(resources, log);
 }
 

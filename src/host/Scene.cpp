@@ -12,6 +12,11 @@ SceneObject& Scene::CreateRoot(std::string name) {
     return *object;
 }
 
+void Scene::PaintAhead(std::shared_ptr<Texture> picture) {
+    if (std::find(paintAhead_.begin(), paintAhead_.end(), picture) == paintAhead_.end())
+        paintAhead_.push_back(std::move(picture));
+}
+
 void Scene::AddRoot(std::shared_ptr<SceneObject> object) {
     object->scene_ = this;
     object->parent_ = nullptr;

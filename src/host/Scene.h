@@ -11,6 +11,7 @@
 namespace host {
 
 class SceneObject;
+class Texture;
 class World;
 
 enum class LoadSceneMode { Single, Additive };
@@ -24,6 +25,12 @@ public:
     SceneObject& CreateRoot(std::string name);
     // Finds an object by name anywhere in the scene (roots first, then depth first).
     SceneObject* Find(std::string_view name) const;
+    // A picture painted on first use that the scene will show, perhaps only once a component
+    // swaps it in: a backend preparing the scene paints these with its images' pictures,
+    // a few a frame, rather than the builder painting them all in one of its slices.
+    // A picture handed over twice is kept once.
+    void PaintAhead(std::shared_ptr<Texture> picture);
+    const std::vector<std::shared_ptr<Texture>>& paintedAhead() const { return paintAhead_; }
 
 private:
     friend class World;
@@ -33,6 +40,7 @@ private:
 
     std::string name_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
+    std::vector<std::shared_ptr<Texture>> paintAhead_;
     World* world_ = nullptr;  // set once the scene is live
 };
 

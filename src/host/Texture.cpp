@@ -4,7 +4,7 @@ namespace host {
 
 bool Texture::PaintStep() {
     if (groundworkDone_ < groundwork_.size()) {
-        groundwork_[groundworkDone_++]();
+        if (groundwork_[groundworkDone_]()) ++groundworkDone_;
         return false;
     }
     Paint();

@@ -19,8 +19,8 @@ public:
     enum class Format { RGB24, RGBA32 };
     // Fills the pixels, handed over zeroed at the picture's full size.
     using Painter = std::function<void(std::vector<std::uint8_t>& pixels)>;
-    // One step of a painter's groundwork.
-    using Groundwork = std::function<void()>;
+    // One step of a painter's groundwork, or a share of it: true once the step is done.
+    using Groundwork = std::function<bool()>;
 
     Texture(int width, int height, Format format = Format::RGBA32, bool mipmaps = false)
         : width_(width), height_(height), format_(format), mipmaps_(mipmaps),
@@ -47,7 +47,8 @@ public:
     }
     // Whether the pixels exist yet.
     bool painted() const { return !painter_; }
-    // The next step of the groundwork, or the painting once none is left; true once painted.
+    // The next step of the groundwork (or a share of it), or the painting once none is left;
+    // true once painted.
     bool PaintStep();
     // Marks the pixels as changed, so a backend uploads them again.
     void Apply() { ++version_; }

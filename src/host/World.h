@@ -100,6 +100,8 @@ public:
     void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
     // The scene being built over frames, not yet loaded; null when none is.
     const Scene* sceneUnderWay() const { return underWay_ ? underWay_->scene.get() : nullptr; }
+    // The scene whose builder is running now (in slices or in one go); null outside builds.
+    Scene* sceneBeingBuilt() const { return building_; }
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
     // Takes effect at the end of the current frame.
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

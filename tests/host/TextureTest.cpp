@@ -32,8 +32,9 @@ TEST(TextureTest, APainterThatGivesTheWrongSizeStillLeavesAWholePicture) {
     EXPECT_EQ(picture.pixels()[5], 0);
 }
 
-// Painted a step at a time, a picture does its groundwork in order, one step a call, then
-// paints; read at once, it does the same work in one go. Either way the pixels are the same.
+// Painted a step at a time, a picture does its groundwork in order, one step (or a share of
+// one) a call, then paints; read at once, it does the same work in one go. Either way the pixels
+// are the same.
 TEST(TextureTest, APicturePaintedInStepsEqualsOnePaintedAtOnce) {
     const auto make = [](std::vector<std::string>& done) {
         return Texture(2, 1, Texture::Format::RGBA32, false,
@@ -41,19 +42,28 @@ TEST(TextureTest, APicturePaintedInStepsEqualsOnePaintedAtOnce) {
                            done.push_back("paint");
                            px[5] = 7;
                        },
-                       {[&done] { done.push_back("lay out"); }, [&done] { done.push_back("set up"); }});
+                       {[&done] {
+                            done.push_back("lay out");
+                            return true;
+                        },
+                        [&done] {
+                            // Done in two shares.
+                            done.push_back("set up");
+                            return done.size() == 3;
+                        }});
     };
     std::vector<std::string> stepped;
     Texture inSteps = make(stepped);
     EXPECT_FALSE(inSteps.PaintStep());
     EXPECT_EQ(stepped, std::vector<std::string>{"lay out"});
     EXPECT_FALSE(inSteps.PaintStep());
+    EXPECT_FALSE(inSteps.PaintStep());
     EXPECT_FALSE(inSteps.painted());
     EXPECT_TRUE(inSteps.PaintStep());
     EXPECT_TRUE(inSteps.painted());
-    EXPECT_EQ(stepped, (std::vector<std::string>{"lay out", "set up", "paint"}));
+    EXPECT_EQ(stepped, (std::vector<std::string>{"lay out", "set up", "set up", "paint"}));
     EXPECT_TRUE(inSteps.PaintStep());
-    EXPECT_EQ(stepped.size(), 3u);
+    EXPECT_EQ(stepped.size(), 4u);
 
     // Read before its groundwork is done, the painter sets up for itself: the steps left over
     // are dropped.

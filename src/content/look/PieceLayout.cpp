@@ -27,8 +27,6 @@ float Unit(std::uint32_t seed) {
     return static_cast<float>(Mix32(seed) >> 8) / static_cast<float>(1u << 24);
 }
 
-constexpr int kSampleCount = 7000;
-
 // Which way pieces lie along the skin in each region before they lean out.
 Vec3 FlowOf(FaceRegion region, const Vec3& p) {
     const float side = p.x < 0.0f ? -1.0f : 1.0f;
@@ -94,12 +92,18 @@ host::Quat PiecePlacement::rotation() const {
 }
 
 SkinSamples::SkinSamples() {
+    Take(kDirections);
+}
+
+bool SkinSamples::Take(int directions) {
+    if (complete()) return true;
     // Directions spread evenly over the sphere (a golden-angle spiral), cast from the middle
     // of the head outward onto the skin.
     const Vec3 centre(0.0f, -0.01f, -0.005f);
     const float golden = host::kPi * (3.0f - std::sqrt(5.0f));
-    for (int i = 0; i < kSampleCount; ++i) {
-        const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / kSampleCount;
+    const int end = std::min(kDirections, cast_ + std::max(directions, 0));
+    for (int i = cast_; i < end; ++i) {
+        const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / kDirections;
         const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
         const float a = golden * static_cast<float>(i);
         const Vec3 dir(r * std::sin(a), y, r * std::cos(a));
@@ -112,8 +116,11 @@ SkinSamples::SkinSamples() {
         if (region == FaceRegion::None) continue;
         samples_.push_back({p, n, region, Mix32(static_cast<std::uint32_t>(i) * 2654435761u)});
     }
+    cast_ = end;
+    if (!complete()) return false;
     std::sort(samples_.begin(), samples_.end(),
               [](const Sample& a, const Sample& b) { return a.order < b.order; });
+    return true;
 }
 
 std::vector<PiecePlacement> PieceLayout::For(const PieceStyle& style, const SkinSamples& skin) {

@@ -36,11 +36,23 @@ public:
         std::uint32_t order;  // a shuffled rank, so thinning does not follow the sampling pattern
     };
 
+    // Every sample, taken at once.
     SkinSamples();
+    // None yet: Take adds them a share at a time.
+    struct InShares {};
+    explicit SkinSamples(InShares) {}
+
+    // Casts up to `directions` more of the directions the skin is sampled along; true once
+    // all are cast and the samples complete, the same as those taken at once.
+    bool Take(int directions);
+    bool complete() const { return cast_ == kDirections; }
     const std::vector<Sample>& samples() const { return samples_; }
 
 private:
+    static constexpr int kDirections = 7000;
+
     std::vector<Sample> samples_;
+    int cast_ = 0;
 };
 
 class PieceLayout {

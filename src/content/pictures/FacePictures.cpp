@@ -30,11 +30,11 @@ float Head(Vec2 q) {
 void Face(P& p) {
     p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {40, 124}, 20.0f); }, kSkinShade);
     p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {216, 124}, 20.0f); }, kSkinShade);
-    p.Fill(Head, kSkin);
+    p.FillTrueDistance(Head, kSkin);
     for (const float x : {96.0f, 160.0f}) {
         p.FillTrueDistance([x](Vec2 q) { return P::Circle(q, {x, 138}, 14.0f); }, Vec4(1.0f));
         p.FillTrueDistance([x](Vec2 q) { return P::Circle(q, {x + 2.0f, 136}, 7.5f); }, kInk);
-        p.Fill(
+        p.FillTrueDistance(
             [x](Vec2 q) {
                 return P::Segment(q, {x - 16.0f, 164}, {x + 14.0f, 168}, 4.5f);
             },
@@ -45,7 +45,7 @@ void Face(P& p) {
 
 void Beard(P& p, const Vec4& colour) {
     // The lower face below the cheekbones, with a moustache over the mouth.
-    p.Fill([](Vec2 q) { return std::max(Head(q) - 6.0f, q.y - 118.0f); }, colour);
+    p.FillTrueDistance([](Vec2 q) { return std::max(Head(q) - 6.0f, q.y - 118.0f); }, colour);
     p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {108, 104}, 17.0f); }, colour);
     p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {148, 104}, 17.0f); }, colour);
     p.FillTrueDistance([](Vec2 q) { return P::Box(q, {128, 86}, {20, 7}, 7.0f); }, kLip);
@@ -66,11 +66,20 @@ void Hair(P& p) {
     for (int i = 0; i <= 8; ++i) {
         const float angle = host::kPi * (0.08f + 0.84f * static_cast<float>(i) / 8.0f);
         const Vec2 c = Vec2(128.0f, 128.0f) + 86.0f * Vec2(std::cos(angle), std::sin(angle));
-        p.Fill([c](Vec2 q) { return std::max(P::Circle(q, c, 30.0f), 150.0f - q.y); }, kBeard);
+        p.FillTrueDistance([c](Vec2 q) { return std::max(P::Circle(q, c, 30.0f), 150.0f - q.y); },
+                           kBeard);
     }
-    p.Fill([](Vec2 q) { return std::max(P::Circle(q, {128, 150}, 84.0f), 176.0f - q.y); }, kBeard);
+    p.FillTrueDistance(
+        [](Vec2 q) {
+            return std::max(P::Circle(q, {128, 150}, 84.0f), 176.0f - q.y);
+        },
+        kBeard);
     // A plain smile below.
-    p.Fill([](Vec2 q) { return std::max(P::Ring(q, {128, 104}, 26.0f, 4.5f), q.y - 96.0f); }, kInk);
+    p.FillTrueDistance(
+        [](Vec2 q) {
+            return std::max(P::Ring(q, {128, 104}, 26.0f, 4.5f), q.y - 96.0f);
+        },
+        kInk);
 }
 
 }  // namespace

@@ -36,9 +36,31 @@ Vec3 Texel(const host::Texture& palette, const Vec2& uv) {
 
 }  // namespace
 
-GoalPictureRenderer::GoalPictureRenderer(const std::vector<Part>& bare) : base_(kCanvas, kCanvas) {
+GoalPictureRenderer::GoalPictureRenderer(std::vector<Part> bare)
+    : base_(kCanvas, kCanvas), bare_(std::move(bare)) {
     base_.Clear(Vec3(0.93f, 0.86f, 0.74f), Vec3(0.99f, 0.95f, 0.86f));
-    for (const Part& part : bare) DrawPart(base_, part);
+}
+
+bool GoalPictureRenderer::DrawBare(size_t triangles) {
+    for (; part_ < bare_.size(); ++part_, partPlaced_ = false, nextIndex_ = 0) {
+        const Part& part = bare_[part_];
+        if (!part.mesh) continue;
+        const std::vector<std::uint32_t>& indices = part.mesh->indices;
+        if (!partPlaced_) {
+            if (triangles == 0) return false;
+            placed_ = Place(part);
+            partPlaced_ = true;
+            triangles -= std::min(triangles, placed_.size() / 3);
+        }
+        for (; nextIndex_ + 2 < indices.size(); nextIndex_ += 3) {
+            if (triangles == 0) return false;
+            --triangles;
+            base_.DrawTriangle(placed_[indices[nextIndex_]], placed_[indices[nextIndex_ + 1]],
+                               placed_[indices[nextIndex_ + 2]]);
+        }
+    }
+    placed_.clear();
+    return true;
 }
 
 Vec3 GoalPictureRenderer::ToScreen(const Vec3& p) const {
@@ -54,8 +76,7 @@ Vec3 GoalPictureRenderer::Shade(const Vec3& albedo, const Vec3& normal) const {
            Vec3(rim * 0.8f, rim * 0.7f, rim * 0.6f) * albedo;
 }
 
-void GoalPictureRenderer::DrawPart(Rasterizer& target, const Part& part) const {
-    if (!part.mesh) return;
+std::vector<Rasterizer::Vertex> GoalPictureRenderer::Place(const Part& part) const {
     const host::Mesh& mesh = *part.mesh;
     std::vector<Rasterizer::Vertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
@@ -65,9 +86,7 @@ void GoalPictureRenderer::DrawPart(Rasterizer& target, const Part& part) const {
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 0, 1);
         vertices[i] = {ToScreen(mesh.positions[i]), Shade(albedo, n)};
     }
-    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
-        target.DrawTriangle(vertices[mesh.indices[t]], vertices[mesh.indices[t + 1]],
-                            vertices[mesh.indices[t + 2]]);
+    return vertices;
 }
 
 void GoalPictureRenderer::DrawStroke(Rasterizer& target, const Stroke& stroke) const {
@@ -101,7 +120,8 @@ void GoalPictureRenderer::DrawDrop(Rasterizer& target, const Vec3& at) const {
 }
 
 std::shared_ptr<host::Texture> GoalPictureRenderer::Draw(const std::vector<Stroke>& strokes,
-                                                         const std::vector<Vec3>& drops) const {
+                                                         const std::vector<Vec3>& drops) {
+    DrawBare(static_cast<size_t>(-1));
     Rasterizer canvas = base_;
     for (const Stroke& s : strokes) DrawStroke(canvas, s);
     for (const Vec3& d : drops) DrawDrop(canvas, d);

@@ -2,7 +2,8 @@
 // Draws the goal pictures: the customer's face seen from the front with the pieces that the
 // finished task leaves standing. Long pieces are drawn at their full length and dark; short
 // (trimmed) ones as short, lighter stubble, so the two read apart even in a small picture.
-// The bare face is drawn once and each picture starts from a copy of it.
+// The bare face is drawn once, at once or a share at a time, and each picture starts from a
+// copy of it.
 
 #include <memory>
 #include <vector>
@@ -29,26 +30,37 @@ public:
     // A mesh of the bare scene: its vertex colours times `tint`, and times the palette texel
     // at each vertex's texture coordinate when a palette is given (the face).
     struct Part {
-        const host::Mesh* mesh = nullptr;
-        const host::Texture* palette = nullptr;
+        std::shared_ptr<const host::Mesh> mesh;
+        std::shared_ptr<const host::Texture> palette;
         host::Vec3 tint{1.0f};
     };
 
-    // The bare scene is drawn once, from these parts in head space.
-    explicit GoalPictureRenderer(const std::vector<Part>& bare);
+    // The bare scene is drawn once, from these parts in head space: by DrawBare, or by the
+    // first Draw whatever DrawBare left.
+    explicit GoalPictureRenderer(std::vector<Part> bare);
 
+    // Draws up to `triangles` more triangles of the bare scene (a part's vertices shaded
+    // count as a share too); true once it is all drawn.
+    bool DrawBare(size_t triangles);
     // A new kSize x kSize picture with the strokes and water drops at `drops` (head space).
     std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes,
-                                        const std::vector<host::Vec3>& drops = {}) const;
+                                        const std::vector<host::Vec3>& drops = {});
 
 private:
     host::Vec3 ToScreen(const host::Vec3& p) const;
     host::Vec3 Shade(const host::Vec3& albedo, const host::Vec3& normal) const;
-    void DrawPart(Rasterizer& target, const Part& part) const;
+    // The part's vertices on the canvas, shaded.
+    std::vector<Rasterizer::Vertex> Place(const Part& part) const;
     void DrawStroke(Rasterizer& target, const Stroke& stroke) const;
     void DrawDrop(Rasterizer& target, const host::Vec3& at) const;
 
     Rasterizer base_;
+    std::vector<Part> bare_;
+    // The bare drawing so far: the part under way, its placed vertices and next triangle.
+    size_t part_ = 0;
+    std::vector<Rasterizer::Vertex> placed_;
+    bool partPlaced_ = false;
+    size_t nextIndex_ = 0;
 };
 
 }  // namespace content

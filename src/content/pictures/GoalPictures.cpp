@@ -40,18 +40,24 @@ class GoalPictures::Studio {
 public:
     explicit Studio(RendererMaker make) : make_(std::move(make)) {}
 
-    const GoalPictureRenderer& renderer() {
+    GoalPictureRenderer& renderer() {
         if (!renderer_) renderer_.emplace(make_());
         return *renderer_;
     }
+    // A share of the set-up: the bare face drawn a few thousand triangles at a time.
+    bool SetUpInShares() { return renderer().DrawBare(kTrianglesAShare); }
 
 private:
+    static constexpr size_t kTrianglesAShare = 3000;
+
     RendererMaker make_;
     std::optional<GoalPictureRenderer> renderer_;
 };
 
-GoalPictures::GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts)
-    : studio_(std::make_shared<Studio>(std::move(makeRenderer))), layouts_(std::move(layouts)) {}
+GoalPictures::GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts, LayoutInShares layOut)
+    : studio_(std::make_shared<Studio>(std::move(makeRenderer))),
+      layouts_(std::move(layouts)),
+      layOut_(std::move(layOut)) {}
 
 std::vector<GoalPictures::Task> GoalPictures::ReadTasks(std::string_view levelsJson) {
     std::vector<Task> out;
@@ -143,13 +149,11 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
                             drops.push_back((*layout)[i].position);
                     pixels = std::move(studio->renderer().Draw(strokes, drops)->pixels());
                 },
-                // The first picture's set-up costs as much as its painting: the pieces laid
-                // out, then the bare face drawn, each a step of its own.
+                // The first picture's set-up costs several times its painting: the pieces
+                // laid out, then the bare face drawn, each a share at a time.
                 std::vector<host::Texture::Groundwork>{
-                    [layouts = layouts_, style] {
-                        if (style) layouts(style->name);
-                    },
-                    [studio = studio_] { studio->renderer(); }});
+                    [layOut = layOut_, style] { return !style || layOut(style->name); },
+                    [studio = studio_] { return studio->SetUpInShares(); }});
             sprite = host::Sprite::FromTexture(std::move(picture));
             sprite->name = task.spritePath;
             sprite->texture->name = task.spritePath;

@@ -36,10 +36,14 @@ public:
         std::string targetPath;  // "Targets/L01_BeardCut"
     };
 
-    // Sets up the renderer; called once, when the first picture is painted.
+    // A share of the work of laying out a style's pieces; true once the layout is made.
+    using LayoutInShares = std::function<bool(std::string_view style)>;
+
+    // Sets up the renderer; called once, when the first picture is painted or its groundwork
+    // starts.
     using RendererMaker = std::function<GoalPictureRenderer()>;
 
-    GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts);
+    GoalPictures(RendererMaker makeRenderer, LayoutLookup layouts, LayoutInShares layOut);
 
     // Every task of a level table's text, in table order; none when it cannot be read.
     static std::vector<Task> ReadTasks(std::string_view levelsJson);
@@ -65,6 +69,7 @@ private:
 
     std::shared_ptr<Studio> studio_;
     LayoutLookup layouts_;
+    LayoutInShares layOut_;
 };
 
 }  // namespace content

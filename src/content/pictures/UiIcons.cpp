@@ -79,7 +79,7 @@ UiIcons::SpritePtr UiIcons::Coin() {
         p.FillTrueDistance([](Vec2 q) { return P::Circle(q, kCentre, 122.0f); },
                            Palette::kGoldDark);
         p.FillTrueDistance([](Vec2 q) { return P::Circle(q, {128, 132}, 110.0f); }, Palette::kGold);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Ring(q, {128, 132}, 84.0f, 5.0f);
             },
@@ -96,7 +96,7 @@ UiIcons::SpritePtr UiIcons::Coin() {
 
 UiIcons::SpritePtr UiIcons::Padlock() {
     return sprites_.Cached("UI/Icon/Padlock", kSize, kSize, [](P& p) {
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return std::max(P::Ring(q, {128, 150}, 54.0f, 15.0f), 140.0f - q.y);
             },
@@ -148,12 +148,12 @@ UiIcons::SpritePtr UiIcons::Chevron(bool right) {
                            [right](P& p) {
                                const float tip = right ? 172.0f : 84.0f;
                                const float tail = right ? 100.0f : 156.0f;
-                               p.Fill(
+                               p.FillTrueDistance(
                                    [=](Vec2 q) {
                                        return P::Segment(q, {tail, 206}, {tip, 128}, 22.0f);
                                    },
                                    Palette::kWhite);
-                               p.Fill(
+                               p.FillTrueDistance(
                                    [=](Vec2 q) {
                                        return P::Segment(q, {tip, 128}, {tail, 50}, 22.0f);
                                    },
@@ -184,12 +184,12 @@ UiIcons::SpritePtr UiIcons::Sound(bool on) {
             p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 44.0f); }, Palette::kWhite);
             p.Fill([](Vec2 q) { return RightArc(q, {136, 128}, 76.0f); }, Palette::kWhite);
         } else {
-            p.Fill(
+            p.FillTrueDistance(
                 [](Vec2 q) {
                     return P::Segment(q, {162, 100}, {210, 156}, 10.0f);
                 },
                 Palette::kWhite);
-            p.Fill(
+            p.FillTrueDistance(
                 [](Vec2 q) {
                     return P::Segment(q, {162, 156}, {210, 100}, 10.0f);
                 },
@@ -262,7 +262,7 @@ UiIcons::SpritePtr UiIcons::RewardBox() {
                 return P::Box(q, {128, 92}, {98, 72}, 12.0f);
             },
             Palette::kRed);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 170}, {112, 26}, 10.0f);
             },
@@ -361,7 +361,7 @@ UiIcons::SpritePtr UiIcons::Shower() {
 
 UiIcons::SpritePtr UiIcons::Lotion() {
     return sprites_.Cached("UI/Icon/Lotion", kSize, kSize, [](P& p) {
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 98}, {60, 82}, 24.0f);
             },
@@ -409,7 +409,7 @@ UiIcons::SpritePtr UiIcons::Comb(int variant) {
             const float step = 184.0f / static_cast<float>(teeth - 1);
             for (int i = 0; i < teeth; ++i) {
                 const float x = 36.0f + step * static_cast<float>(i);
-                p.Fill(
+                p.FillTrueDistance(
                     [x, halfWidth](Vec2 q) {
                         return P::Box(q, {x, 112}, {halfWidth, 36}, halfWidth * 0.7f);
                     },
@@ -425,17 +425,17 @@ UiIcons::SpritePtr UiIcons::DyeBrush() {
                 return P::Segment(q, {64, 40}, {150, 160}, 13.0f);
             },
             Palette::kWhite);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Segment(q, {150, 160}, {168, 186}, 17.0f);
             },
             Palette::kSteel);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Segment(q, {170, 190}, {196, 226}, 19.0f);
             },
             Vec4(0.55f, 0.25f, 0.75f, 1.0f));
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Circle(q, {214, 176}, 10.0f);
             },
@@ -445,7 +445,7 @@ UiIcons::SpritePtr UiIcons::DyeBrush() {
 
 UiIcons::SpritePtr UiIcons::FoamBrush() {
     return sprites_.Cached("UI/Icon/FoamBrush", kSize, kSize, [](P& p) {
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 74}, {38, 52}, 18.0f);
             },
@@ -455,7 +455,7 @@ UiIcons::SpritePtr UiIcons::FoamBrush() {
                 return P::Box(q, {128, 134}, {44, 9}, 3.0f);
             },
             Palette::kSteel);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 190}, {58, 48}, 44.0f);
             },
@@ -499,7 +499,7 @@ UiIcons::SpritePtr UiIcons::Razor(int variant) {
             handle);
         p.FillTrueDistance([&blade](Vec2 q) { return P::Polygon(q, blade) - 3.0f; },
                            Palette::kSteel);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Segment(q, {40, 156}, {170, 156}, 3.0f);
             },
@@ -528,7 +528,7 @@ UiIcons::SpritePtr UiIcons::Trimmer(int variant) {
                     },
                     Palette::kSteel);
             }
-            p.Fill(
+            p.FillTrueDistance(
                 [](Vec2 q) {
                     return P::Circle(q, {128, 118}, 13.0f);
                 },
@@ -548,7 +548,7 @@ UiIcons::SpritePtr UiIcons::Towel() {
                 return P::Box(q, {128, 74}, {104, 7}, 0.0f);
             },
             Palette::kBlue);
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 168}, {92, 38}, 16.0f);
             },
@@ -563,7 +563,7 @@ UiIcons::SpritePtr UiIcons::Towel() {
 
 UiIcons::SpritePtr UiIcons::Perfume() {
     return sprites_.Cached("UI/Icon/Perfume", kSize, kSize, [](P& p) {
-        p.Fill(
+        p.FillTrueDistance(
             [](Vec2 q) {
                 return P::Box(q, {128, 96}, {72, 78}, 26.0f);
             },

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/pictures/PixelPainter.h"
 #include "content/Palette.h"
+#include "content/pictures/PixelPainter.h"
 #include "host/Resources.h"
+#include "host/Scene.h"
 #include "host/Sprite.h"
 #include "host/Texture.h"
 
@@ -29,7 +30,10 @@ float UiSprites::PixelScale(host::Vec2 size) {
 
 std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int width, int height,
                                                 std::function<void(PixelPainter&)> paint) {
-    if (auto sprite = resources_.Load<host::Sprite>(path)) return sprite;
+    if (auto sprite = resources_.Load<host::Sprite>(path)) {
+        Asked(sprite);
+        return sprite;
+    }
     auto texture = std::make_shared<host::Texture>(
         width, height, host::Texture::Format::RGBA32, false,
         [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
@@ -38,11 +42,19 @@ std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int wid
             painter.WriteBytes(pixels);
         });
     texture->name = path;
-    if (paintWhenAsked_) texture->pixels();
     auto sprite = host::Sprite::FromTexture(std::move(texture));
     sprite->name = path;
     resources_.Register<host::Sprite>(path, sprite);
+    Asked(sprite);
     return sprite;
+}
+
+void UiSprites::Asked(const std::shared_ptr<host::Sprite>& sprite) const {
+    if (!paintWhenAsked_ || !sprite->texture || sprite->texture->painted()) return;
+    if (building_)
+        building_->PaintAhead(sprite->texture);
+    else
+        sprite->texture->pixels();
 }
 
 std::shared_ptr<host::Sprite> UiSprites::Rounded(host::Vec2 size, float radius) {
@@ -106,10 +118,10 @@ std::shared_ptr<host::Sprite> UiSprites::Wallpaper() {
         p.Fill([](host::Vec2) { return -1.0f; }, Palette::kWallLight);
         for (int i = 0; i < 16; ++i) {
             const float x0 = static_cast<float>(i) * 32.0f + 16.0f;
-            p.Fill([x0](host::Vec2 q) { return std::abs(q.x - (x0 + 8.0f)) - 8.0f; },
-                   Palette::kWallStripe);
-            p.Fill([x0](host::Vec2 q) { return std::abs(q.x - x0) - 0.6f; },
-                   host::Vec4(0.859f, 0.741f, 0.635f, 1.0f));
+            p.FillTrueDistance([x0](host::Vec2 q) { return std::abs(q.x - (x0 + 8.0f)) - 8.0f; },
+                               Palette::kWallStripe);
+            p.FillTrueDistance([x0](host::Vec2 q) { return std::abs(q.x - x0) - 0.6f; },
+                               host::Vec4(0.859f, 0.741f, 0.635f, 1.0f));
         }
     });
 }
@@ -121,18 +133,21 @@ std::shared_ptr<host::Sprite> UiSprites::Floor() {
         for (int row = 0; row < 3; ++row) {
             const float y0 = static_cast<float>(row) * 18.0f;
             if (row % 2 == 1)
-                p.Fill([y0](host::Vec2 q) { return std::abs(q.y - (y0 + 9.0f)) - 9.0f; },
-                       host::Vec4(0.525f, 0.337f, 0.212f, 1.0f));
-            p.Fill([y0](host::Vec2 q) { return std::abs(q.y - y0) - 0.7f; }, Palette::kWoodDark);
+                p.FillTrueDistance(
+                    [y0](host::Vec2 q) { return std::abs(q.y - (y0 + 9.0f)) - 9.0f; },
+                    host::Vec4(0.525f, 0.337f, 0.212f, 1.0f));
+            p.FillTrueDistance([y0](host::Vec2 q) { return std::abs(q.y - y0) - 0.7f; },
+                               Palette::kWoodDark);
             for (int j = 0; j < 4; ++j) {
                 const float x = static_cast<float>(j) * 128.0f + (row % 2 == 0 ? 40.0f : 104.0f);
-                p.Fill(
+                p.FillTrueDistance(
                     [x, y0](host::Vec2 q) {
                         return PixelPainter::Box(q, {x, y0 + 9.0f}, {0.7f, 9.0f}, 0.0f);
                     },
                     Palette::kWoodDark);
             }
         }
-        p.Fill([](host::Vec2 q) { return std::abs(q.y - 59.0f) - 5.0f; }, Palette::kWoodDark);
+        p.FillTrueDistance([](host::Vec2 q) { return std::abs(q.y - 59.0f) - 5.0f; },
+                           Palette::kWoodDark);
     });
 }

@@ -12,18 +12,21 @@
 
 namespace host {
 class Resources;
+class Scene;
 struct Sprite;
 }  // namespace host
 class PixelPainter;
 
 class UiSprites {
 public:
-    // With `paintWhenAsked`, for a world that is drawn, a picture is painted when first asked
-    // for, inside the scene build (which may be spread over frames), rather than in the one
-    // frame that first shows it; without, only when first drawn, so a run without a screen
-    // never paints.
-    explicit UiSprites(host::Resources& resources, bool paintWhenAsked = false)
-        : resources_(resources), paintWhenAsked_(paintWhenAsked) {}
+    // With `paintWhenAsked`, for a world that is drawn, a picture not yet painted is handed
+    // to the scene `building` when asked for, for the backend to paint while the scene is
+    // built over frames (one slice painting them all would stall its frame), or painted at
+    // once outside a build; without, it is painted only when first drawn, so a run without a
+    // screen never paints.
+    explicit UiSprites(host::Resources& resources, bool paintWhenAsked = false,
+                       host::Scene* building = nullptr)
+        : resources_(resources), paintWhenAsked_(paintWhenAsked), building_(building) {}
 
     // A white rounded rectangle for a rectangle of `size` canvas units.
     std::shared_ptr<host::Sprite> Rounded(host::Vec2 size, float radius);
@@ -46,6 +49,10 @@ private:
     // pixels on the longer side.
     static float PixelScale(host::Vec2 size);
 
+    // Paints or hands over a picture just asked for, as `paintWhenAsked` says.
+    void Asked(const std::shared_ptr<host::Sprite>& sprite) const;
+
     host::Resources& resources_;
     bool paintWhenAsked_;
+    host::Scene* building_;
 };

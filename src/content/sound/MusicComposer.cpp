@@ -221,6 +221,7 @@ struct MusicComposer::Composition::State {
     Parts parts;
     std::vector<std::vector<Note>> melody;
     int nextBar = 0;
+    bool echoed = false;
     bool finished = false;
 };
 
@@ -292,7 +293,12 @@ bool MusicComposer::Composition::ComposeNext() {
         s.ComposeBar(s.nextBar++);
         return false;
     }
-    s.synth.Echo(s.beat * 0.75f, 0.22f);
+    // Each a pass over the whole track: a call apiece.
+    if (!s.echoed) {
+        s.synth.Echo(s.beat * 0.75f, 0.22f);
+        s.echoed = true;
+        return false;
+    }
     s.synth.Normalize(0.8f);
     s.finished = true;
     return true;

@@ -200,6 +200,7 @@ public:
         if (!tables_) tables_.emplace();
         return *tables_;
     }
+    bool made() const { return tables_.has_value(); }
 
 private:
     std::optional<Wavetables> tables_;
@@ -224,15 +225,22 @@ std::shared_ptr<host::AudioClip> OnFirstUse(std::string name, float seconds, Tab
                     });
 }
 
-// A music track, composed a bar per piece from the first time it is asked for: the player
-// spreads a track over frames rather than stalling one.
+// A music track, composed a bar per piece from the first time it is asked for, the wavetables
+// (when no sound has made them yet) and the track's outline each a piece of their own: the
+// player spreads a track over frames rather than stalling one.
 std::shared_ptr<host::AudioClip> TrackOnFirstUse(int number, Tables tables) {
     auto composition = std::make_shared<std::unique_ptr<MusicComposer::Composition>>();
     return MonoClip("Music " + std::to_string(number), MusicComposer::Seconds(number),
                     [number, tables = std::move(tables), composition](auto& samples) {
                         auto& track = *composition;
-                        if (!track)
+                        if (!tables->made()) {
+                            tables->Get();
+                            return false;
+                        }
+                        if (!track) {
                             track = std::make_unique<MusicComposer::Composition>(tables->Get(), number);
+                            return false;
+                        }
                         if (!track->ComposeNext()) return false;
                         samples = std::move(track->synth().samples());
                         track.reset();

@@ -32,7 +32,7 @@ bool IsLight(const host::Vec4& c) {
 }  // namespace
 
 UiKit::UiKit(host::World& world)
-    : sprites_(world.resources(), world.Get<host::Cameras>().drawn()),
+    : sprites_(world.resources(), world.Get<host::Cameras>().drawn(), world.sceneBeingBuilt()),
       icons_(sprites_),
       faces_(sprites_) {}
 

@@ -33,7 +33,9 @@ bool DesktopBackend::Open(std::string_view title, int width, int height, Options
     wantSound_ = options.sound;
     governor_ = ResolutionGovernor{};
     governed_ = options.sceneScale <= 0.0f && FrameRenderer::DrawsInSoftware();
-    renderer_->SetSceneScale(options.sceneScale > 0.0f ? options.sceneScale : 1.0f);
+    renderer_->SetSceneScale(options.sceneScale > 0.0f ? options.sceneScale
+                             : governed_               ? governor_.scale()
+                                                       : 1.0f);
     return true;
 }
 
@@ -77,6 +79,8 @@ void DesktopBackend::RunFrame(float seconds) {
         const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
         renderer_->SetSceneScale(governor_.Record(took.count()));
     }
+    // A scene that came to life in this frame shows from the next.
+    if (governed_) renderer_->SetSceneScale(governor_.Enter(presenter_->world().activeSceneName()));
 }
 
 void DesktopBackend::RunFrameLoop(host::World& world, const std::function<bool()>& onFrame) {

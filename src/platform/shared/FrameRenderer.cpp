@@ -112,13 +112,13 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // A program or a picture a frame, or a few glyphs or draw states: in a browser each program costs a
-    // good part of a frame, unless it compiles them in parallel with the frames.
+    // A program, a few pictures, a few glyphs or draw states a frame: in a browser each
+    // program costs a good part of a frame, unless it compiles them in parallel with the frames.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
     preparing_ = "programs";
     if (!scene_.Prepare(world, scene, programs)) return false;
     preparing_ = "pictures";
-    if (!ui_.PreparePictures(scene)) return false;
+    if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame)) return false;
     preparing_ = "glyphs";
     if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
     preparing_ = "draw states";

@@ -42,8 +42,10 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
-    // Glyphs baked and programs started a frame for a scene being built.
-    static constexpr int kGlyphsPerFrame = 4;
+    // Glyphs baked, pictures' pixels painted and programs started a frame for a scene being
+    // built: a glyph or a picture of 256 x 256 pixels costs a millisecond or more in a browser.
+    static constexpr int kGlyphsPerFrame = 2;
+    static constexpr int kPicturePixelsPerFrame = 256 * 256;
     static constexpr int kProgramsStartedInParallel = 4;
     // Ways of drawing a surface tried out a frame for a scene being built (see DrawStateWarmUp).
     static constexpr int kDrawStatesPerFrame = 2;

@@ -13,7 +13,19 @@ float ResolutionGovernor::Record(float frameSeconds) {
     if (average > kBudgetSeconds)
         scale_ = std::max(kMinScale, scale_ - kStep);
     else if (average < kBudgetSeconds * kRoom)
-        scale_ = std::min(1.0f, scale_ + kStep);
+        scale_ = std::min(kMaxScale, scale_ + kStep);
+    return scale_;
+}
+
+float ResolutionGovernor::Enter(const std::string& scene) {
+    if (scene == scene_) return scale_;
+    if (!scene_.empty()) left_[scene_] = scale_;
+    scene_ = scene;
+    const auto it = left_.find(scene);
+    scale_ = it != left_.end() ? it->second : kMinScale;
+    // The frames judged so far were another scene's.
+    seconds_ = 0.0f;
+    frames_ = 0;
     return scale_;
 }
 

@@ -51,14 +51,19 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
                              voice.clip != source.clip().get();
         if (restart) {
             alSourceStop(id);
-            // A clip made in pieces gets one piece a frame and is heard once it is whole,
-            // from where its source has got to meanwhile.
+            // A clip made in pieces gets one piece a frame and is heard the frame after it is
+            // whole, from where its source has got to meanwhile.
+            const bool whole = source.clip()->made();
             if (!source.clip()->MakePiece()) {
                 alSourcei(id, AL_BUFFER, 0);
                 voice.started = false;
                 voice.clip = nullptr;
+                voice.waitedForPieces = true;
                 return;
             }
+            // The last piece made this frame: the buffer is made in the next.
+            if (!whole && voice.waitedForPieces) return;
+            voice.waitedForPieces = false;
             alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip())));
             if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);

@@ -3,7 +3,8 @@
 // again whenever the source's play count moves on (so Play restarts its clip), stopped when the
 // source stops or goes away, with its loop, mute and volume kept in step every frame. Clips
 // become OpenAL buffers the first time they are played; a clip made in pieces is made a piece
-// a frame and starts once whole. Without a device every call is a no-op.
+// a frame and starts the frame after its last piece, its buffer made then: for a music track
+// that costs about as much as a piece. Without a device every call is a no-op.
 
 #include <memory>
 #include <string>
@@ -46,6 +47,7 @@ private:
         unsigned playCount = 0;
         const host::AudioClip* clip = nullptr;
         bool started = false;
+        bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
     };
     struct ClipBuffer {
         std::weak_ptr<host::AudioClip> clip;

@@ -125,15 +125,21 @@ void UiRenderer::UploadAtlas() {
         atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
 }
 
-bool UiRenderer::PreparePictures(const host::Scene& scene) {
+bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels) {
     std::vector<host::Image*> images;
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
+    std::vector<std::shared_ptr<host::Texture>> pictures;
     for (const host::Image* image : images)
-        if (image->sprite && image->sprite->texture && !image->sprite->texture->painted()) {
-            // A picture with groundwork takes a frame for each step before its painting.
-            if (image->sprite->texture->PaintStep()) textures_.Get(image->sprite->texture);
-            return false;
-        }
+        if (image->sprite && image->sprite->texture) pictures.push_back(image->sprite->texture);
+    pictures.insert(pictures.end(), scene.paintedAhead().begin(), scene.paintedAhead().end());
+    for (const auto& picture : pictures) {
+        if (picture->painted()) continue;
+        if (pixels <= 0) return false;
+        // A picture with groundwork takes a frame for each step before its painting.
+        if (!picture->PaintStep()) return false;
+        textures_.Get(picture);
+        pixels -= picture->width() * picture->height();
+    }
     return true;
 }
 

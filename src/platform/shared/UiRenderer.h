@@ -38,10 +38,12 @@ public:
     // Draws `layers`, the interface's draw list or what of it shows.
     void Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,
               int screenWidth, int screenHeight, DrawStats& stats);
-    // Paints one picture of `scene`'s images, shown or hidden, that is painted on first use
-    // (or does one step of its groundwork); bakes up to `glyphs` of the characters its texts
-    // hold: a scene being built then shows without doing either. True when nothing is left.
-    bool PreparePictures(const host::Scene& scene);
+    // Paints pictures painted on first use that `scene` will show (its images', shown or
+    // hidden, and those it was handed to paint ahead) until about `pixels` pixels are
+    // painted, or does one step of a picture's groundwork; bakes up to `glyphs` of the
+    // characters its texts hold: a scene being built then shows without doing either. True
+    // when nothing is left.
+    bool PreparePictures(const host::Scene& scene, int pixels);
     bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs);
     // The font, loaded on first use; empty until then or when none was found.
     GlyphAtlas& atlas() { return atlas_; }

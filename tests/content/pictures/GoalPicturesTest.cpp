@@ -77,8 +77,8 @@ TEST(GoalPictures, LongAndShortPiecesLookClearlyDifferent) {
         allShort += std::to_string(i) + "-0\n";
     }
     const auto palette = content::SkinPalette::MakeTexture(1);
-    const GoalPictureRenderer renderer({{look.meshes().at("Mesh/Head").get(), palette.get()},
-                                        {look.meshes().at("Mesh/Eyes").get(), palette.get()}});
+    GoalPictureRenderer renderer(
+        {{look.meshes().at("Mesh/Head"), palette}, {look.meshes().at("Mesh/Eyes"), palette}});
     host::Log log;
     const auto colours = content::GoalPictures::ColoursOf(style, LookWorld::Get().resources());
     const auto longPicture = renderer.Draw(content::GoalPictures::Strokes(
@@ -123,38 +123,56 @@ TEST(GoalPictures, SameLookSharesOnePictureAndOtherLooksDoNot) {
               Picture("GoalPictures/L06_BeardCut")->texture->pixels());
 }
 
-// Painted when first drawn, a picture is what the renderer draws for its task there and then,
-// the cape included; reading it again does not paint it again.
+// Painted when first drawn, or a step at a time ahead of that, a picture is what the renderer
+// draws for its task there and then, the cape included; reading it again does not paint it
+// again. In steps, the first picture's set-up is spread over several; a later one's is mostly
+// done (its style's layout is left).
 TEST(GoalPictures, APicturePaintedOnFirstUseIsTheRenderersPictureOfItsTask) {
-    // A world of its own: no other test has drawn its pictures.
-    host::World world;
-    world.resources().SetAssetRoot(LookWorld::AssetDir());
-    content::RegisterLook(world);
-    const auto sprite = world.resources().Load<host::Sprite>("GoalPictures/L11_BeardCut");
-    ASSERT_NE(sprite, nullptr);
-    const host::Texture& painted = *sprite->texture;
-    EXPECT_FALSE(painted.painted()) << "registering the look paints no picture";
+    for (const bool inSteps : {false, true}) {
+        SCOPED_TRACE(inSteps ? "in steps" : "at once");
+        // A world of its own: no other test has drawn its pictures.
+        host::World world;
+        world.resources().SetAssetRoot(LookWorld::AssetDir());
+        content::RegisterLook(world);
+        const auto sprite = world.resources().Load<host::Sprite>("GoalPictures/L11_BeardCut");
+        ASSERT_NE(sprite, nullptr);
+        host::Texture& painted = *sprite->texture;
+        EXPECT_FALSE(painted.painted()) << "registering the look paints no picture";
+        if (inSteps) {
+            const auto stepsToPaint = [](host::Texture& picture) {
+                int steps = 1;
+                while (!picture.PaintStep()) ++steps;
+                return steps;
+            };
+            EXPECT_GT(stepsToPaint(painted), 4) << "the set-up is done in shares";
+            auto& later =
+                *world.resources().Load<host::Sprite>("GoalPictures/L03_BeardCut")->texture;
+            EXPECT_LE(stepsToPaint(later), 3);
+        }
 
-    const content::Look look;
-    const auto& style = *content::StyleCatalog::Find(
-        content::TargetRecipes::Load(world.resources(), world.log()).Find("L11_BeardCut")->style);
-    const auto palette = content::SkinPalette::MakeTexture(1);
-    const auto cape = world.resources().Load<host::Material>("Material/Cloth");
-    const GoalPictureRenderer renderer({{look.meshes().at("Mesh/Head").get(), palette.get()},
-                                        {look.meshes().at("Mesh/Eyes").get(), palette.get()},
-                                        {look.meshes().at("Mesh/Cloth").get(), nullptr,
-                                         host::Vec3(cape->color())}});
-    host::Log log;
-    const auto target = TargetShape::Read(
-        *world.resources().LoadText("Targets/L11_BeardCut"), "L11_BeardCut", log);
-    const auto drawn = renderer.Draw(content::GoalPictures::Strokes(
-        style, *look.LayoutOf(style.name), target,
-        content::GoalPictures::ColoursOf(style, world.resources())));
+        const content::Look look;
+        const auto& style = *content::StyleCatalog::Find(
+            content::TargetRecipes::Load(world.resources(), world.log())
+                .Find("L11_BeardCut")
+                ->style);
+        const auto palette = content::SkinPalette::MakeTexture(1);
+        const auto cape = world.resources().Load<host::Material>("Material/Cloth");
+        GoalPictureRenderer renderer(
+            {{look.meshes().at("Mesh/Head"), palette},
+             {look.meshes().at("Mesh/Eyes"), palette},
+             {look.meshes().at("Mesh/Cloth"), nullptr, host::Vec3(cape->color())}});
+        host::Log log;
+        const auto target = TargetShape::Read(*world.resources().LoadText("Targets/L11_BeardCut"),
+                                              "L11_BeardCut", log);
+        const auto drawn = renderer.Draw(content::GoalPictures::Strokes(
+            style, *look.LayoutOf(style.name), target,
+            content::GoalPictures::ColoursOf(style, world.resources())));
 
-    const std::vector<std::uint8_t>& first = painted.pixels();
-    EXPECT_TRUE(painted.painted());
-    EXPECT_EQ(first, drawn->pixels());
-    EXPECT_EQ(&painted.pixels(), &first);
+        const std::vector<std::uint8_t>& first = painted.pixels();
+        EXPECT_TRUE(painted.painted());
+        EXPECT_EQ(first, drawn->pixels());
+        EXPECT_EQ(&painted.pixels(), &first);
+    }
 }
 
 TEST(GoalPictures, AMissingTargetShowsTheBareFaceAndSaysSo) {

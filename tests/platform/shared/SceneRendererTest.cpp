@@ -505,7 +505,10 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     picture.AddComponent<host::RectTransform>().sizeDelta = {40, 40};
     // Its painter needs two steps of groundwork, and shows how many were done before it.
     const auto steps = std::make_shared<int>(0);
-    const auto step = [steps] { ++*steps; };
+    const auto step = [steps] {
+        ++*steps;
+        return true;
+    };
     picture.AddComponent<host::Image>().sprite =
         host::Sprite::FromTexture(std::make_shared<host::Texture>(
             8, 8, host::Texture::Format::RGBA32, false,
@@ -513,6 +516,10 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
                 std::fill(pixels.begin(), pixels.end(), static_cast<std::uint8_t>(100 + *steps));
             },
             std::vector<host::Texture::Groundwork>{step, step}));
+    // One the scene shows only later, swapped in by a component, say.
+    scene.PaintAhead(std::make_shared<host::Texture>(
+        8, 8, host::Texture::Format::RGBA32, false,
+        [](std::vector<std::uint8_t>& pixels) { std::fill(pixels.begin(), pixels.end(), 50); }));
     host::SceneObject& words = sign.CreateChild("words");
     words.AddComponent<host::RectTransform>().sizeDelta = {200, 40};
     auto& text = words.AddComponent<host::Text>();
@@ -520,8 +527,9 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     text.fontSize = 20;
 }
 
-// Built in slices, the room's programs, pictures (their groundwork a step a frame) and glyphs
-// are all made before it is first drawn, the hidden one's too; built in one go, its first frame makes them.
+// Built in slices, the room's programs, pictures (their groundwork a step a frame, and the one
+// it was handed to paint ahead) and glyphs are all made before it is first drawn, the hidden
+// one's too; built in one go, its first frame makes them.
 TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
     world.RegisterSlicedScene("room", &BuildLitRoom);
     world.RegisterScene("empty", [](host::Scene&, host::World&) {});
@@ -540,6 +548,8 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
         ASSERT_EQ(world.activeSceneName(), "room");
         const auto& sign = *world.activeScene()->Find("picture")->GetComponent<host::Image>();
         EXPECT_EQ(sign.sprite->texture->painted(), sliced) << "painted behind the curtain";
+        ASSERT_EQ(world.activeScene()->paintedAhead().size(), 1u);
+        EXPECT_EQ(world.activeScene()->paintedAhead()[0]->painted(), sliced);
         // Behind the curtain its groundwork is done a step a frame first; read at once, the
         // painter does without.
         EXPECT_EQ(sign.sprite->texture->pixels()[0], sliced ? 102 : 100);

@@ -187,7 +187,8 @@ TEST_F(SoundPlayerTest, PlayRestartsTheClip) {
 }
 
 // A clip made on first play is heard in the frame it is first played when its maker makes it
-// in one piece; one made in pieces gets a piece a frame and is heard once whole.
+// in one piece; one made in pieces gets a piece a frame and is heard the frame after its last
+// (its buffer is made then, not in the frame of the last piece).
 TEST_F(SoundPlayerTest, AClipMadeOnFirstPlayIsHeardOnceItsLastPieceIsMade) {
     for (const int pieces : {1, 3}) {
         SCOPED_TRACE(std::to_string(pieces) + " pieces");
@@ -202,10 +203,11 @@ TEST_F(SoundPlayerTest, AClipMadeOnFirstPlayIsHeardOnceItsLastPieceIsMade) {
         host::AudioSource& source = MakeSource(clip);
         const WaveFile wave = Record([&](desktop::SoundPlayer& player) {
             source.Play();
-            for (int frame = 1; frame <= pieces; ++frame) {
-                EXPECT_FALSE(clip->made());
+            const int heardIn = pieces == 1 ? 1 : pieces + 1;
+            for (int frame = 1; frame <= heardIn; ++frame) {
+                EXPECT_EQ(clip->made(), frame > pieces);
                 player.Sync(world);
-                EXPECT_EQ(player.playingVoices(), frame == pieces ? 1 : 0) << "frame " << frame;
+                EXPECT_EQ(player.playingVoices(), frame == heardIn ? 1 : 0) << "frame " << frame;
             }
             EXPECT_TRUE(clip->made());
             Wait(0.3);
