@@ -7,6 +7,7 @@
 #include "host/Interface.h"
 #include "host/RenderTexture.h"
 #include "host/Texture.h"
+#include "host/World.h"
 #include "platform/shared/ScreenCover.h"
 
 namespace desktop {
