@@ -132,7 +132,8 @@ host::Vec4 SkinTint(const Vec3& p, const Vec3& n, HeadMesh::Beard beard) {
     return host::Vec4(c, 1.0f);
 }
 
-void AddSkin(const SkinGrid& grid, HeadMesh::Beard beard, MeshBuilder& b) {
+// Without a beard to tint for, the skin is left untinted: an expression only moves it.
+void AddSkin(const SkinGrid& grid, const HeadMesh::Beard* tint, MeshBuilder& b) {
     const size_t first = b.vertexCount();
     b.SetUv(SkinPalette::Uv(Swatch::Skin));
     b.AddSurface(kSkinColumns, kSkinRows, [&grid](float u, float v, Vec3& p, Vec3& n) {
@@ -141,7 +142,8 @@ void AddSkin(const SkinGrid& grid, HeadMesh::Beard beard, MeshBuilder& b) {
         p = grid.positions[j * (kSkinColumns + 1) + i];
         n = grid.normals[j * (kSkinColumns + 1) + i];
     });
-    b.Tint(first, [beard](const Vec3& p, const Vec3& n) { return SkinTint(p, n, beard); });
+    if (tint)
+        b.Tint(first, [beard = *tint](const Vec3& p, const Vec3& n) { return SkinTint(p, n, beard); });
 }
 
 void AddEars(MeshBuilder& b) {
@@ -269,9 +271,9 @@ void AddMouth(const Pose& pose, MeshBuilder& b) {
     b.SetColor(Vec4(1.0f));
 }
 
-MeshBuilder BuildHead(const SkinGrid& skin, HeadMesh::Beard beard, const Pose& pose) {
+MeshBuilder BuildHead(const SkinGrid& skin, const HeadMesh::Beard* tint, const Pose& pose) {
     MeshBuilder b;
-    AddSkin(skin, beard, b);
+    AddSkin(skin, tint, b);
     AddEars(b);
     AddNostrils(b);
     AddLids(pose, b);
@@ -291,19 +293,38 @@ host::BlendShape ShapeBetween(const char* name, const MeshBuilder& neutral,
     return shape;
 }
 
+// What every head shares: the skin sampled, and the expressions, built in their poses.
+// The expressions are the same parts as the neutral head: same vertices in the same order,
+// so each shape is the difference of the two builds; only the neutral build is tinted.
+class HeadParts {
+public:
+    HeadParts()
+        : closed_(BuildHead(skin_, nullptr, Pose{1.0f, 0.0f})),
+          pain_(BuildHead(skin_, nullptr, Pose{0.0f, 1.0f})) {}
+
+    std::shared_ptr<host::Mesh> Head(HeadMesh::Beard beard) const {
+        const MeshBuilder neutral = BuildHead(skin_, &beard, Pose{});
+        auto mesh = neutral.Build("Head");
+        mesh->AddBlendShape(ShapeBetween("EyesClosed", neutral, closed_));
+        mesh->AddBlendShape(ShapeBetween("Pain", neutral, pain_));
+        return mesh;
+    }
+
+private:
+    const SkinGrid skin_;
+    const MeshBuilder closed_;
+    const MeshBuilder pain_;
+};
+
 }  // namespace
 
 std::shared_ptr<host::Mesh> HeadMesh::Head(Beard beard) {
-    const SkinGrid skin;
-    // The expressions are the same parts built in another pose: same vertices in the same
-    // order, so each shape is the difference of the two builds.
-    const MeshBuilder neutral = BuildHead(skin, beard, Pose{});
-    const MeshBuilder closed = BuildHead(skin, beard, Pose{1.0f, 0.0f});
-    const MeshBuilder pain = BuildHead(skin, beard, Pose{0.0f, 1.0f});
-    auto mesh = neutral.Build("Head");
-    mesh->AddBlendShape(ShapeBetween("EyesClosed", neutral, closed));
-    mesh->AddBlendShape(ShapeBetween("Pain", neutral, pain));
-    return mesh;
+    return HeadParts().Head(beard);
+}
+
+HeadMesh::Heads HeadMesh::Both() {
+    const HeadParts parts;
+    return {parts.Head(Beard::Never), parts.Head(Beard::Grows)};
 }
 
 std::shared_ptr<host::Mesh> HeadMesh::Eyes() {

@@ -22,6 +22,12 @@ public:
 
     // Skin, ears, lids, brows and lips in head space.
     static std::shared_ptr<host::Mesh> Head(Beard beard);
+    // Both heads, made at once for what they share (the skin's shape, the expressions).
+    struct Heads {
+        std::shared_ptr<host::Mesh> clean;     // Beard::Never
+        std::shared_ptr<host::Mesh> stubbled;  // Beard::Grows
+    };
+    static Heads Both();
     // Both eyeballs, looking along +Z.
     static std::shared_ptr<host::Mesh> Eyes();
 };

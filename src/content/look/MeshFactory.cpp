@@ -125,8 +125,9 @@ MeshFactory::MeshMap MeshFactory::Primitives() {
 
 MeshFactory::MeshMap MeshFactory::MakeAll() {
     MeshMap out = Primitives();
-    out["Mesh/Head"] = HeadMesh::Head(HeadMesh::Beard::Never);
-    out["Mesh/Head Stubble"] = HeadMesh::Head(HeadMesh::Beard::Grows);
+    HeadMesh::Heads heads = HeadMesh::Both();
+    out["Mesh/Head"] = std::move(heads.clean);
+    out["Mesh/Head Stubble"] = std::move(heads.stubbled);
     out["Mesh/Eyes"] = HeadMesh::Eyes();
     out["Mesh/Tuft"] = Tuft();
     out["Mesh/Lock/Long"] = LongLock();

@@ -119,8 +119,7 @@ protected:
 // shadow on his cheeks or chin, and both heads are the same everywhere else.
 TEST(HeadSkin, OnlyABeardedHeadIsShadowedWhereTheBeardGrows) {
     using content::HeadMesh;
-    const auto clean = HeadMesh::Head(HeadMesh::Beard::Never);
-    const auto bearded = HeadMesh::Head(HeadMesh::Beard::Grows);
+    const auto [clean, bearded] = HeadMesh::Both();
     ASSERT_EQ(clean->colors.size(), bearded->colors.size());
     float darkest = 1.0f;
     int beardVertices = 0;
