@@ -17,7 +17,8 @@ struct DrawStats {
     int glyphsBaked = 0;   // interface font glyphs baked while drawing, on first use
     // Ways of drawing surfaces tried out for a scene being built since the last frame.
     int drawStatesTried = 0;
-    bool sceneHidden = false;  // the interface covered the screen, so no scene was drawn
+    // No scene was drawn: the interface covered the screen, or no camera draws onto it.
+    bool sceneHidden = false;
 
     void Clear() { *this = DrawStats{}; }
 };

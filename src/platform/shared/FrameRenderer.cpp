@@ -61,6 +61,9 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.sceneHeight = scaled(height);
     auto layers = world.Get<host::Interface>().DrawList();
     stats_.sceneHidden = ScreenCover::Trim(layers, width, height);
+    // Without a camera drawing onto the screen the scene's picture would stay black: the
+    // screen is cleared black instead, sparing the picture and its pass over the screen.
+    stats_.sceneHidden |= !SceneRenderer::DrawsOnScreen(world);
     if (stats_.sceneHidden) {
         // Nothing of the scene shows: only the cameras drawing into pictures are drawn.
         scene_.SetScreen({0, width, height});

@@ -80,6 +80,13 @@ void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, bool scree
     inFrame_ = false;
 }
 
+bool SceneRenderer::DrawsOnScreen(host::World& world) {
+    const std::vector<host::Camera*>& cameras = world.Get<host::Cameras>().all();
+    return std::any_of(cameras.begin(), cameras.end(), [](const host::Camera* c) {
+        return c->isActiveAndEnabled() && !c->targetTexture;
+    });
+}
+
 bool SceneRenderer::KeepsLastPicture(const host::Camera& camera) {
     // A reflection a frame old costs a software renderer nothing and looks the same: it
     // draws a good share of a frame's pixels, redrawn every other frame. A picture read back

@@ -62,6 +62,8 @@ public:
     // Draws every running camera in increasing depth; while the screen is hidden, only
     // those drawing into pictures.
     void DrawCameras(host::World& world, DrawStats& stats, bool screenHidden = false);
+    // Whether a running camera draws onto the screen rather than into a picture.
+    static bool DrawsOnScreen(host::World& world);
     // Draws one camera now, into its target texture or the screen.
     void DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats);
     // Starts up to `budget` of the lit and tuft programs that `scene`, still being built, will

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/Button.h"
+#include "host/Camera.h"
+#include "host/Cameras.h"
 #include "host/Canvas.h"
 #include "host/Image.h"
 #include "host/RectMask.h"
@@ -223,6 +225,37 @@ TEST_F(UiRendererTest, AClosedCurtainHidesTheSceneButNotPicturesBeingDrawn) {
         if (c.cameras == 1) {
             EXPECT_EQ(Pixel(*picture, 160, 120), (Rgb{128, 64, 0}));
         }
+    }
+}
+
+// With no camera drawing onto the screen there is no scene to draw: the screen is black under
+// the interface, and a camera drawing into a picture is still drawn.
+TEST_F(UiRendererTest, WithoutACameraOnTheScreenOnlyPicturesAreDrawn) {
+    host::Camera& onScreen = *world.Get<host::Cameras>().all().front();
+    onScreen.backgroundColor = host::Vec4(1, 0, 0, 1);
+    host::Camera& offscreen = MakeCamera({0, 100, -5}, host::Vec4(0, 0, 1, 1));
+    offscreen.targetTexture = std::make_shared<host::RenderTexture>(16, 16, 16);
+    Element({40, 40}, {20, 20}).AddComponent<host::Image>().color = host::Vec4(1.0f);
+    const struct {
+        const char* what;
+        bool enabled;
+        bool intoPicture;
+        bool hidden;
+    } cases[] = {
+        {"on the screen", true, false, false},
+        {"switched off", false, false, true},
+        {"drawing into a picture", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        onScreen.SetEnabled(c.enabled);
+        onScreen.targetTexture =
+            c.intoPicture ? std::make_shared<host::RenderTexture>(16, 16, 16) : nullptr;
+        const auto picture = DrawFrame();
+        EXPECT_EQ(backend.lastFrame().sceneHidden, c.hidden);
+        EXPECT_EQ(backend.lastFrame().cameras, c.enabled ? 2 : 1);
+        EXPECT_EQ(Pixel(*picture, 160, 120), c.hidden ? kBlackPx : (Rgb{255, 0, 0}));
+        EXPECT_EQ(Pixel(*picture, 40, 40), kWhitePx);
     }
 }
 
