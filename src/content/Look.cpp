@@ -47,7 +47,7 @@ public:
 
 private:
     static constexpr int kAllDirections = 1 << 30;
-    static constexpr int kDirectionsAShare = 800;
+    static constexpr int kDirectionsAShare = 500;
 
     SkinSamples skin_{SkinSamples::InShares{}};
     std::map<std::string, Layout, std::less<>> made_;

@@ -44,11 +44,11 @@ public:
         if (!renderer_) renderer_.emplace(make_());
         return *renderer_;
     }
-    // A share of the set-up: the bare face drawn a few thousand triangles at a time.
+    // A share of the set-up: the bare face drawn two thousand triangles at a time.
     bool SetUpInShares() { return renderer().DrawBare(kTrianglesAShare); }
 
 private:
-    static constexpr size_t kTrianglesAShare = 3000;
+    static constexpr size_t kTrianglesAShare = 2000;
 
     RendererMaker make_;
     std::optional<GoalPictureRenderer> renderer_;

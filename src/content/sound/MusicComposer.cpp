@@ -211,7 +211,9 @@ struct MusicComposer::Composition::State {
         }
     }
 
-    void ComposeBar(int b);
+    // A bar's chords, bass and beat; then its melody.
+    void ComposeBacking(int b);
+    void ComposeMelody(int b);
 
     const Song song;
     const float beat;
@@ -221,15 +223,15 @@ struct MusicComposer::Composition::State {
     Parts parts;
     std::vector<std::vector<Note>> melody;
     int nextBar = 0;
+    bool backed = false;  // the next bar's backing is in, its melody not yet
     bool echoed = false;
     bool finished = false;
 };
 
-void MusicComposer::Composition::State::ComposeBar(int b) {
+void MusicComposer::Composition::State::ComposeBacking(int b) {
     const ClipSynth::Envelope pad{0.15f, 0.4f, 0.55f, 0.35f};
     const ClipSynth::Envelope stab{0.005f, 0.25f, 0.0f, 0.12f};
     const ClipSynth::Envelope bass{0.01f, 0.3f, 0.45f, 0.08f};
-    const ClipSynth::Envelope lead{0.012f, 0.2f, 0.6f, 0.12f};
     const ClipSynth::Envelope kick{0.002f, 0.12f, 0.0f, 0.04f};
     const ClipSynth::Envelope tick{0.001f, 0.03f, 0.0f, 0.02f};
     enum Kind { kPad, kStab, kBass, kKick, kTick };
@@ -274,6 +276,11 @@ void MusicComposer::Composition::State::ComposeBar(int b) {
                             [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
                   at + beat * 0.5f);
     }
+}
+
+void MusicComposer::Composition::State::ComposeMelody(int b) {
+    const ClipSynth::Envelope lead{0.012f, 0.2f, 0.6f, 0.12f};
+    const float t0 = barLength * static_cast<float>(b);
     for (const Note& n : melody[static_cast<size_t>(b)]) {
         const float hz = ClipSynth::NoteHz(n.pitch);
         synth.Tone(t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
@@ -290,7 +297,11 @@ bool MusicComposer::Composition::ComposeNext() {
     State& s = *state_;
     if (s.finished) return true;
     if (s.nextBar < s.bars) {
-        s.ComposeBar(s.nextBar++);
+        if (s.backed)
+            s.ComposeMelody(s.nextBar++);
+        else
+            s.ComposeBacking(s.nextBar);
+        s.backed = !s.backed;
         return false;
     }
     // Each a pass over the whole track: a call apiece.

@@ -25,7 +25,8 @@ public:
         Composition(const Composition&) = delete;
         Composition& operator=(const Composition&) = delete;
 
-        // Composes the next bar, or, once every bar is in, the room's echo, then the level:
+        // Composes the next bar's backing or its melody, or, once every bar is in, the room's
+        // echo, then the level:
         // true when the track is finished (and every call after).
         bool ComposeNext();
         ClipSynth& synth();

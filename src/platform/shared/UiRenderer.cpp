@@ -132,6 +132,7 @@ bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels) {
     for (const host::Image* image : images)
         if (image->sprite && image->sprite->texture) pictures.push_back(image->sprite->texture);
     pictures.insert(pictures.end(), scene.paintedAhead().begin(), scene.paintedAhead().end());
+    const int budget = pixels;
     for (const auto& picture : pictures) {
         if (picture->painted()) continue;
         if (pixels <= 0) return false;
@@ -140,7 +141,7 @@ bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels) {
         textures_.Get(picture);
         pixels -= picture->width() * picture->height();
     }
-    return true;
+    return pixels == budget;
 }
 
 bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs) {
@@ -148,13 +149,14 @@ bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(texts, true);
     EnsureFont(world.log());
     if (!atlas_.loaded()) return true;
+    const int budget = glyphs;
     for (const host::Text* text : texts)
         for (const char32_t c : Utf8::Decode(text->text)) {
             if (atlas_.Holds(c)) continue;
             if (glyphs-- == 0) return false;
             atlas_.Get(c);
         }
-    return true;
+    return glyphs == budget;
 }
 
 void UiRenderer::Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,

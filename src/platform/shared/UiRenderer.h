@@ -42,7 +42,7 @@ public:
     // hidden, and those it was handed to paint ahead) until about `pixels` pixels are
     // painted, or does one step of a picture's groundwork; bakes up to `glyphs` of the
     // characters its texts hold: a scene being built then shows without doing either. True
-    // when nothing is left.
+    // when nothing was left, so a frame that did some of the one goes on to nothing else.
     bool PreparePictures(const host::Scene& scene, int pixels);
     bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs);
     // The font, loaded on first use; empty until then or when none was found.
