@@ -3,10 +3,12 @@
 // material, placed on the CPU into one mesh in world space, one per camera, first mesh and
 // material. A software renderer pays for every instance of an instanced draw, and for every
 // draw, as if it were a draw of its own; placing the vertices costs less, and the placed mesh
-// is kept and drawn again as long as its parts stay as they are. Sweep frees the placed meshes
-// no camera drew since the last sweep.
+// is kept and drawn again as long as its parts stay as they are. Cameras that see the same
+// copies (a mirror's reflection of the whole beard) share one placed mesh. Sweep frees the
+// placed meshes no camera drew since the last sweep.
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -40,8 +42,10 @@ private:
         std::vector<PartCopy> parts;
         float length = 1.0f;
         bool used = false;
-        GpuMesh placed;
+        std::shared_ptr<GpuMesh> placed;
     };
+    // Whether `e` was placed from these parts as they are now.
+    static bool Holds(const Entry& e, const std::vector<GpuMesh::Part>& parts, float length);
     std::map<std::tuple<int, const GpuMesh*, const host::Material*>, Entry> entries_;
 };
 
