@@ -53,6 +53,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.Clear();
     const int made = shaders_.variantsMade();
     const int baked = ui_.atlas().bakes();
+    const int uploaded = meshes_.uploads();
     width = std::max(width, 1);
     height = std::max(height, 1);
     auto scaled = [&](int size) {
@@ -76,6 +77,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     ui_.Draw(world, layers, width, height, stats_);
     stats_.programsMade = shaders_.variantsMade() - made;
     stats_.glyphsBaked = ui_.atlas().bakes() - baked;
+    stats_.meshesUploaded = meshes_.uploads() - uploaded;
     stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
     statesTried_ = scene_.statesWarmedUp();
 }
@@ -116,7 +118,7 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // A program, a few pictures, a few glyphs or draw states a frame: in a browser each
+    // A program, a few pictures, glyphs, meshes or draw states a frame: in a browser each
     // program costs a good part of a frame, unless it compiles them in parallel with the frames.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
     preparing_ = "programs";
@@ -125,6 +127,8 @@ bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame)) return false;
     preparing_ = "glyphs";
     if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    preparing_ = "meshes";
+    if (!scene_.UploadMeshes(scene, kMeshVerticesPerFrame)) return false;
     preparing_ = "draw states";
     if (!scene_.WarmUp(world, scene, kDrawStatesPerFrame)) return false;
     preparing_ = "";

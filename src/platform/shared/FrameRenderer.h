@@ -47,6 +47,9 @@ public:
     static constexpr int kGlyphsPerFrame = 2;
     static constexpr int kPicturePixelsPerFrame = 256 * 256;
     static constexpr int kProgramsStartedInParallel = 4;
+    // Mesh vertices uploaded a frame for a scene being built (one mesh at least): a browser
+    // checks and copies each buffer it is handed, so a large mesh costs a good part of a frame.
+    static constexpr size_t kMeshVerticesPerFrame = 8192;
     // Ways of drawing a surface tried out a frame for a scene being built (see DrawStateWarmUp).
     static constexpr int kDrawStatesPerFrame = 2;
     // Whether the GL compiles programs in parallel with the frames (a browser's may).
@@ -66,10 +69,11 @@ public:
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
-    // Makes some of the programs, pictures and glyphs a scene being built will draw with;
-    // true when none is left.
+    // Makes some of the programs, pictures, glyphs and meshes a scene being built will draw
+    // with; true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
-    // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "draw states"),
+    // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
+    // "draw states"),
     // or empty when it found nothing left to do.
     const char* preparing() const { return preparing_; }
     // The last drawn screen into the picture, from its bottom-left corner; the part of the

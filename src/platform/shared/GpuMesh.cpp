@@ -125,6 +125,7 @@ void GpuMesh::Store(const std::vector<Vertex>& vertices,
     }
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(indices.size());
+    vertexCount_ = vertices.size();
 }
 
 void GpuMesh::DrawInstanced(GLuint instances, GLintptr offset, GLsizei count) const {

@@ -56,6 +56,7 @@ public:
     void UploadPlaced(const std::vector<Part>& parts, float length);
     bool empty() const { return indexCount_ == 0; }
     int triangleCount() const { return indexCount_ / 3; }
+    size_t vertexCount() const { return vertexCount_; }
     bool placeable() const { return !cpuVertices_.empty(); }
     const std::vector<Vertex>& cpuVertices() const { return cpuVertices_; }
     const std::vector<std::uint32_t>& cpuIndices() const { return cpuIndices_; }
@@ -70,6 +71,7 @@ private:
     GlBuffer vertices_;
     GlBuffer indices_;
     GLsizei indexCount_ = 0;
+    size_t vertexCount_ = 0;
     size_t vertexCapacity_ = 0;
     size_t indexCapacity_ = 0;
     std::vector<Vertex> cpuVertices_;

@@ -15,7 +15,10 @@ const GpuMesh* MeshCache::Get(const std::shared_ptr<host::Mesh>& mesh) {
         e.source = mesh;
         e.version = m.version();
         e.drawable = m.Problem().empty() && !m.indices.empty();
-        if (e.drawable) e.gpu.Upload(m);
+        if (e.drawable) {
+            e.gpu.Upload(m);
+            ++uploads_;
+        }
     }
     return e.drawable ? &e.gpu : nullptr;
 }
@@ -37,6 +40,7 @@ const GpuMesh* MeshCache::Get(const host::SkinnedMeshRenderer& renderer) {
             std::vector<host::Vec3> positions, normals;
             m.Blend(renderer.blendShapeWeights(), positions, normals);
             e.gpu.Upload(m, &positions, normals.size() == positions.size() ? &normals : nullptr);
+            ++uploads_;
         }
     }
     return e.drawable ? &e.gpu : nullptr;

@@ -21,6 +21,8 @@ public:
     // Null for a mesh that cannot be drawn.
     const GpuMesh* Get(const std::shared_ptr<host::Mesh>& mesh);
     const GpuMesh* Get(const host::SkinnedMeshRenderer& renderer);
+    // Meshes uploaded (or mixed again) so far.
+    int uploads() const { return uploads_; }
     void Sweep();
 
 private:
@@ -40,6 +42,7 @@ private:
     };
     std::unordered_map<const host::Mesh*, Shared> shared_;
     std::unordered_map<const host::SkinnedMeshRenderer*, Blended> blended_;
+    int uploads_ = 0;
 };
 
 }  // namespace desktop

@@ -209,13 +209,29 @@ bool SceneRenderer::WarmUp(host::World& world, const host::Scene& scene, int bud
     return warmUp_.Draw(states, budget);
 }
 
-void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
-    for (Batch& b : batches) {
-        if (const auto* mr = dynamic_cast<const host::MeshRenderer*>(b.source))
-            b.mesh = meshes_.Get(mr->mesh());
-        else if (const auto* sk = dynamic_cast<const host::SkinnedMeshRenderer*>(b.source))
-            b.mesh = meshes_.Get(*sk);
+bool SceneRenderer::UploadMeshes(const host::Scene& scene, size_t vertexBudget) {
+    std::vector<host::Renderer*> renderers;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(renderers, true);
+    size_t spent = 0;
+    for (const host::Renderer* r : renderers) {
+        if (spent >= vertexBudget) return false;
+        const int before = meshes_.uploads();
+        const GpuMesh* mesh = MeshOf(*r);
+        if (mesh && meshes_.uploads() != before) spent += mesh->vertexCount();
     }
+    return true;
+}
+
+const GpuMesh* SceneRenderer::MeshOf(const host::Renderer& renderer) {
+    if (const auto* mr = dynamic_cast<const host::MeshRenderer*>(&renderer))
+        return meshes_.Get(mr->mesh());
+    if (const auto* sk = dynamic_cast<const host::SkinnedMeshRenderer*>(&renderer))
+        return meshes_.Get(*sk);
+    return nullptr;
+}
+
+void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
+    for (Batch& b : batches) b.mesh = MeshOf(*b.source);
     std::erase_if(batches, [](const Batch& b) { return b.mesh == nullptr; });
 }
 

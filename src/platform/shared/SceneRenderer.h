@@ -26,6 +26,7 @@
 namespace host {
 class Camera;
 class Material;
+class Renderer;
 class Scene;
 class World;
 }  // namespace host
@@ -77,6 +78,10 @@ public:
     bool WarmUp(host::World& world, const host::Scene& scene, int budget);
     // The ways drawn so far.
     int statesWarmedUp() const { return warmUp_.drawn(); }
+    // Uploads the meshes of `scene`, still being built, shown or hidden, until about
+    // `vertexBudget` vertices went this call (one mesh at least), so that its first frame need
+    // not: a browser spends a millisecond or more on a large one. True when none is left.
+    bool UploadMeshes(const host::Scene& scene, size_t vertexBudget);
 
 private:
     // Kept per nesting level, so a nested render does not clobber its caller's.
@@ -93,6 +98,8 @@ private:
         std::vector<LightSet> sets;
     };
     SceneKinds KindsOf(host::World& world, const host::Scene& scene) const;
+    // The renderer's GPU mesh, uploaded if it is not yet; null when it has none to draw.
+    const GpuMesh* MeshOf(const host::Renderer& renderer);
     // Finds each batch's GPU mesh and drops the batches that have none.
     void ResolveMeshes(std::vector<Batch>& batches);
     // Puts the copies of small meshes in place and the rest into the instance buffer.

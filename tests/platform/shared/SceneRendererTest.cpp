@@ -497,7 +497,8 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
     scene.CreateRoot("tuft").AddComponent<host::MeshRenderer>(sphere,
                                                               host::Material::Make("hair", "Hair"));
     host::SceneObject& later = scene.CreateRoot("later");
-    later.AddComponent<host::MeshRenderer>(sphere, host::Material::Make("plain", "Lit"));
+    later.AddComponent<host::MeshRenderer>(desktop_test::UvSphere(6, 8),
+                                           host::Material::Make("plain", "Lit"));
     later.SetActive(false);
     host::SceneObject& sign = scene.CreateRoot("sign");
     sign.AddComponent<host::Canvas>();
@@ -528,8 +529,8 @@ host::SceneBuild BuildLitRoom(host::Scene& scene, host::World&) {
 }
 
 // Built in slices, the room's programs, pictures (their groundwork a step a frame, and the one
-// it was handed to paint ahead) and glyphs are all made before it is first drawn, the hidden
-// one's too; built in one go, its first frame makes them.
+// it was handed to paint ahead), glyphs and meshes are all made before it is first drawn, the
+// hidden one's too; built in one go, its first frame makes them.
 TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstFrame) {
     world.RegisterSlicedScene("room", &BuildLitRoom);
     world.RegisterScene("empty", [](host::Scene&, host::World&) {});
@@ -558,12 +559,15 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
         if (sliced) {
             EXPECT_EQ(backend.lastFrame().programsMade, 0);
             EXPECT_EQ(backend.lastFrame().glyphsBaked, 0);
+            EXPECT_EQ(backend.lastFrame().meshesUploaded, 0);
         } else {
             EXPECT_GT(backend.lastFrame().programsMade, 1);
             EXPECT_EQ(backend.lastFrame().glyphsBaked, 4);
+            EXPECT_EQ(backend.lastFrame().meshesUploaded, 1) << "the shown ones share a mesh";
         }
         world.activeScene()->Find("later")->SetActive(true);
         backend.RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(backend.lastFrame().meshesUploaded, sliced ? 0 : 1) << "the hidden one's";
         if (sliced) {
             EXPECT_EQ(backend.lastFrame().programsMade, 0) << "the hidden one's too";
         }
