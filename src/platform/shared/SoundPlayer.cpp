@@ -1,9 +1,7 @@
 #include "platform/shared/SoundPlayer.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <unordered_set>
-#include <vector>
 
 #include "host/Audio.h"
 #include "host/AudioClip.h"
@@ -28,20 +26,18 @@ void SoundPlayer::Close() {
     device_.Close();
 }
 
-ALuint SoundPlayer::BufferFor(const std::shared_ptr<host::AudioClip>& clip) {
+ClipBuffers& SoundPlayer::BuffersFor(const std::shared_ptr<host::AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
-    if (it != buffers_.end() && it->second.clip.lock() == clip) return it->second.buffer.id();
-    ClipBuffer entry{clip, AlBuffer::Make()};
-    std::vector<std::int16_t> pcm(clip->samples().size());
-    std::transform(clip->samples().begin(), clip->samples().end(), pcm.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-    });
-    const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(entry.buffer.id(), format, pcm.data(),
-                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->sampleRate());
-    const ALuint id = entry.buffer.id();
-    buffers_[clip.get()] = std::move(entry);
-    return id;
+    if (it != buffers_.end() && it->second.IsFor(clip)) return it->second;
+    return buffers_.insert_or_assign(clip.get(), ClipBuffers(clip, secondsPerBuffer_))
+        .first->second;
+}
+
+void SoundPlayer::Silence(Voice& voice) {
+    alSourceStop(voice.source.id());
+    alSourcei(voice.source.id(), AL_BUFFER, 0);
+    voice.started = false;
+    voice.clip = nullptr;
 }
 
 void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
@@ -50,21 +46,21 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
         const bool restart = !voice.started || voice.playCount != source.playCount() ||
                              voice.clip != source.clip().get();
         if (restart) {
-            alSourceStop(id);
-            // A clip made in pieces gets one piece a frame and is heard the frame after it is
-            // whole, from where its source has got to meanwhile.
+            Silence(voice);
+            // A clip made in pieces gets one piece a frame and its buffers one a frame from
+            // the frame after it is whole; it is heard from where its source has got to
+            // meanwhile.
             const bool whole = source.clip()->made();
             if (!source.clip()->MakePiece()) {
-                alSourcei(id, AL_BUFFER, 0);
-                voice.started = false;
-                voice.clip = nullptr;
                 voice.waitedForPieces = true;
                 return;
             }
-            // The last piece made this frame: the buffer is made in the next.
+            // The last piece made this frame: the buffers are made from the next.
             if (!whole && voice.waitedForPieces) return;
             voice.waitedForPieces = false;
-            alSourcei(id, AL_BUFFER, static_cast<ALint>(BufferFor(source.clip())));
+            ClipBuffers& buffers = BuffersFor(source.clip());
+            if (!buffers.MakeNext(*source.clip())) return;
+            buffers.AttachTo(id);
             if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);
             voice.started = true;
@@ -74,10 +70,7 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
         alSourcei(id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
         alSourcef(id, AL_GAIN, source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f));
     } else if (voice.started) {
-        alSourceStop(id);
-        alSourcei(id, AL_BUFFER, 0);
-        voice.started = false;
-        voice.clip = nullptr;
+        Silence(voice);
     }
 }
 
@@ -111,7 +104,7 @@ void SoundPlayer::Sync(host::World& world) {
 
 void SoundPlayer::ForgetGoneClips() {
     for (auto it = buffers_.begin(); it != buffers_.end();) {
-        if (it->second.clip.expired())
+        if (it->second.expired())
             it = buffers_.erase(it);
         else
             ++it;

@@ -3,8 +3,9 @@
 // again whenever the source's play count moves on (so Play restarts its clip), stopped when the
 // source stops or goes away, with its loop, mute and volume kept in step every frame. Clips
 // become OpenAL buffers the first time they are played; a clip made in pieces is made a piece
-// a frame and starts the frame after its last piece, its buffer made then: for a music track
-// that costs about as much as a piece. Without a device every call is a no-op.
+// a frame, and its buffers are made from the frame after its last piece, one a frame (a sound
+// effect has one, a music track a few). It starts in the frame its last buffer is made.
+// Without a device every call is a no-op.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "host/Object.h"
 #include "platform/shared/AlObject.h"
 #include "platform/shared/AudioDevice.h"
+#include "platform/shared/ClipBuffers.h"
 
 namespace host {
 class AudioClip;
@@ -25,7 +27,9 @@ namespace desktop {
 
 class SoundPlayer {
 public:
-    SoundPlayer() = default;
+    // Long clips are split into buffers of at most this many seconds.
+    explicit SoundPlayer(float secondsPerBuffer = ClipBuffers::kSecondsPerBuffer)
+        : secondsPerBuffer_(secondsPerBuffer) {}
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -49,18 +53,15 @@ private:
         bool started = false;
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
     };
-    struct ClipBuffer {
-        std::weak_ptr<host::AudioClip> clip;
-        AlBuffer buffer;
-    };
-
-    ALuint BufferFor(const std::shared_ptr<host::AudioClip>& clip);
+    ClipBuffers& BuffersFor(const std::shared_ptr<host::AudioClip>& clip);
     void Update(host::AudioSource& source, Voice& voice);
+    static void Silence(Voice& voice);
     void ForgetGoneClips();
 
     // Declared first so that it closes after every buffer and source is freed.
     AudioDevice device_;
-    std::unordered_map<const host::AudioClip*, ClipBuffer> buffers_;
+    float secondsPerBuffer_;
+    std::unordered_map<const host::AudioClip*, ClipBuffers> buffers_;
     std::unordered_map<const host::AudioSource*, Voice> voices_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -61,8 +62,9 @@ protected:
     }
 
     // Opens the device, lets `run` drive it, closes it and reads what was written.
-    WaveFile Record(const std::function<void(desktop::SoundPlayer&)>& run) {
-        desktop::SoundPlayer player;
+    WaveFile Record(const std::function<void(desktop::SoundPlayer&)>& run,
+                    float secondsPerBuffer = desktop::ClipBuffers::kSecondsPerBuffer) {
+        desktop::SoundPlayer player(secondsPerBuffer);
         host::LogCapture log(world.log());
         player.Open(world.log());
         EXPECT_FALSE(player.silent()) << (log.lines().empty() ? "" : log.lines().front());
@@ -216,6 +218,47 @@ TEST_F(SoundPlayerTest, AClipMadeOnFirstPlayIsHeardOnceItsLastPieceIsMade) {
         EXPECT_GT(wave.Peak(), 0.2f);
         source.Stop();
     }
+}
+
+// A clip longer than one buffer is handed over a buffer a frame and heard in the frame its
+// last is made; looping, it goes round all of them in order, with no gap where one buffer meets
+// the next. The clip: three and a half buffers, tone in the first three and silence after.
+TEST_F(SoundPlayerTest, ALongClipIsHandedOverABufferAFrameAndLoopsRoundThemAll) {
+    constexpr size_t kBufferFrames = kRate / 20;
+    std::vector<float> samples = Sine(0.2f)->samples();
+    samples.resize(3 * kBufferFrames + kBufferFrames / 2);
+    std::fill(samples.begin() + 3 * kBufferFrames, samples.end(), 0.0f);
+    const size_t clipFrames = samples.size();
+    host::AudioSource& source =
+        MakeSource(std::make_shared<host::AudioClip>("long", kRate, 1, std::move(samples)));
+    source.loop = true;
+    const WaveFile wave = Record(
+        [&](desktop::SoundPlayer& player) {
+            source.Play();
+            for (int frame = 1; frame <= 4; ++frame) {
+                player.Sync(world);
+                EXPECT_EQ(player.playingVoices(), frame == 4 ? 1 : 0) << "frame " << frame;
+            }
+            Wait(0.6);
+        },
+        static_cast<float>(kBufferFrames) / kRate);
+    const size_t start = wave.FirstLoudFrame(0.05f);
+    ASSERT_LT(start, wave.frames()) << "nothing was heard";
+    const auto at = [&](double clips, double seconds) {
+        return start +
+               static_cast<size_t>((clips * static_cast<double>(clipFrames) / kRate + seconds) *
+                                   wave.sampleRate);
+    };
+    const size_t window = static_cast<size_t>(0.005 * wave.sampleRate);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        ASSERT_GT(wave.frames(), at(round + 1, 0.0));
+        for (size_t from = at(round, 0.002); from + window < at(round, 0.148); from += window)
+            ASSERT_GT(wave.Peak(from, from + window), 0.2f)
+                << "a gap " << from - start << " frames in";
+        EXPECT_LT(wave.Peak(at(round, 0.155), at(round, 0.170)), 0.01f);
+    }
+    source.Stop();
 }
 
 // Without any usable output the game runs silent and says so once. OpenAL reads its settings

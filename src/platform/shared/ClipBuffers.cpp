@@ -1,0 +1,55 @@
+#include "platform/shared/ClipBuffers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "host/AudioClip.h"
+
+namespace desktop {
+
+ClipBuffers::ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer)
+    : clip_(clip),
+      samplesPerBuffer_(
+          std::max(static_cast<size_t>(secondsPerBuffer * static_cast<float>(clip->sampleRate())),
+                   size_t{1}) *
+          static_cast<size_t>(clip->channels())) {
+    const size_t samples = clip->frames() * static_cast<size_t>(clip->channels());
+    due_ = std::max<size_t>((samples + samplesPerBuffer_ - 1) / samplesPerBuffer_, 1);
+    buffers_.reserve(due_);
+}
+
+bool ClipBuffers::MakeNext(const host::AudioClip& clip) {
+    if (buffers_.size() < due_) {
+        const std::vector<float>& samples = clip.samples();
+        const size_t first = std::min(buffers_.size() * samplesPerBuffer_, samples.size());
+        const size_t end = buffers_.size() + 1 == due_
+                               ? samples.size()
+                               : std::min(first + samplesPerBuffer_, samples.size());
+        std::vector<std::int16_t> pcm(end - first);
+        std::transform(samples.begin() + static_cast<std::ptrdiff_t>(first),
+                       samples.begin() + static_cast<std::ptrdiff_t>(end), pcm.begin(),
+                       [](float s) {
+                           return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+                       });
+        AlBuffer buffer = AlBuffer::Make();
+        const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        alBufferData(buffer.id(), format, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate());
+        buffers_.push_back(std::move(buffer));
+    }
+    return buffers_.size() == due_;
+}
+
+void ClipBuffers::AttachTo(ALuint source) const {
+    // One buffer stays a plain (static) one, which the browser loops natively.
+    if (buffers_.size() == 1) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_.front().id()));
+        return;
+    }
+    std::vector<ALuint> ids;
+    ids.reserve(buffers_.size());
+    for (const AlBuffer& buffer : buffers_) ids.push_back(buffer.id());
+    alSourceQueueBuffers(source, static_cast<ALsizei>(ids.size()), ids.data());
+}
+
+}  // namespace desktop

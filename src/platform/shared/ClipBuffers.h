@@ -1,0 +1,41 @@
+#pragma once
+// A clip's samples as OpenAL buffers of at most a set duration, made one per call. A sound effect
+// fits in one, made at once; a music track is a run of them, so that no frame pays for handing
+// the whole track over (the browser's OpenAL copies every sample into Web Audio as it is given).
+// The run is queued on a source in order, and a looping source goes round the whole queue.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/shared/AlObject.h"
+
+namespace host {
+class AudioClip;
+}
+
+namespace desktop {
+
+class ClipBuffers {
+public:
+    // The longest buffer: for the game's mono clips at 22050 Hz, about half a millisecond's
+    // conversion and copy in a browser (a millisecond or two for the first of a session).
+    static constexpr float kSecondsPerBuffer = 3.0f;
+
+    ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer);
+
+    bool IsFor(const std::shared_ptr<host::AudioClip>& clip) const { return clip_.lock() == clip; }
+    bool expired() const { return clip_.expired(); }
+    // Makes the next buffer from the clip's (whole) samples; true once every buffer is made.
+    bool MakeNext(const host::AudioClip& clip);
+    // Gives every buffer, in order, to a stopped source that has none.
+    void AttachTo(ALuint source) const;
+
+private:
+    std::weak_ptr<host::AudioClip> clip_;
+    size_t samplesPerBuffer_;
+    size_t due_;
+    std::vector<AlBuffer> buffers_;
+};
+
+}  // namespace desktop
