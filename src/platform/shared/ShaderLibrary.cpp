@@ -439,37 +439,31 @@ GlProgram& ShaderLibrary::Lit(int pixelLights, int vertexLights, const Variant& 
             ? anyLights_.lit
             : lit_[static_cast<size_t>(pixelLights)][static_cast<size_t>(vertexLights)]
                   [variant.index()];
-    if (!p.started() && failure_.empty()) {
-        ++variantsMade_;
-        p = GlProgram::Start("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
-                             std::string(kShading) + kSurfaceColor + kLitFragment,
-                             Defines(pixelLights, vertexLights, variant));
-    }
-    return Taken(p, wait);
+    return Made(p, wait, [&] {
+        return GlProgram::Start("lit", std::string(kSurfaceInputs) + kShading + kLitVertex,
+                                std::string(kShading) + kSurfaceColor + kLitFragment,
+                                Defines(pixelLights, vertexLights, variant));
+    });
 }
 
 GlProgram& ShaderLibrary::LitAtCorners(int lights, const Variant& variant, bool wait) {
     GlProgram& p = oneProgramPerKind_ ? anyLights_.litAtCorners
                                       : litAtCorners_[static_cast<size_t>(lights)][variant.index()];
-    if (!p.started() && failure_.empty()) {
-        ++variantsMade_;
-        p = GlProgram::Start("lit at corners",
-                             std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
-                             std::string(kSurfaceColor) + kCornerLitFragment,
-                             Defines(lights, 0, variant));
-    }
-    return Taken(p, wait);
+    return Made(p, wait, [&] {
+        return GlProgram::Start("lit at corners",
+                                std::string(kSurfaceInputs) + kShading + kCornerLitVertex,
+                                std::string(kSurfaceColor) + kCornerLitFragment,
+                                Defines(lights, 0, variant));
+    });
 }
 
 GlProgram& ShaderLibrary::Hair(int lights, const Variant& variant, bool wait) {
     GlProgram& p = oneProgramPerKind_ ? anyLights_.hair
                                       : hair_[static_cast<size_t>(lights)][variant.index()];
-    if (!p.started() && failure_.empty()) {
-        ++variantsMade_;
-        p = GlProgram::Start("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
-                             kHairFragment, Defines(lights, 0, variant));
-    }
-    return Taken(p, wait);
+    return Made(p, wait, [&] {
+        return GlProgram::Start("hair", std::string(kSurfaceInputs) + kShading + kHairVertex,
+                                kHairFragment, Defines(lights, 0, variant));
+    });
 }
 
 GlProgram& ShaderLibrary::Taken(GlProgram& p, bool wait) {

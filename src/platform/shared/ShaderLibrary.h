@@ -63,6 +63,15 @@ public:
 
 private:
     std::string Defines(int pixelLights, int vertexLights, const Variant& variant) const;
+    // `p`, started by `start` the first time it is asked for (unless a program failed).
+    template <class Start>
+    GlProgram& Made(GlProgram& p, bool wait, const Start& start) {
+        if (!p.started() && failure_.empty()) {
+            ++variantsMade_;
+            p = start();
+        }
+        return Taken(p, wait);
+    }
     GlProgram& Taken(GlProgram& p, bool wait);
 
     using Variants = std::array<GlProgram, 2 * (kMaxLights + 1)>;
