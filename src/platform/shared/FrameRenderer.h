@@ -42,8 +42,9 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
-    // Glyphs baked, pictures' pixels painted and programs started a frame for a scene being
-    // built: a glyph or a picture of 256 x 256 pixels costs a millisecond or more in a browser.
+    // Glyphs baked and pictures' pixels painted a frame for a scene being built (a glyph or a
+    // picture of 256 x 256 pixels costs a millisecond or more in a browser), and programs
+    // started a frame where the GL compiles them in parallel.
     static constexpr int kGlyphsPerFrame = 2;
     static constexpr int kPicturePixelsPerFrame = 256 * 256;
     static constexpr int kProgramsStartedInParallel = 4;
@@ -69,12 +70,11 @@ public:
 
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
-    // Makes some of the programs, pictures, glyphs and meshes a scene being built will draw
-    // with; true when none is left.
+    // Makes some of the programs, pictures, glyphs, meshes and draw states a scene being built
+    // will draw with; true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
     // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
-    // "draw states"),
-    // or empty when it found nothing left to do.
+    // "draw states"), or empty when it found nothing left to do.
     const char* preparing() const { return preparing_; }
     // The last drawn screen into the picture, from its bottom-left corner; the part of the
     // picture beyond the screen keeps its pixels.
