@@ -54,6 +54,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     const int made = shaders_.variantsMade();
     const int baked = ui_.atlas().bakes();
     const int uploaded = meshes_.uploads();
+    const int placed = placed_.placements();
     width_ = width = std::max(width, 1);
     height_ = height = std::max(height, 1);
     auto scaled = [&](int size) {
@@ -79,6 +80,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.programsMade = shaders_.variantsMade() - made;
     stats_.glyphsBaked = ui_.atlas().bakes() - baked;
     stats_.meshesUploaded = meshes_.uploads() - uploaded;
+    stats_.copiesPlaced = placed_.placements() - placed;
     stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
     statesTried_ = scene_.statesWarmedUp();
 }
