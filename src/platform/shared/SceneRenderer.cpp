@@ -122,20 +122,28 @@ bool SceneRenderer::Covers(const FirstPart& first, const CameraView& view) {
 }
 
 void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batch>& batches) {
-    const auto keyOf = [](const Batch& b) {
-        return std::pair<const void*, const host::Material*>(b.meshKey, b.material);
+    // Joined batches are kept or left whole, so that they are placed as they would be
+    // drawn whole (and as other cameras may draw them).
+    const auto keysOf = [](const Batch& b) {
+        std::vector<std::pair<const void*, const host::Material*>> keys{{b.meshKey, b.material}};
+        for (const Batch& j : b.joined) keys.emplace_back(j.meshKey, j.material);
+        return keys;
     };
     FirstPart& first = firstParts_[view.target];
     if (part == Part::Rest) {
-        // Surfaces that came into view since the first part are drawn now.
+        // Those that came into view since the first part are drawn now.
         std::erase_if(batches, [&](const Batch& b) {
-            return std::find(first.batches.begin(), first.batches.end(), keyOf(b)) !=
-                   first.batches.end();
+            return std::ranges::all_of(keysOf(b), [&](const auto& key) {
+                return std::ranges::find(first.batches, key) != first.batches.end();
+            });
         });
         return;
     }
     const auto trianglesOf = [](const Batch& b) {
-        return static_cast<long>(b.mesh->triangleCount()) * static_cast<long>(b.instances.size());
+        long n = static_cast<long>(b.mesh->triangleCount()) * static_cast<long>(b.instances.size());
+        for (const Batch& j : b.joined)
+            n += static_cast<long>(j.mesh->triangleCount()) * static_cast<long>(j.instances.size());
+        return n;
     };
     long total = 0;
     for (const Batch& b : batches) total += trianglesOf(b);
@@ -147,7 +155,8 @@ void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batc
     std::erase_if(batches, [&](const Batch& b) {
         if (b.blended || 2 * (taken + trianglesOf(b)) > total) return true;
         taken += trianglesOf(b);
-        first.batches.push_back(keyOf(b));
+        const auto keys = keysOf(b);
+        first.batches.insert(first.batches.end(), keys.begin(), keys.end());
         return false;
     });
 }
@@ -171,10 +180,13 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     const Part part = PartToDraw(camera, view);
     if (part == Part::First) {
         // Drawn over a wider part of the picture, so that the rest still fits in it a frame
-        // later, the mirror having moved a little across the screen.
-        view = SceneView::Of(camera, width, height);
-        SceneView::Narrow(view, focus_, readBack,
+        // later, the mirror having moved a little across the screen; what it draws is what
+        // the view holds, so that its surfaces are drawn as they would be whole.
+        CameraView wider = SceneView::Of(camera, width, height);
+        SceneView::Narrow(wider, focus_, readBack,
                           kEdgeTexels + kFirstPartSlack * static_cast<float>(width));
+        view.scissored = wider.scissored;
+        view.scissor = wider.scissor;
     }
     s.visible.clear();
     for (host::Renderer* r : scene.renderers) {
@@ -200,8 +212,8 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
 
     Batches::Build(s.visible, *fallback_, s.batches);
     ResolveMeshes(s.batches);
-    if (part != Part::Whole) KeepPart(part, view, s.batches);
     Batches::Join(s.batches, [](const Batch& b) { return b.mesh->placeable(); });
+    if (part != Part::Whole) KeepPart(part, view, s.batches);
     BindTarget(camera, view, part);
     DrawBatches(world, view, s, scene, stats);
     if (part != Part::First)

@@ -126,9 +126,9 @@ private:
     Part PartToDraw(const host::Camera& camera, const CameraView& view);
     // Whether the first part's picture holds all that `view` shows of it.
     static bool Covers(const FirstPart& first, const CameraView& view);
-    // Keeps the batches `part` of `view` draws: of the first part, opaque ones up to half the
-    // triangles, remembered with where they were drawn; of the rest, those the first part
-    // did not draw.
+    // Keeps the batches (joined ones whole) `part` of `view` draws: of the first part, opaque
+    // ones up to half the triangles, remembered with where they were drawn; of the rest,
+    // those the first part did not draw.
     void KeepPart(Part part, const CameraView& view, std::vector<Batch>& batches);
     void BindTarget(host::Camera& camera, const CameraView& view, Part part);
     void SetFrameUniforms(GlProgram& program, SurfaceProgram kind, const CameraView& view,
