@@ -696,9 +696,9 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
             world.Destroy(curtain);
             continue;
         }
-        // The frame of the first-frame hooks, then the picture, the draw without the
-        // mirror's hook and the one with it, none of them in a frame's own figures.
-        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0}));
+        // The frame of the first-frame hooks, then what the cameras see, their copies, the
+        // draw without the mirror's hook and the one with it, none in a frame's own figures.
+        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0, 0}));
         curtain.SetActive(false);
         backend.RunFrame(1.0f / 60.0f);
         EXPECT_FALSE(backend.lastFrame().sceneHidden);
