@@ -69,9 +69,18 @@ void World::RunFrame(float realSeconds, const std::function<void()>& draw) {
     RunLatePhase();
     RunPhase(Phase::Late);
     if (draw) draw();
+    WarmScene();
     routines_.ResumeEndOfFramePhase();
     EndOfFrameWork();
     RunPhase(Phase::FrameEnd);
+}
+
+void World::WarmScene() {
+    if (!warming_) return;
+    const int frame = framesWarming_++ - 1;
+    if (frame < 0) return;
+    const bool done = !warmer_ || warmer_(*warming_, frame);
+    if (done || frame + 1 >= kMostFramesWarming) warming_ = nullptr;
 }
 
 void World::RunUpdatePhase() {
@@ -362,6 +371,7 @@ void World::DoUnload(Scene& scene) {
     for (const auto& r : roots)
         if (r->isLive() && r->activeInHierarchy()) DeactivateTree(*r);
     for (const auto& r : roots) DestroyNow(*r);
+    if (warming_ == &scene) warming_ = nullptr;
     const bool wasActive = active_ == &scene;
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
                                  [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; }),
@@ -423,6 +433,11 @@ bool World::ContinueSlicedLoad(bool toTheEnd) {
     }
     Scene& ref = *built->scene;
     scenes_.push_back(std::move(built->scene));
+    // Set before the scene-loaded hook, which a loader answers by waiting for it.
+    if (warmer_) {
+        warming_ = &ref;
+        framesWarming_ = 0;
+    }
     BringSceneToLife(ref, built->mode);
     return true;
 }

@@ -98,6 +98,16 @@ public:
     using ScenePreparer = std::function<bool(const Scene&)>;
     static constexpr int kMostFramesPreparing = 60;
     void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
+    // Asked once a frame, after the drawing, while a scene built in slices that came to life
+    // is still warming up: to make ready some of what its first frames on screen would
+    // otherwise do first (the backend's placing and first draws), true once nothing is left.
+    // `frame` counts from 0, the frame after the one that ran the scene's first-frame hooks:
+    // that frame is left to them. At most kMostFramesWarming frames.
+    using SceneWarmer = std::function<bool(const Scene& scene, int frame)>;
+    static constexpr int kMostFramesWarming = 8;
+    void SetSceneWarmer(SceneWarmer warmer) { warmer_ = std::move(warmer); }
+    // The scene warming up, null when none is: a loader shows a new scene once this is null.
+    const Scene* sceneWarming() const { return warming_; }
     // The scene being built over frames, not yet loaded; null when none is.
     const Scene* sceneUnderWay() const { return underWay_ ? underWay_->scene.get() : nullptr; }
     // The scene whose builder is running now (in slices or in one go); null outside builds.
@@ -161,6 +171,7 @@ private:
     void StartSlicedLoad(const std::string& name, LoadSceneMode mode);
     bool ContinueSlicedLoad(bool toTheEnd);
     void BringSceneToLife(Scene& scene, LoadSceneMode mode);
+    void WarmScene();
     void DoUnload(Scene& scene);
     void DestroyNow(SceneObject& object);
     void CompactFrameList();
@@ -193,6 +204,9 @@ private:
     std::map<std::string, SlicedSceneBuilder> builders_;
     bool slicedBuilds_ = false;
     ScenePreparer preparer_;
+    SceneWarmer warmer_;
+    Scene* warming_ = nullptr;
+    int framesWarming_ = 0;  // since it came to life
     std::unique_ptr<BuildUnderWay> underWay_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes, in load order
     std::unique_ptr<Scene> keepAlive_;

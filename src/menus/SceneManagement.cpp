@@ -54,11 +54,18 @@ void SceneManagement::OnOpenScene(host::Scene&, host::LoadSceneMode mode) {
         StartRoutine(LoadedScene2());
 }
 
+bool SceneManagement::SceneWarm() const {
+    // The curtain lifts once the backend has made the new scene's first frames' drawing
+    // ready behind it, so that they show at full pace; at once where nothing warms scenes.
+    return world().sceneWarming() == nullptr;
+}
+
 void SceneManagement::EndFadeIn() {
     if (fadeImage) fadeImage->object().SetActive(false);
 }
 
 host::Routine SceneManagement::LoadedScene() {
+    co_await host::WaitUntil{[this] { return SceneWarm(); }};
     if (anim) anim->SetInteger("fade", kFadeIn);
     co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
     EndFadeIn();
@@ -68,6 +75,7 @@ host::Routine SceneManagement::LoadedScene() {
 }
 
 host::Routine SceneManagement::LoadedScene2() {
+    co_await host::WaitUntil{[this] { return SceneWarm(); }};
     if (anim) anim->SetInteger("fade", kFadeIn);
     co_await host::WaitUntil{[this] { return CurtainAt(0.0f); }};
     EndFadeIn();

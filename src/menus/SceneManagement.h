@@ -44,4 +44,5 @@ private:
     void BeginFadeOut();
     void EndFadeIn();
     bool CurtainAt(float alpha) const;
+    bool SceneWarm() const;
 };

@@ -235,3 +235,92 @@ TEST_F(SlicedLoadTest, TheSceneWaitsForItsPreparerWithinALimit) {
         world.SetScenePreparer({});
     }
 }
+
+namespace {
+
+// Notes how often the backend's warmer had been asked by the time its first-frame hook ran.
+class FirstFrameNote : public Component {
+public:
+    static inline const std::vector<int>* asked = nullptr;
+    static inline int askedAtFirstFrame = -1;
+
+protected:
+    void OnFirstFrame() override { askedAtFirstFrame = static_cast<int>(asked->size()); }
+};
+
+}  // namespace
+
+// A scene built in slices warms up from the frame after the one that ran its first-frame
+// hooks until the backend's warmer is done, within a limit; the scene-loaded hook already
+// sees it warming, so a loader can wait for it.
+TEST_F(SlicedLoadTest, ASceneThatCameToLifeWarmsUpAfterItsFirstFrameWithinALimit) {
+    world.RegisterSlicedScene("Porch", [](Scene& scene, World&) -> SceneBuild {
+        scene.CreateRoot("porch").AddComponent<FirstFrameNote>();
+        co_await NextSlice{};
+        scene.CreateRoot("step");
+    });
+    for (const int needed : {3, 1000}) {
+        SCOPED_TRACE(needed);
+        world.LoadSceneNow("Menu");
+        std::vector<int> asked;
+        FirstFrameNote::asked = &asked;
+        world.SetSceneWarmer([&](const Scene& scene, int frame) {
+            EXPECT_EQ(scene.name(), "Porch");
+            asked.push_back(frame);
+            return frame + 1 >= needed;
+        });
+        bool warmingWhenLoaded = false;
+        world.sceneLoaded.Add(this, [&](Scene& s, LoadSceneMode) {
+            warmingWhenLoaded = world.sceneWarming() == &s;
+        });
+        world.LoadScene("Porch");
+        ASSERT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "Porch"; }, 10));
+        EXPECT_TRUE(warmingWhenLoaded);
+        EXPECT_TRUE(asked.empty()) << "nothing warms before the scene is live";
+        driver.Step();
+        EXPECT_EQ(FirstFrameNote::askedAtFirstFrame, 0);
+        EXPECT_TRUE(asked.empty()) << "the frame of the first-frame hooks is left to them";
+        int frames = 0;
+        while (world.sceneWarming() && frames < 100) {
+            driver.Step();
+            ++frames;
+        }
+        const int expected = needed == 3 ? 3 : World::kMostFramesWarming;
+        EXPECT_EQ(frames, expected);
+        ASSERT_EQ(static_cast<int>(asked.size()), expected);
+        for (int i = 0; i < expected; ++i) EXPECT_EQ(asked[static_cast<size_t>(i)], i);
+        world.sceneLoaded.Remove(this);
+        world.SetSceneWarmer({});
+    }
+}
+
+// Only a scene built in slices warms up, and one unloaded while warming stops it.
+TEST_F(SlicedLoadTest, LoadsInOneGoNeverWarmAndAnUnloadEndsTheWarmUp) {
+    std::vector<std::string> asked;
+    world.SetSceneWarmer([&](const Scene& scene, int) {
+        asked.push_back(scene.name());
+        return scene.name() != "Shop";
+    });
+    world.SetSlicedBuilds(false);
+    world.LoadSceneNow("Hall");
+    world.LoadScene("Menu");
+    driver.Step(3);
+    EXPECT_EQ(world.sceneWarming(), nullptr);
+    EXPECT_TRUE(asked.empty());
+
+    world.SetSlicedBuilds(true);
+    world.LoadScene("Hall");
+    ASSERT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "Hall"; }, 10));
+    driver.Step(2);
+    EXPECT_EQ(world.sceneWarming(), nullptr);
+    world.LoadScene("Shop", LoadSceneMode::Additive);
+    driver.Step(4);
+    ASSERT_NE(world.sceneWarming(), nullptr);
+    world.UnloadScene("Shop");
+    driver.Step();
+    EXPECT_EQ(world.sceneWarming(), nullptr);
+    driver.Step(3);
+    // Asked once for the hall, and for the shop up to the frame that unloaded it.
+    EXPECT_EQ(asked, (std::vector<std::string>{"Hall", "Shop", "Shop", "Shop"}));
+    world.SetSceneWarmer({});
+}

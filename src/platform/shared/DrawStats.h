@@ -1,7 +1,7 @@
 #pragma once
 // What the last frame cost the GPU: draw calls, drawn copies of meshes, the scene's triangles,
 // cameras drawn, the size the 3D scene was drawn at before it was stretched over the screen,
-// the programs, glyphs and meshes that had to be made for it, the ways of drawing tried out ahead for
+// the programs, glyphs, meshes and placed copies that had to be made for it, the ways of drawing tried out ahead for
 // a scene being built, and whether the scene was hidden.
 
 namespace desktop {
@@ -16,6 +16,7 @@ struct DrawStats {
     int programsMade = 0;  // lit and tuft programs made while drawing, on first use
     int glyphsBaked = 0;   // interface font glyphs baked while drawing, on first use
     int meshesUploaded = 0;  // meshes uploaded or mixed again while drawing
+    int copiesPlaced = 0;    // meshes of placed copies made or placed again while drawing
     // Ways of drawing surfaces tried out for a scene being built since the last frame.
     int drawStatesTried = 0;
     // No scene was drawn: the interface covered the screen, or no camera draws onto it.

@@ -54,22 +54,24 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     const int made = shaders_.variantsMade();
     const int baked = ui_.atlas().bakes();
     const int uploaded = meshes_.uploads();
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    const int placed = placed_.placements();
+    width_ = width = std::max(width, 1);
+    height_ = height = std::max(height, 1);
     auto scaled = [&](int size) {
         return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * sceneScale_)));
     };
     stats_.sceneWidth = scaled(width);
     stats_.sceneHeight = scaled(height);
     auto layers = world.Get<host::Interface>().DrawList();
-    stats_.sceneHidden = ScreenCover::Trim(layers, width, height);
+    covered_ = ScreenCover::Trim(layers, width, height);
+    stats_.sceneHidden = covered_;
     // Without a camera drawing onto the screen the scene's picture would stay black: the
     // screen is cleared black instead, sparing the picture and its pass over the screen.
     stats_.sceneHidden |= !SceneRenderer::DrawsOnScreen(world);
     if (stats_.sceneHidden) {
         // Nothing of the scene shows: only the cameras drawing into pictures are drawn.
         scene_.SetScreen({0, width, height});
-        scene_.DrawCameras(world, stats_, true);
+        scene_.DrawCameras(world, stats_, SceneRenderer::Pass::ScreenHidden);
     } else {
         DrawScene(world, width, height);
     }
@@ -78,6 +80,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.programsMade = shaders_.variantsMade() - made;
     stats_.glyphsBaked = ui_.atlas().bakes() - baked;
     stats_.meshesUploaded = meshes_.uploads() - uploaded;
+    stats_.copiesPlaced = placed_.placements() - placed;
     stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
     statesTried_ = scene_.statesWarmedUp();
 }
@@ -86,10 +89,8 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
     // The scene is always drawn into a picture first, so that its edges can be smoothed
     // before it reaches the screen.
     const bool stretched = stats_.sceneWidth != width || stats_.sceneHeight != height;
-    Resize(scenePicture_, stats_.sceneWidth, stats_.sceneHeight, 24);
-    const RenderTargetCache::Target& target = targets_.Get(scenePicture_);
-    scene_.SetScreen({target.framebuffer.id(), stats_.sceneWidth, stats_.sceneHeight});
-    scene_.DrawCameras(world, stats_);
+    const RenderTargetCache::Target& target =
+        DrawIntoScenePicture(world, SceneRenderer::Pass::Shown, stats_);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -115,6 +116,47 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
     glDepthMask(GL_TRUE);
     // Cameras drawn outside a frame draw straight onto the window.
     scene_.SetScreen({0, width, height});
+}
+
+bool FrameRenderer::MakeScenePicture() {
+    if (scenePicture_ && scenePicture_->width() == stats_.sceneWidth &&
+        scenePicture_->height() == stats_.sceneHeight)
+        return false;
+    Resize(scenePicture_, stats_.sceneWidth, stats_.sceneHeight, 24);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(scenePicture_).framebuffer.id());
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+const RenderTargetCache::Target& FrameRenderer::DrawIntoScenePicture(host::World& world,
+                                                                     SceneRenderer::Pass pass,
+                                                                     DrawStats& stats) {
+    MakeScenePicture();
+    const RenderTargetCache::Target& target = targets_.Get(scenePicture_);
+    scene_.SetScreen({target.framebuffer.id(), stats_.sceneWidth, stats_.sceneHeight});
+    scene_.DrawCameras(world, stats, pass);
+    return target;
+}
+
+bool FrameRenderer::WarmScene(host::World& world, int frame) {
+    if (!covered_ || !SceneRenderer::DrawsOnScreen(world)) return true;
+    if (frame == 0) warmStep_ = WarmStep::Picture;
+    if (warmStep_ == WarmStep::Picture) {
+        warmStep_ = WarmStep::WithoutHooks;
+        const bool made = MakeScenePicture();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (made) return false;
+    }
+    // Nothing of it shows, so it is none of this frame's figures.
+    DrawStats unseen;
+    const bool hooks = warmStep_ == WarmStep::WithHooks;
+    DrawIntoScenePicture(
+        world, hooks ? SceneRenderer::Pass::Shown : SceneRenderer::Pass::WithoutHooks, unseen);
+    scene_.SetScreen({0, width_, height_});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    warmStep_ = WarmStep::WithHooks;
+    return hooks;
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {

@@ -76,6 +76,13 @@ public:
     // Makes some of the programs, pictures, glyphs, meshes and draw states a scene being built
     // will draw with; true when none is left.
     bool PrepareScene(host::World& world, const host::Scene& scene);
+    // Makes ready, behind the curtain over a scene that has just come to life, what its first
+    // frames on screen would otherwise do first, a piece a frame: the scene's picture at its
+    // size, unless made already; the cameras drawn into it without the objects' pre-draw hooks
+    // (each camera's placed copies and first draws); then with them (a mirror's camera, picture
+    // and copies). `frame` 0 starts anew. True once done, or at once when the scene shows
+    // already or nothing draws onto the screen.
+    bool WarmScene(host::World& world, int frame);
     // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
     // "draw states"), or empty when it found nothing left to do.
     const char* preparing() const { return preparing_; }
@@ -92,6 +99,13 @@ public:
 private:
     // The cameras' pictures, smoothed and stretched onto the screen.
     void DrawScene(host::World& world, int width, int height);
+    // Makes the picture the cameras draw the scene into at this frame's scene size, unless it
+    // is already, and clears a new one at once; true when it made one.
+    bool MakeScenePicture();
+    // The cameras of the pass drawn into the scene's picture.
+    const RenderTargetCache::Target& DrawIntoScenePicture(host::World& world,
+                                                          SceneRenderer::Pass pass,
+                                                          DrawStats& stats);
     // Makes `picture` this size unless it is already.
     static void Resize(std::shared_ptr<host::RenderTexture>& picture, int width, int height,
                        int depthBits);
@@ -108,6 +122,13 @@ private:
     UiRenderer ui_;
     DrawStats stats_;
     const char* preparing_ = "";
+    // Whether this frame's interface covers the whole screen, and the screen's size.
+    bool covered_ = false;
+    int width_ = 1;
+    int height_ = 1;
+    // What the next WarmScene does.
+    enum class WarmStep { Picture, WithoutHooks, WithHooks };
+    WarmStep warmStep_ = WarmStep::Picture;
     int statesTried_ = 0;  // by the end of the last frame
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.

@@ -50,6 +50,7 @@ const GpuMesh& PlacedCopies::Get(int camera, const host::Material* material,
     // A mesh another camera still draws is left to it; one of its own keeps its storage.
     if (!e.placed || e.placed.use_count() > 1) e.placed = std::make_shared<GpuMesh>();
     e.placed->UploadPlaced(parts, length);
+    ++placements_;
     return *e.placed;
 }
 

@@ -30,6 +30,8 @@ public:
     const GpuMesh& Get(int camera, const host::Material* material,
                        const std::vector<GpuMesh::Part>& parts, float length);
     void Sweep();
+    // Meshes placed so far (not those shared with another camera).
+    int placements() const { return placements_; }
 
 private:
     // What a part was when it was placed.
@@ -47,6 +49,7 @@ private:
     // Whether `e` was placed from these parts as they are now.
     static bool Holds(const Entry& e, const std::vector<GpuMesh::Part>& parts, float length);
     std::map<std::tuple<int, const GpuMesh*, const host::Material*>, Entry> entries_;
+    int placements_ = 0;
 };
 
 }  // namespace desktop

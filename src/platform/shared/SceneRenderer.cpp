@@ -51,9 +51,10 @@ void SceneRenderer::SetScreen(const Screen& screen) {
     screen_ = {screen.framebuffer, std::max(screen.width, 1), std::max(screen.height, 1)};
 }
 
-void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, bool screenHidden) {
+void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, Pass pass) {
     frame_.Gather(world);
     inFrame_ = true;
+    hooks_ = pass != Pass::WithoutHooks;
     ++frameNumber_;
     // The screen starts black, so parts no camera covers never show an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -72,12 +73,13 @@ void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, bool scree
         host::Camera* camera = ref.get();
         // A pre-draw hook of an earlier camera may have switched this one off.
         if (!camera || !camera->isActiveAndEnabled()) continue;
-        if (screenHidden && !camera->targetTexture) continue;
+        if (pass == Pass::ScreenHidden && !camera->targetTexture) continue;
         cameras.SetCurrent(camera);
         DrawCamera(world, *camera, stats);
     }
     cameras.SetCurrent(nullptr);
     inFrame_ = false;
+    hooks_ = true;
 }
 
 bool SceneRenderer::DrawsOnScreen(host::World& world) {
@@ -128,7 +130,7 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     host::Ref<host::Camera> keep(&camera);
     const MirrorFocus outer = focus_;
     for (const VisibleRenderer& v : s.visible) {
-        if (!v.renderer->isActiveAndEnabled()) continue;
+        if (!hooks_ || !v.renderer->isActiveAndEnabled()) continue;
         focus_ = SceneView::FocusOf(view, *v.renderer);
         world.DispatchWillDraw(v.renderer->object(), camera);
     }

@@ -60,9 +60,12 @@ public:
     // every other frame only.
     void SetSoftware(bool software) { software_ = software; }
 
-    // Draws every running camera in increasing depth; while the screen is hidden, only
-    // those drawing into pictures.
-    void DrawCameras(host::World& world, DrawStats& stats, bool screenHidden = false);
+    // Which cameras DrawCameras draws: every one; while the screen is hidden, only those
+    // drawing into pictures; or every one without the objects' pre-draw hooks, where nothing
+    // shows, to make ready what the cameras' own first draws would do (see FrameRenderer).
+    enum class Pass { Shown, ScreenHidden, WithoutHooks };
+    // Draws the running cameras of the pass in increasing depth.
+    void DrawCameras(host::World& world, DrawStats& stats, Pass pass = Pass::Shown);
     // Whether a running camera draws onto the screen rather than into a picture.
     static bool DrawsOnScreen(host::World& world);
     // Draws one camera now, into its target texture or the screen.
@@ -134,6 +137,7 @@ private:
     Screen screen_;
     DrawList frame_;
     bool inFrame_ = false;
+    bool hooks_ = true;  // whether pre-draw hooks run in this frame's cameras
     long frameNumber_ = 0;
     bool software_ = false;
     bool shaderFailureLogged_ = false;

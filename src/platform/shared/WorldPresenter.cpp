@@ -23,12 +23,15 @@ WorldPresenter::WorldPresenter(host::World& world, FrameRenderer& renderer, Soun
     world.Get<host::Screen>().SetSize(width, height);
     world.SetScenePreparer(
         [this](const host::Scene& scene) { return renderer_.PrepareScene(world_, scene); });
+    world.SetSceneWarmer(
+        [this](const host::Scene&, int frame) { return renderer_.WarmScene(world_, frame); });
 }
 
 WorldPresenter::~WorldPresenter() {
     world_.Get<host::Cameras>().SetRenderer({});
     world_.Get<host::ScreenCapture>().SetReader({});
     world_.SetScenePreparer({});
+    world_.SetSceneWarmer({});
 }
 
 void WorldPresenter::RunFrame(float seconds, const std::vector<WindowEvent>& events, int width,

@@ -83,6 +83,32 @@ TEST_F(BootScene, FadeEndsExactlyOnOpaqueAndClearWhileThePauseHolds) {
               host::AnimationController::UpdateMode::UnscaledTime);
 }
 
+// A backend that warms a new scene up behind the curtain keeps the curtain closed until it
+// is done; the fade-in then runs as ever.
+TEST_F(BootScene, TheCurtainLiftsOnceTheBackendHasWarmedTheNewSceneUp) {
+    Boot();
+    world.SetSlicedBuilds(true);
+    int asked = 0;
+    world.SetSceneWarmer([&](const host::Scene&, int) { return ++asked >= 3; });
+    Loader().LoadScene("Shop");
+    ASSERT_TRUE(driver.RunUntil([&] { return world.activeSceneName() == "Shop"; }, 120));
+    host::Image& curtain = Live(Curtain());
+    int covered = 0;
+    while (world.sceneWarming() && covered < 20) {
+        driver.Step();
+        ++covered;
+        EXPECT_EQ(curtain.color.a, 1.0f) << "frame " << covered;
+    }
+    // The frame of the new scene's first-frame hooks, then one a piece.
+    EXPECT_EQ(covered, 4);
+    EXPECT_EQ(asked, 3);
+    driver.Step();
+    EXPECT_LT(curtain.color.a, 1.0f) << "the fade-in starts in the next frame";
+    ASSERT_TRUE(RunUntilSettled("Shop", 1.0f));
+    EXPECT_EQ(curtain.color.a, 0.0f);
+    world.SetSceneWarmer({});
+}
+
 TEST_F(BootScene, ALoadDuringAFadeInTurnsTheCurtainBackWithoutAJump) {
     Boot();
     Loader().LoadScene("Shop");

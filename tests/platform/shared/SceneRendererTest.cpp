@@ -636,6 +636,78 @@ TEST_F(SceneRendererTest, TheWaysASceneBuiltInSlicesDrawsAreTriedOutBeforeItsFir
     }
 }
 
+// A room of tufts before a mirror, built in slices behind a closed curtain: its copies are
+// placed, its cameras first drawn and the mirror's camera made while the curtain still covers
+// it, a piece a frame, so the frame that first shows it places nothing. Shown at once, with
+// nothing covering it, its first frame does it all.
+TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
+    world.RegisterSlicedScene("tuft room", [this](host::Scene&, host::World& w) -> host::SceneBuild {
+        MakeCamera({0, 0, -5}, kBlack);
+        co_await host::NextSlice{};
+        auto hair = host::Material::Make("hair", "Hair");
+        for (int i = 0; i < 40; ++i)
+            MakeSquare({-2.0f + 0.1f * static_cast<float>(i), 0, 0}, 0.1f, hair);
+        MakeMirror(w, {0, 0, 2}, 6.0f);
+    });
+    world.RegisterScene("empty", [](host::Scene&, host::World&) {});
+    const auto reflectionCamera = [&] {
+        bool found = false;
+        world.ForEachObject([&](host::SceneObject& o) {
+            found |= o.name().starts_with("Mirror Refl Camera");
+        });
+        return found;
+    };
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "covered" : "shown");
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
+        backend.Attach(world);
+        world.SetSlicedBuilds(false);
+        world.LoadSceneNow("empty");
+        // An opaque picture over the whole screen, kept across loads, as the loading curtain.
+        host::SceneObject& curtain = world.CreateObject("curtain");
+        curtain.AddComponent<host::Canvas>().referenceResolution = {static_cast<float>(kWidth),
+                                                                    static_cast<float>(kHeight)};
+        host::SceneObject& cover = curtain.CreateChild("cover");
+        auto& rect = cover.AddComponent<host::RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        cover.AddComponent<host::Image>();
+        world.KeepAlive(curtain);
+        curtain.SetActive(covered);
+        world.SetSlicedBuilds(true);
+        world.LoadScene("tuft room");
+        for (int frame = 0; frame < 100 && world.activeSceneName() != "tuft room"; ++frame)
+            backend.RunFrame(1.0f / 60.0f);
+        ASSERT_EQ(world.activeSceneName(), "tuft room");
+        std::vector<int> placed;  // in each frame from the one of the first-frame hooks
+        while (world.sceneWarming() && placed.size() < 20) {
+            backend.RunFrame(1.0f / 60.0f);
+            EXPECT_EQ(backend.lastFrame().sceneHidden, covered);
+            placed.push_back(backend.lastFrame().copiesPlaced);
+        }
+        EXPECT_TRUE(reflectionCamera());
+        if (!covered) {
+            // Its first frame placed them; nothing was left to warm up after it.
+            EXPECT_EQ(placed.size(), 2u);
+            EXPECT_GT(placed.front(), 0);
+            world.Destroy(curtain);
+            continue;
+        }
+        // The frame of the first-frame hooks, then the picture, the draw without the
+        // mirror's hook and the one with it, none of them in a frame's own figures.
+        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0}));
+        curtain.SetActive(false);
+        backend.RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(backend.lastFrame().sceneHidden);
+        EXPECT_GT(backend.lastFrame().drawCalls, 1) << "the room is drawn";
+        EXPECT_EQ(backend.lastFrame().copiesPlaced, 0);
+        world.Destroy(curtain);
+    }
+}
+
 // One program per kind of surface, told its light counts by uniform, draws what the programs
 // made for each light count draw: plain, pictured, corner-lit and tuft surfaces under a
 // directional and a point light. Its programs are all made when the backend opens.
