@@ -118,15 +118,14 @@ void FrameRenderer::DrawScene(host::World& world, int width, int height) {
     scene_.SetScreen({0, width, height});
 }
 
-bool FrameRenderer::MakeScenePicture() {
+void FrameRenderer::MakeScenePicture() {
     if (scenePicture_ && scenePicture_->width() == stats_.sceneWidth &&
         scenePicture_->height() == stats_.sceneHeight)
-        return false;
+        return;
     Resize(scenePicture_, stats_.sceneWidth, stats_.sceneHeight, 24);
     glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(scenePicture_).framebuffer.id());
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    return true;
 }
 
 const RenderTargetCache::Target& FrameRenderer::DrawIntoScenePicture(host::World& world,
@@ -140,23 +139,28 @@ const RenderTargetCache::Target& FrameRenderer::DrawIntoScenePicture(host::World
 }
 
 bool FrameRenderer::WarmScene(host::World& world, int frame) {
+    using Pass = SceneRenderer::Pass;
     if (!covered_ || !SceneRenderer::DrawsOnScreen(world)) return true;
-    if (frame == 0) warmStep_ = WarmStep::Picture;
-    if (warmStep_ == WarmStep::Picture) {
-        warmStep_ = WarmStep::WithoutHooks;
-        const bool made = MakeScenePicture();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (made) return false;
-    }
+    if (frame == 0) warmStep_ = Pass::SeesOnly;
+    const Pass step = warmStep_;
     // Nothing of it shows, so it is none of this frame's figures.
     DrawStats unseen;
-    const bool hooks = warmStep_ == WarmStep::WithHooks;
-    DrawIntoScenePicture(
-        world, hooks ? SceneRenderer::Pass::Shown : SceneRenderer::Pass::WithoutHooks, unseen);
+    DrawIntoScenePicture(world, step, unseen);
     scene_.SetScreen({0, width_, height_});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    warmStep_ = WarmStep::WithHooks;
-    return hooks;
+    switch (step) {
+        case Pass::SeesOnly:
+            warmStep_ = Pass::PlacesOnly;
+            return false;
+        case Pass::PlacesOnly:
+            warmStep_ = Pass::WithoutHooks;
+            return false;
+        case Pass::WithoutHooks:
+            warmStep_ = Pass::Shown;
+            return false;
+        default:
+            return true;
+    }
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {

@@ -78,10 +78,11 @@ public:
     bool PrepareScene(host::World& world, const host::Scene& scene);
     // Makes ready, behind the curtain over a scene that has just come to life, what its first
     // frames on screen would otherwise do first, a piece a frame: the scene's picture at its
-    // size, unless made already; the cameras drawn into it without the objects' pre-draw hooks
-    // (each camera's placed copies and first draws); then with them (a mirror's camera, picture
-    // and copies). `frame` 0 starts anew. True once done, or at once when the scene shows
-    // already or nothing draws onto the screen.
+    // size, and what each camera sees (its renderers placed and bounded, without the objects'
+    // pre-draw hooks); each camera's placed copies; the cameras drawn into the picture, still
+    // without the hooks (their first draws); then with them (a mirror's camera, picture and
+    // copies). `frame` 0 starts anew. True once done, or at once when the scene shows already
+    // or nothing draws onto the screen.
     bool WarmScene(host::World& world, int frame);
     // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
     // "draw states"), or empty when it found nothing left to do.
@@ -100,8 +101,8 @@ private:
     // The cameras' pictures, smoothed and stretched onto the screen.
     void DrawScene(host::World& world, int width, int height);
     // Makes the picture the cameras draw the scene into at this frame's scene size, unless it
-    // is already, and clears a new one at once; true when it made one.
-    bool MakeScenePicture();
+    // is already, and clears a new one at once.
+    void MakeScenePicture();
     // The cameras of the pass drawn into the scene's picture.
     const RenderTargetCache::Target& DrawIntoScenePicture(host::World& world,
                                                           SceneRenderer::Pass pass,
@@ -127,8 +128,7 @@ private:
     int width_ = 1;
     int height_ = 1;
     // What the next WarmScene does.
-    enum class WarmStep { Picture, WithoutHooks, WithHooks };
-    WarmStep warmStep_ = WarmStep::Picture;
+    SceneRenderer::Pass warmStep_ = SceneRenderer::Pass::SeesOnly;
     int statesTried_ = 0;  // by the end of the last frame
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.

@@ -54,7 +54,7 @@ void SceneRenderer::SetScreen(const Screen& screen) {
 void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, Pass pass) {
     frame_.Gather(world);
     inFrame_ = true;
-    hooks_ = pass != Pass::WithoutHooks;
+    pass_ = pass;
     ++frameNumber_;
     // The screen starts black, so parts no camera covers never show an old frame.
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -79,7 +79,7 @@ void SceneRenderer::DrawCameras(host::World& world, DrawStats& stats, Pass pass)
     }
     cameras.SetCurrent(nullptr);
     inFrame_ = false;
-    hooks_ = true;
+    pass_ = Pass::Shown;
 }
 
 bool SceneRenderer::DrawsOnScreen(host::World& world) {
@@ -125,12 +125,17 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
         if (((view.mask >> layer) & 1) == 0 || !SceneView::InView(view, *r, distance)) continue;
         s.visible.push_back({r, distance});
     }
+    if (pass_ == Pass::SeesOnly) {
+        --depth_;
+        return;
+    }
     // Hooks first: what they render (reflections) must be finished before this camera binds
     // its own target and starts drawing.
+    const bool hooks = pass_ == Pass::Shown || pass_ == Pass::ScreenHidden;
     host::Ref<host::Camera> keep(&camera);
     const MirrorFocus outer = focus_;
     for (const VisibleRenderer& v : s.visible) {
-        if (!hooks_ || !v.renderer->isActiveAndEnabled()) continue;
+        if (!hooks || !v.renderer->isActiveAndEnabled()) continue;
         focus_ = SceneView::FocusOf(view, *v.renderer);
         world.DispatchWillDraw(v.renderer->object(), camera);
     }
@@ -143,6 +148,11 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
     Batches::Build(s.visible, *fallback_, s.batches);
     ResolveMeshes(s.batches);
     Batches::Join(s.batches, [](const Batch& b) { return b.mesh->placeable(); });
+    if (pass_ == Pass::PlacesOnly) {
+        if (!s.batches.empty()) PackInstances(view, s);
+        --depth_;
+        return;
+    }
     BindTarget(camera, view);
     DrawBatches(world, view, s, scene, stats);
     particles_.Draw(

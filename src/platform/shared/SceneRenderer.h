@@ -60,10 +60,12 @@ public:
     // every other frame only.
     void SetSoftware(bool software) { software_ = software; }
 
-    // Which cameras DrawCameras draws: every one; while the screen is hidden, only those
-    // drawing into pictures; or every one without the objects' pre-draw hooks, where nothing
-    // shows, to make ready what the cameras' own first draws would do (see FrameRenderer).
-    enum class Pass { Shown, ScreenHidden, WithoutHooks };
+    // Which cameras DrawCameras draws, and how far: every one; while the screen is hidden,
+    // only those drawing into pictures; or, to make ready what the cameras' own first draws
+    // would do where nothing shows (see FrameRenderer::WarmScene), every one without the
+    // objects' pre-draw hooks, only working out what it sees, only placing its copies too, or
+    // drawing as well.
+    enum class Pass { Shown, ScreenHidden, SeesOnly, PlacesOnly, WithoutHooks };
     // Draws the running cameras of the pass in increasing depth.
     void DrawCameras(host::World& world, DrawStats& stats, Pass pass = Pass::Shown);
     // Whether a running camera draws onto the screen rather than into a picture.
@@ -137,7 +139,7 @@ private:
     Screen screen_;
     DrawList frame_;
     bool inFrame_ = false;
-    bool hooks_ = true;  // whether pre-draw hooks run in this frame's cameras
+    Pass pass_ = Pass::Shown;  // of this frame's cameras
     long frameNumber_ = 0;
     bool software_ = false;
     bool shaderFailureLogged_ = false;

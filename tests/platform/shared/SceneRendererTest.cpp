@@ -29,7 +29,19 @@ const Rgb kRedPx{255, 0, 0};
 const Rgb kGreenPx{0, 255, 0};
 const Rgb kBlackPx{0, 0, 0};
 
-using SceneRendererTest = DrawingFixture;
+class SceneRendererTest : public DrawingFixture {
+protected:
+    // A fresh window showing the world, so that nothing the GL made for an earlier case
+    // carries over; false when it cannot open.
+    bool Reopen() {
+        backend.Close();
+        desktop::DesktopBackend::Options options;
+        options.sound = false;
+        if (!backend.Open("Quenvale test", kWidth, kHeight, options)) return false;
+        backend.Attach(world);
+        return true;
+    }
+};
 
 // The square's centre and corners land on the pixels the camera's own projection names, for
 // placements across the view.
@@ -536,11 +548,7 @@ TEST_F(SceneRendererTest, TheProgramsOfASceneBuiltInSlicesAreMadeBeforeItsFirstF
     world.RegisterScene("empty", [](host::Scene&, host::World&) {});
     for (const bool sliced : {true, false}) {
         SCOPED_TRACE(sliced ? "in slices" : "in one go");
-        backend.Close();
-        desktop::DesktopBackend::Options options;
-        options.sound = false;
-        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
-        backend.Attach(world);
+        ASSERT_TRUE(Reopen()) << backend.error();
         world.LoadSceneNow("empty");
         world.SetSlicedBuilds(sliced);
         world.LoadScene("room");
@@ -659,11 +667,7 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
     };
     for (const bool covered : {true, false}) {
         SCOPED_TRACE(covered ? "covered" : "shown");
-        backend.Close();
-        desktop::DesktopBackend::Options options;
-        options.sound = false;
-        ASSERT_TRUE(backend.Open("Quenvale test", kWidth, kHeight, options)) << backend.error();
-        backend.Attach(world);
+        ASSERT_TRUE(Reopen()) << backend.error();
         world.SetSlicedBuilds(false);
         world.LoadSceneNow("empty");
         // An opaque picture over the whole screen, kept across loads, as the loading curtain.
@@ -696,9 +700,9 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
             world.Destroy(curtain);
             continue;
         }
-        // The frame of the first-frame hooks, then the picture, the draw without the
-        // mirror's hook and the one with it, none of them in a frame's own figures.
-        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0}));
+        // The frame of the first-frame hooks, then what the cameras see, their copies, the
+        // draw without the mirror's hook and the one with it, none in a frame's own figures.
+        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0, 0}));
         curtain.SetActive(false);
         backend.RunFrame(1.0f / 60.0f);
         EXPECT_FALSE(backend.lastFrame().sceneHidden);
