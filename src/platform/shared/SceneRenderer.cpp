@@ -134,8 +134,10 @@ void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batc
     if (part == Part::Rest) {
         // Those that came into view since the first part are drawn now.
         std::erase_if(batches, [&](const Batch& b) {
-            return std::ranges::all_of(keysOf(b), [&](const auto& key) {
-                return std::ranges::find(first.batches, key) != first.batches.end();
+            const auto keys = keysOf(b);
+            return std::all_of(keys.begin(), keys.end(), [&](const auto& key) {
+                return std::find(first.batches.begin(), first.batches.end(), key) !=
+                       first.batches.end();
             });
         });
         return;
