@@ -1,7 +1,6 @@
 #include "platform/shared/SceneRenderer.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "host/Camera.h"
 #include "host/Cameras.h"
@@ -158,8 +157,9 @@ void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batc
         else
             opaque.push_back(i);
     }
-    std::ranges::stable_sort(opaque, std::greater<>(),
-                             [&](size_t i) { return trianglesOf(batches[i]); });
+    std::stable_sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
+        return trianglesOf(batches[a]) > trianglesOf(batches[b]);
+    });
     std::vector<bool> inFirstPart(batches.size(), false);
     first.batches.clear();
     first.scissored = view.scissored;
