@@ -75,3 +75,39 @@ TEST(TextureTest, APicturePaintedInStepsEqualsOnePaintedAtOnce) {
     EXPECT_TRUE(whole.PaintStep());
     EXPECT_EQ(atOnce, (std::vector<std::string>{"lay out", "paint"}));
 }
+
+// Painted in bands, a picture is painted bottom up a band per call, as many bands a step as fit
+// in the pixels it is given (one at least) once its groundwork is done; read half-way, the
+// rest is painted at once. The pixels are those of the same picture read at once.
+TEST(TextureTest, APicturePaintedInBandsIsPaintedAFewBandsAStep) {
+    const auto make = [](std::vector<std::pair<int, int>>& bands) {
+        // 4 x 10 pixels in bands of 3 rows: 0-3, 3-6, 6-9 and a last one of 9-10.
+        return Texture(4, 10, Texture::Format::RGBA32, false, 3,
+                       [&bands](std::vector<std::uint8_t>& px, int first, int end) {
+                           bands.emplace_back(first, end);
+                           EXPECT_EQ(px.size(), 160u);
+                           for (int y = first; y < end; ++y)
+                               px[static_cast<size_t>(y) * 16] = static_cast<std::uint8_t>(y + 1);
+                       },
+                       {[] { return true; }});
+    };
+    std::vector<std::pair<int, int>> stepped;
+    Texture inSteps = make(stepped);
+    EXPECT_FALSE(inSteps.PaintStep(1000));
+    EXPECT_TRUE(stepped.empty()) << "its groundwork comes first";
+    EXPECT_FALSE(inSteps.PaintStep(1));
+    EXPECT_EQ(inSteps.rowsPainted(), 3);
+    EXPECT_FALSE(inSteps.PaintStep(4 * 3 * 2 + 5));
+    EXPECT_EQ(inSteps.rowsPainted(), 9) << "two bands fit in the pixels";
+    EXPECT_FALSE(inSteps.painted());
+    EXPECT_TRUE(inSteps.PaintStep(1));
+    EXPECT_TRUE(inSteps.painted());
+    EXPECT_EQ(stepped, (std::vector<std::pair<int, int>>{{0, 3}, {3, 6}, {6, 9}, {9, 10}}));
+
+    std::vector<std::pair<int, int>> halfWay;
+    Texture readEarly = make(halfWay);
+    EXPECT_FALSE(readEarly.PaintStep(1));
+    EXPECT_EQ(readEarly.pixels(), inSteps.pixels());
+    EXPECT_EQ(halfWay.size(), 4u);
+    for (int y = 0; y < 10; ++y) EXPECT_EQ(inSteps.pixels()[static_cast<size_t>(y) * 16], y + 1);
+}

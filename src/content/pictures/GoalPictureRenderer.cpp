@@ -42,15 +42,17 @@ GoalPictureRenderer::GoalPictureRenderer(std::vector<Part> bare)
 }
 
 bool GoalPictureRenderer::DrawBare(size_t triangles) {
-    for (; part_ < bare_.size(); ++part_, partPlaced_ = false, nextIndex_ = 0) {
+    for (; part_ < bare_.size(); ++part_, placed_.clear(), nextIndex_ = 0) {
         const Part& part = bare_[part_];
         if (!part.mesh) continue;
         const std::vector<std::uint32_t>& indices = part.mesh->indices;
-        if (!partPlaced_) {
+        // A large mesh's vertices are placed over several shares, three to a triangle.
+        while (placed_.size() < part.mesh->positions.size()) {
             if (triangles == 0) return false;
-            placed_ = Place(part);
-            partPlaced_ = true;
-            triangles -= std::min(triangles, placed_.size() / 3);
+            const size_t count = std::min(part.mesh->positions.size() - placed_.size(),
+                                          triangles * 3);
+            PlaceMore(part, count);
+            triangles -= std::min(triangles, (count + 2) / 3);
         }
         for (; nextIndex_ + 2 < indices.size(); nextIndex_ += 3) {
             if (triangles == 0) return false;
@@ -76,17 +78,16 @@ Vec3 GoalPictureRenderer::Shade(const Vec3& albedo, const Vec3& normal) const {
            Vec3(rim * 0.8f, rim * 0.7f, rim * 0.6f) * albedo;
 }
 
-std::vector<Rasterizer::Vertex> GoalPictureRenderer::Place(const Part& part) const {
+void GoalPictureRenderer::PlaceMore(const Part& part, size_t count) {
     const host::Mesh& mesh = *part.mesh;
-    std::vector<Rasterizer::Vertex> vertices(mesh.positions.size());
-    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const size_t end = std::min(mesh.positions.size(), placed_.size() + count);
+    for (size_t i = placed_.size(); i < end; ++i) {
         Vec3 albedo = part.tint;
         if (i < mesh.colors.size()) albedo *= Vec3(mesh.colors[i]);
         if (part.palette && i < mesh.uvs.size()) albedo *= Texel(*part.palette, mesh.uvs[i]);
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 0, 1);
-        vertices[i] = {ToScreen(mesh.positions[i]), Shade(albedo, n)};
+        placed_.push_back({ToScreen(mesh.positions[i]), Shade(albedo, n)});
     }
-    return vertices;
 }
 
 void GoalPictureRenderer::DrawStroke(Rasterizer& target, const Stroke& stroke) const {
@@ -121,13 +122,21 @@ void GoalPictureRenderer::DrawDrop(Rasterizer& target, const Vec3& at) const {
 
 std::shared_ptr<host::Texture> GoalPictureRenderer::Draw(const std::vector<Stroke>& strokes,
                                                          const std::vector<Vec3>& drops) {
+    auto picture = std::make_shared<host::Texture>(kSize, kSize);
+    DrawRows(strokes, drops, 0, kSize, picture->pixels());
+    picture->Apply();
+    return picture;
+}
+
+void GoalPictureRenderer::DrawRows(const std::vector<Stroke>& strokes,
+                                   const std::vector<Vec3>& drops, int firstRow, int endRow,
+                                   std::vector<std::uint8_t>& pixels) {
     DrawBare(static_cast<size_t>(-1));
-    Rasterizer canvas = base_;
+    Rasterizer canvas = base_.Rows(firstRow * kSupersample, endRow * kSupersample);
     for (const Stroke& s : strokes) DrawStroke(canvas, s);
     for (const Vec3& d : drops) DrawDrop(canvas, d);
-    auto picture = std::make_shared<host::Texture>(kSize, kSize);
-    canvas.Downsample(kSupersample, *picture);
-    return picture;
+    pixels.resize(static_cast<size_t>(kSize) * kSize * 4);
+    canvas.Downsample(kSupersample, kSize, 4, pixels);
 }
 
 }  // namespace content

@@ -45,21 +45,25 @@ public:
     // A new kSize x kSize picture with the strokes and water drops at `drops` (head space).
     std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes,
                                         const std::vector<host::Vec3>& drops = {});
+    // Rows [firstRow, endRow) of that picture, into the same rows of `pixels`, its RGBA
+    // bytes: the picture drawn a band at a time is the same picture.
+    void DrawRows(const std::vector<Stroke>& strokes, const std::vector<host::Vec3>& drops,
+                  int firstRow, int endRow, std::vector<std::uint8_t>& pixels);
 
 private:
     host::Vec3 ToScreen(const host::Vec3& p) const;
     host::Vec3 Shade(const host::Vec3& albedo, const host::Vec3& normal) const;
-    // The part's vertices on the canvas, shaded.
-    std::vector<Rasterizer::Vertex> Place(const Part& part) const;
+    // Up to `count` more of the part's vertices on the canvas, shaded, onto `placed_`.
+    void PlaceMore(const Part& part, size_t count);
     void DrawStroke(Rasterizer& target, const Stroke& stroke) const;
     void DrawDrop(Rasterizer& target, const host::Vec3& at) const;
 
     Rasterizer base_;
     std::vector<Part> bare_;
-    // The bare drawing so far: the part under way, its placed vertices and next triangle.
+    // The bare drawing so far: the part under way, its vertices placed so far and its next
+    // triangle.
     size_t part_ = 0;
     std::vector<Rasterizer::Vertex> placed_;
-    bool partPlaced_ = false;
     size_t nextIndex_ = 0;
 };
 

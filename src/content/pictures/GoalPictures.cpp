@@ -19,6 +19,9 @@ namespace {
 
 using host::Vec3;
 
+// Rows of a goal picture drawn at a time.
+constexpr int kBandRows = 16;
+
 // For a style whose materials are not registered.
 const Vec3 kLongColor(0.24f, 0.16f, 0.11f);
 const Vec3 kShortColor(0.45f, 0.34f, 0.26f);
@@ -44,11 +47,12 @@ public:
         if (!renderer_) renderer_.emplace(make_());
         return *renderer_;
     }
-    // A share of the set-up: the bare face drawn two thousand triangles at a time.
+    // A share of the set-up: the bare face drawn a hundred triangles at a time (the backend
+    // preparing a scene does as many shares a frame as its time allows).
     bool SetUpInShares() { return renderer().DrawBare(kTrianglesAShare); }
 
 private:
-    static constexpr size_t kTrianglesAShare = 2000;
+    static constexpr size_t kTrianglesAShare = 100;
 
     RendererMaker make_;
     std::optional<GoalPictureRenderer> renderer_;
@@ -134,20 +138,23 @@ int GoalPictures::Register(host::Resources& resources, host::Log& log) const {
             std::optional<BeardList> target;
             if (text) target = TargetShape::Read(*text, tag, log);
             const PieceColours colours = style ? ColoursOf(*style, resources) : PieceColours{};
+            // Drawn a band at a time; the strokes are worked out for the first band.
             auto picture = std::make_shared<host::Texture>(
                 GoalPictureRenderer::kSize, GoalPictureRenderer::kSize,
-                host::Texture::Format::RGBA32, false,
+                host::Texture::Format::RGBA32, false, kBandRows,
                 [studio = studio_, layouts = layouts_, style, target = std::move(target), colours,
-                 wet](std::vector<std::uint8_t>& pixels) {
-                    const auto layout = style ? layouts(style->name) : nullptr;
-                    std::vector<GoalPictureRenderer::Stroke> strokes;
-                    std::vector<host::Vec3> drops;
-                    if (layout && target) strokes = Strokes(*style, *layout, *target, colours);
-                    // The wash wets the whole beard area, shaved parts too.
-                    if (layout && wet)
-                        for (size_t i = 0; i < layout->size(); i += 5)
-                            drops.push_back((*layout)[i].position);
-                    pixels = std::move(studio->renderer().Draw(strokes, drops)->pixels());
+                 wet, strokes = std::vector<GoalPictureRenderer::Stroke>(),
+                 drops = std::vector<host::Vec3>()](std::vector<std::uint8_t>& pixels, int first,
+                                                    int end) mutable {
+                    if (first == 0) {
+                        const auto layout = style ? layouts(style->name) : nullptr;
+                        if (layout && target) strokes = Strokes(*style, *layout, *target, colours);
+                        // The wash wets the whole beard area, shaved parts too.
+                        if (layout && wet)
+                            for (size_t i = 0; i < layout->size(); i += 5)
+                                drops.push_back((*layout)[i].position);
+                    }
+                    studio->renderer().DrawRows(strokes, drops, first, end, pixels);
                 },
                 // The first picture's set-up costs several times its painting: the pieces
                 // laid out, then the bare face drawn, each a share at a time.

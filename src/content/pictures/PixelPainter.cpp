@@ -5,10 +5,15 @@
 
 #include "host/Texture.h"
 
-PixelPainter::PixelPainter(int width, int height)
+PixelPainter::PixelPainter(int width, int height) : PixelPainter(width, height, 0, height) {}
+
+PixelPainter::PixelPainter(int width, int height, int firstRow, int endRow)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), host::Vec4(0.0f)) {}
+      firstRow_(std::clamp(firstRow, 0, height_)),
+      endRow_(std::clamp(endRow, firstRow_, height_)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(endRow_ - firstRow_),
+              host::Vec4(0.0f)) {}
 
 std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
     auto texture = std::make_shared<host::Texture>(width_, height_);
@@ -19,11 +24,12 @@ std::shared_ptr<host::Texture> PixelPainter::ToTexture(std::string name) const {
 }
 
 void PixelPainter::WriteBytes(std::vector<std::uint8_t>& out) const {
-    out.resize(pixels_.size() * 4);
+    out.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    if (pixels_.empty()) return;
     // One flat loop over the channels, rounded by adding a half (they are never negative),
     // which the compiler turns into vector code: a large panel has a million channels.
     const float* channels = &pixels_.front().x;
-    std::uint8_t* bytes = out.data();
+    std::uint8_t* bytes = out.data() + static_cast<size_t>(firstRow_) * static_cast<size_t>(width_) * 4;
     for (size_t i = 0; i < pixels_.size() * 4; ++i)
         bytes[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
 }

@@ -22,6 +22,12 @@ class Texture;
 class PixelPainter {
 public:
     PixelPainter(int width, int height);
+    // Paints only rows [firstRow, endRow) of a picture of that size, the rest left out: a
+    // large picture can be painted a band at a time, the same pixels as painted whole.
+    PixelPainter(int width, int height, int firstRow, int endRow);
+
+    // Shapes with a true distance are tested a square tile of pixels at a time.
+    static constexpr int kTile = 8;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -39,8 +45,8 @@ public:
     template <class Distance, class Shade>
     requires std::invocable<const Shade&, host::Vec2>
     void Fill(const Distance& distance, const Shade& shade) {
-        for (int y = 0; y < height_; ++y) {
-            host::Vec4* row = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+        for (int y = firstRow_; y < endRow_; ++y) {
+            host::Vec4* row = Row(y);
             for (int x = 0; x < width_; ++x) {
                 const host::Vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 // Half a pixel either side of the edge is blended, which reads as smooth.
@@ -51,30 +57,31 @@ public:
     }
 
     std::shared_ptr<host::Texture> ToTexture(std::string name) const;
-    // The picture as 8-bit straight-alpha RGBA, into `out` (resized to fit).
+    // The rows painted as 8-bit straight-alpha RGBA, into the same rows of `out`, the whole
+    // picture's bytes (resized to fit).
     void WriteBytes(std::vector<std::uint8_t>& out) const;
 
     // The same for a shape whose distance is a true distance, changing by at most one for each
     // pixel moved (a circle, a box, a segment, a ring, a polygon, and unions and shifts of
     // them): whole tiles of pixels well outside the shape are skipped, and tiles well inside
     // are covered without asking the shape again. Large stretched panels paint several
-    // times faster; what they show is the same.
+    // times faster; what they show is the same. The tiles lie on the whole picture's grid,
+    // so a band painted alone is tested tile for tile as it would be painted whole.
     template <class Distance, class Shade>
     requires std::invocable<const Shade&, host::Vec2>
     void FillTrueDistance(const Distance& distance, const Shade& shade) {
-        constexpr int kTile = 8;
         // From a tile's centre to its farthest pixel centre, plus the soft edge's half pixel.
         const float reach = (kTile - 1) * 0.5f * 1.41421356f + 0.5f;
-        for (int ty = 0; ty < height_; ty += kTile) {
+        for (int ty = firstRow_ - firstRow_ % kTile; ty < endRow_; ty += kTile) {
+            const int y1 = std::min(ty + kTile, height_);
             for (int tx = 0; tx < width_; tx += kTile) {
-                const int x1 = std::min(tx + kTile, width_), y1 = std::min(ty + kTile, height_);
+                const int x1 = std::min(tx + kTile, width_);
                 const host::Vec2 centre((tx + x1) * 0.5f, (ty + y1) * 0.5f);
                 const float d = distance(centre);
                 if (d > reach) continue;
                 const bool inside = d < -reach;
-                for (int y = ty; y < y1; ++y) {
-                    host::Vec4* row =
-                        &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+                for (int y = std::max(ty, firstRow_); y < std::min(y1, endRow_); ++y) {
+                    host::Vec4* row = Row(y);
                     for (int x = tx; x < x1; ++x) {
                         const host::Vec2 p(static_cast<float>(x) + 0.5f,
                                            static_cast<float>(y) + 0.5f);
@@ -130,7 +137,13 @@ private:
         dst = host::Vec4((host::Vec3(src) * a + host::Vec3(dst) * dst.a * (1.0f - a)) / outA, outA);
     }
 
+    host::Vec4* Row(int y) {
+        return &pixels_[static_cast<size_t>(y - firstRow_) * static_cast<size_t>(width_)];
+    }
+
     int width_;
     int height_;
-    std::vector<host::Vec4> pixels_;  // straight alpha
+    int firstRow_;
+    int endRow_;
+    std::vector<host::Vec4> pixels_;  // straight alpha, the rows painted
 };

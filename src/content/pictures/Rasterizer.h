@@ -2,8 +2,10 @@
 // A small software rasteriser for pictures drawn at start-up: depth-tested triangles with
 // colours interpolated across them, soft discs blended on top, and a box-filtered copy into a
 // texture (draw at twice the size for smooth edges). Pixel rows run from the bottom up, as
-// in host::Texture; a larger depth is nearer the viewer.
+// in host::Texture; a larger depth is nearer the viewer. A copy of some of the rows draws
+// just those: a picture can be drawn a band at a time, the same pixels as drawn whole.
 
+#include <cstdint>
 #include <vector>
 
 #include "host/Math.h"
@@ -22,6 +24,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // A copy of rows [firstRow, endRow) of this one's, which draws only on them.
+    Rasterizer Rows(int firstRow, int endRow) const;
 
     // Fills with a vertical gradient and clears the depth.
     void Clear(const host::Vec3& bottom, const host::Vec3& top);
@@ -34,11 +38,25 @@ public:
     // Copies this picture, shrunk by `factor` in each direction (each output pixel the mean
     // of factor x factor pixels), into an RGBA texture of the matching size.
     void Downsample(int factor, host::Texture& out) const;
+    // The same for the rows this one draws on (whole output rows of them), into those rows
+    // of `out`: a picture's bytes, `channels` to a pixel, `outWidth` pixels to a row.
+    void Downsample(int factor, int outWidth, int channels, std::vector<std::uint8_t>& out) const;
 
 private:
+    // Draws only on rows [firstRow, endRow).
+    Rasterizer(int width, int height, int firstRow, int endRow);
+    // Rows [y0, y1] clipped to those this one draws on; false when none is left.
+    bool ClipRows(int& y0, int& y1) const;
+    size_t At(int x, int y) const {
+        return static_cast<size_t>(y - firstRow_) * static_cast<size_t>(width_) +
+               static_cast<size_t>(x);
+    }
+
     int width_;
     int height_;
-    std::vector<host::Vec3> color_;
+    int firstRow_;
+    int endRow_;
+    std::vector<host::Vec3> color_;  // the rows drawn on
     std::vector<float> depth_;
 };
 

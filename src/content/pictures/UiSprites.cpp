@@ -34,10 +34,13 @@ std::shared_ptr<host::Sprite> UiSprites::Cached(const std::string& path, int wid
         Asked(sprite);
         return sprite;
     }
+    // Painted a row of the painter's tiles at a time: a backend preparing a scene paints
+    // a few such bands a frame.
     auto texture = std::make_shared<host::Texture>(
-        width, height, host::Texture::Format::RGBA32, false,
-        [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels) {
-            PixelPainter painter(width, height);
+        width, height, host::Texture::Format::RGBA32, false, PixelPainter::kTile,
+        [width, height, paint = std::move(paint)](std::vector<std::uint8_t>& pixels, int first,
+                                                  int end) {
+            PixelPainter painter(width, height, first, end);
             paint(painter);
             painter.WriteBytes(pixels);
         });

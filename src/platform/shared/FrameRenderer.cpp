@@ -167,7 +167,7 @@ bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
     preparing_ = "programs";
     if (!scene_.Prepare(world, scene, programs)) return false;
     preparing_ = "pictures";
-    if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame)) return false;
+    if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame, kPictureTimePerFrame)) return false;
     preparing_ = "glyphs";
     if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
     preparing_ = "meshes";

@@ -7,6 +7,7 @@
 // the interface still drawn at full resolution on top: a software renderer spends most of a
 // frame on pixels.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,10 +45,12 @@ public:
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
     // Glyphs baked and pictures' pixels painted a frame for a scene being built (a glyph or a
-    // picture of 256 x 256 pixels costs a millisecond or more in a browser), and programs
-    // started a frame where the GL compiles them in parallel.
+    // picture of 256 x 256 pixels costs a millisecond or more in a browser, an icon's several),
+    // and programs started a frame where the GL compiles them in parallel. Pictures are
+    // painted a band of rows at a time, until the pixels or the time run out.
     static constexpr int kGlyphsPerFrame = 2;
     static constexpr int kPicturePixelsPerFrame = 256 * 256;
+    static constexpr std::chrono::microseconds kPictureTimePerFrame{2000};
     static constexpr int kProgramsStartedInParallel = 4;
     // Mesh vertices uploaded a frame for a scene being built (one mesh at least): a browser
     // checks and copies each buffer it is handed, so a large mesh costs a good part of a frame.

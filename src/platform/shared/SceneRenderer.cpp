@@ -27,6 +27,12 @@ namespace {
 constexpr int kMaxLights = LightSet::kMaxLights;
 // A mirror seen in a mirror seen in a mirror...: renders nest no deeper than this.
 constexpr int kMaxNesting = 4;
+// A narrowed view draws a texel more on each side, for the mirror's filtered look-ups along
+// its edges.
+constexpr float kEdgeTexels = 1.0f;
+// The first part of a picture drawn over two frames reaches this share of the picture's
+// width further on each side.
+constexpr float kFirstPartSlack = 1.0f / 16.0f;
 // The warm light the rim term adds along silhouettes.
 const host::Vec3 kRimColor(0.30f, 0.27f, 0.24f);
 
@@ -89,22 +95,76 @@ bool SceneRenderer::DrawsOnScreen(host::World& world) {
     });
 }
 
-bool SceneRenderer::KeepsLastPicture(const host::Camera& camera) {
-    // A reflection a frame old costs a software renderer nothing and looks the same: it
-    // draws a good share of a frame's pixels, redrawn every other frame. A picture read back
-    // is always drawn, and so is one that another camera drew into since.
+SceneRenderer::Part SceneRenderer::PartToDraw(const host::Camera& camera,
+                                              const CameraView& view) {
+    // A reflection costs a software renderer a good share of a frame, mostly for its
+    // triangles, however small its picture. A picture read back is drawn whole, at once.
     if (!software_ || !inFrame_ || depth_ == 0 || !camera.targetTexture ||
         camera.targetTexture->readBack)
-        return false;
+        return Part::Whole;
     RenderTargetCache::Target& target = targets_.Get(camera.targetTexture);
-    if (target.drawnFrame == frameNumber_ - 1 && target.drawnBy == &camera) return true;
+    const bool followsOn = target.drawnFrame == frameNumber_ - 1 && target.drawnBy == &camera;
     target.drawnFrame = frameNumber_;
     target.drawnBy = &camera;
-    return false;
+    const auto first = firstParts_.find(camera.targetTexture.get());
+    const bool firstDrawn = first != firstParts_.end();
+    if (followsOn && firstDrawn && Covers(first->second, view)) return Part::Rest;
+    if (firstDrawn) firstParts_.erase(first);
+    return followsOn && !firstDrawn ? Part::First : Part::Whole;
+}
+
+bool SceneRenderer::Covers(const FirstPart& first, const CameraView& view) {
+    if (!first.scissored) return true;
+    const host::Vec4& a = first.scissor;
+    const host::Vec4& b = view.scissor;
+    return view.scissored && b.x >= a.x && b.y >= a.y && b.x + b.z <= a.x + a.z &&
+           b.y + b.w <= a.y + a.w;
+}
+
+void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batch>& batches) {
+    // Joined batches are kept or left whole, so that they are placed as they would be
+    // drawn whole (and as other cameras may draw them).
+    const auto keysOf = [](const Batch& b) {
+        std::vector<std::pair<const void*, const host::Material*>> keys{{b.meshKey, b.material}};
+        for (const Batch& j : b.joined) keys.emplace_back(j.meshKey, j.material);
+        return keys;
+    };
+    FirstPart& first = firstParts_[view.target];
+    if (part == Part::Rest) {
+        // Those that came into view since the first part are drawn now.
+        std::erase_if(batches, [&](const Batch& b) {
+            const auto keys = keysOf(b);
+            return std::all_of(keys.begin(), keys.end(), [&](const auto& key) {
+                return std::find(first.batches.begin(), first.batches.end(), key) !=
+                       first.batches.end();
+            });
+        });
+        return;
+    }
+    const auto trianglesOf = [](const Batch& b) {
+        long n = static_cast<long>(b.mesh->triangleCount()) * static_cast<long>(b.instances.size());
+        for (const Batch& j : b.joined)
+            n += static_cast<long>(j.mesh->triangleCount()) * static_cast<long>(j.instances.size());
+        return n;
+    };
+    long total = 0;
+    for (const Batch& b : batches) total += trianglesOf(b);
+    // Blended surfaces go last, over all that is opaque, so they are left to the rest.
+    long taken = 0;
+    first.batches.clear();
+    first.scissored = view.scissored;
+    first.scissor = view.scissor;
+    std::erase_if(batches, [&](const Batch& b) {
+        if (b.blended || 2 * (taken + trianglesOf(b)) > total) return true;
+        taken += trianglesOf(b);
+        const auto keys = keysOf(b);
+        first.batches.insert(first.batches.end(), keys.begin(), keys.end());
+        return false;
+    });
 }
 
 void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats) {
-    if (depth_ >= kMaxNesting || KeepsLastPicture(camera)) return;
+    if (depth_ >= kMaxNesting) return;
     DrawList own;
     if (!inFrame_) own.Gather(world);
     const DrawList& scene = inFrame_ ? frame_ : own;
@@ -116,8 +176,20 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
         width = camera.targetTexture->width();
         height = camera.targetTexture->height();
     }
+    const bool readBack = camera.targetTexture && camera.targetTexture->readBack;
     CameraView view = SceneView::Of(camera, width, height);
-    SceneView::Narrow(view, focus_, camera.targetTexture && camera.targetTexture->readBack);
+    SceneView::Narrow(view, focus_, readBack, kEdgeTexels);
+    const Part part = PartToDraw(camera, view);
+    if (part == Part::First) {
+        // Drawn over a wider part of the picture, so that the rest still fits in it a frame
+        // later, the mirror having moved a little across the screen; what it draws is what
+        // the view holds, so that its surfaces are drawn as they would be whole.
+        CameraView wider = SceneView::Of(camera, width, height);
+        SceneView::Narrow(wider, focus_, readBack,
+                          kEdgeTexels + kFirstPartSlack * static_cast<float>(width));
+        view.scissored = wider.scissored;
+        view.scissor = wider.scissor;
+    }
     s.visible.clear();
     for (host::Renderer* r : scene.renderers) {
         const int layer = r->object().layer();
@@ -153,15 +225,21 @@ void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawSta
         --depth_;
         return;
     }
-    BindTarget(camera, view);
+    if (part != Part::Whole) KeepPart(part, view, s.batches);
+    BindTarget(camera, view, part);
     DrawBatches(world, view, s, scene, stats);
-    particles_.Draw(
-        view, scene.effects, shaders_.particle,
-        [this, &view](const host::Material* m) {
-            return m ? TextureOf(*m, "_MainTex", view) : textures_.white();
-        },
-        stats);
+    if (part != Part::First)
+        particles_.Draw(
+            view, scene.effects, shaders_.particle,
+            [this, &view](const host::Material* m) {
+                return m ? TextureOf(*m, "_MainTex", view) : textures_.white();
+            },
+            stats);
     glDisable(GL_SCISSOR_TEST);
+    if (part == Part::Rest) {
+        targets_.Swap(camera.targetTexture);
+        firstParts_.erase(camera.targetTexture.get());
+    }
     if (camera.targetTexture) targets_.ReadBack(camera.targetTexture);
     ++stats.cameras;
     --depth_;
@@ -247,8 +325,10 @@ void SceneRenderer::ResolveMeshes(std::vector<Batch>& batches) {
     std::erase_if(batches, [](const Batch& b) { return b.mesh == nullptr; });
 }
 
-void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
-    if (camera.targetTexture) {
+void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view, Part part) {
+    if (part != Part::Whole) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_.Spare(camera.targetTexture));
+    } else if (camera.targetTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(camera.targetTexture).framebuffer.id());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -264,6 +344,8 @@ void SceneRenderer::BindTarget(host::Camera& camera, const CameraView& view) {
         glDisable(GL_SCISSOR_TEST);
     }
     glDepthMask(GL_TRUE);
+    // The rest is drawn over the first part.
+    if (part == Part::Rest) return;
     const host::Vec4& bg = camera.backgroundColor;
     switch (camera.clearFlags) {
         case host::Camera::ClearFlags::Skybox:

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/Math.h"
@@ -27,6 +28,7 @@ namespace host {
 class Camera;
 class Material;
 class Renderer;
+class RenderTexture;
 class Scene;
 class World;
 }  // namespace host
@@ -56,8 +58,8 @@ public:
     void SetScreen(const Screen& screen);
     // On a software renderer surfaces marked "_VertexLit" are lit wholly at their corners;
     // elsewhere only their lights are, the highlight and rim still per pixel.
-    // It also refreshes a camera's picture drawn inside another camera's (a reflection)
-    // every other frame only.
+    // It also draws a camera's picture drawn inside another camera's (a reflection) over two
+    // frames (see Part).
     void SetSoftware(bool software) { software_ = software; }
 
     // Which cameras DrawCameras draws, and how far: every one; while the screen is hidden,
@@ -109,9 +111,28 @@ private:
     void ResolveMeshes(std::vector<Batch>& batches);
     // Puts the copies of small meshes in place and the rest into the instance buffer.
     void PackInstances(const CameraView& view, Scratch& s);
-    // Whether the camera, drawn inside another one, is to keep last frame's picture.
-    bool KeepsLastPicture(const host::Camera& camera);
-    void BindTarget(host::Camera& camera, const CameraView& view);
+    // How much of a camera's picture this frame draws. On a software renderer a camera drawn
+    // inside another one (a reflection) draws about half its triangles one frame and the rest
+    // the next, into its picture's spare, which is shown once whole: no frame pays for all
+    // of it, and no frame shows a picture half drawn. It is drawn whole where it cannot
+    // follow on from the frame before: first drawn, not drawn last frame, drawn into by
+    // another camera since, or, for the rest, narrowed to a part of the picture the first
+    // part did not cover (the mirror moved across the screen).
+    enum class Part { Whole, First, Rest };
+    // What the first part of a picture drawn over two frames drew, and where.
+    struct FirstPart {
+        std::vector<std::pair<const void*, const host::Material*>> batches;  // mesh, material
+        bool scissored = false;
+        host::Vec4 scissor{0.0f};
+    };
+    Part PartToDraw(const host::Camera& camera, const CameraView& view);
+    // Whether the first part's picture holds all that `view` shows of it.
+    static bool Covers(const FirstPart& first, const CameraView& view);
+    // Keeps the batches (joined ones whole) `part` of `view` draws: of the first part, opaque
+    // ones up to half the triangles, remembered with where they were drawn; of the rest,
+    // those the first part did not draw.
+    void KeepPart(Part part, const CameraView& view, std::vector<Batch>& batches);
+    void BindTarget(host::Camera& camera, const CameraView& view, Part part);
     void SetFrameUniforms(GlProgram& program, SurfaceProgram kind, const CameraView& view,
                           const LightSet& lights);
     void SetMaterialUniforms(GlProgram& program, const Batch& batch, const CameraView& view,
@@ -145,6 +166,7 @@ private:
     bool shaderFailureLogged_ = false;
     int depth_ = 0;
     MirrorFocus focus_;
+    std::unordered_map<const host::RenderTexture*, FirstPart> firstParts_;  // by picture
     std::vector<Scratch> scratch_;
     GlBuffer instanceBuffer_;
     size_t instanceCapacity_ = 0;

@@ -81,15 +81,14 @@ MirrorFocus SceneView::FocusOf(const CameraView& view, const host::Renderer& ren
     return focus;
 }
 
-void SceneView::Narrow(CameraView& view, const MirrorFocus& focus, bool readBack) {
+void SceneView::Narrow(CameraView& view, const MirrorFocus& focus, bool readBack, float margin) {
     if (!focus.target || view.target != focus.target || readBack) return;
-    // A texel more on each side, for the mirror's filtered look-ups along its edges.
     const host::Vec2 size(view.viewport.z, view.viewport.w);
-    const host::Vec2 lo =
-        glm::max(glm::floor((host::Vec2(focus.area.x, focus.area.y) * 0.5f + 0.5f) * size) - 1.0f,
-                 host::Vec2(0.0f));
+    const host::Vec2 lo = glm::max(
+        glm::floor((host::Vec2(focus.area.x, focus.area.y) * 0.5f + 0.5f) * size) - margin,
+        host::Vec2(0.0f));
     const host::Vec2 hi = glm::min(
-        glm::ceil((host::Vec2(focus.area.z, focus.area.w) * 0.5f + 0.5f) * size) + 1.0f, size);
+        glm::ceil((host::Vec2(focus.area.z, focus.area.w) * 0.5f + 0.5f) * size) + margin, size);
     if (hi.x <= lo.x || hi.y <= lo.y) return;
     view.scissored = true;
     view.scissor = host::Vec4(lo, hi - lo);

@@ -46,9 +46,9 @@ public:
     // Where `renderer`, drawn by `view`, looks a reflection up by screen position; no target
     // when it does not.
     static MirrorFocus FocusOf(const CameraView& view, const host::Renderer& renderer);
-    // Narrows the view to the focus when the view draws into the focus's picture (and the
-    // picture is not read back whole).
-    static void Narrow(CameraView& view, const MirrorFocus& focus, bool readBack);
+    // Narrows the view to the focus, and `margin` texels more on each side, when the view
+    // draws into the focus's picture (and the picture is not read back whole).
+    static void Narrow(CameraView& view, const MirrorFocus& focus, bool readBack, float margin);
 };
 
 }  // namespace desktop

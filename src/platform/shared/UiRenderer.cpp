@@ -125,23 +125,30 @@ void UiRenderer::UploadAtlas() {
         atlas_.pixels().data() + static_cast<size_t>(first) * static_cast<size_t>(atlas_.size()));
 }
 
-bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels) {
+bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels,
+                                 std::chrono::microseconds time) {
+    const auto start = std::chrono::steady_clock::now();
     std::vector<host::Image*> images;
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
     std::vector<std::shared_ptr<host::Texture>> pictures;
     for (const host::Image* image : images)
         if (image->sprite && image->sprite->texture) pictures.push_back(image->sprite->texture);
     pictures.insert(pictures.end(), scene.paintedAhead().begin(), scene.paintedAhead().end());
-    const int budget = pixels;
+    bool worked = false;
     for (const auto& picture : pictures) {
-        if (picture->painted()) continue;
-        if (pixels <= 0) return false;
-        // A picture with groundwork takes a frame for each step before its painting.
-        if (!picture->PaintStep()) return false;
-        textures_.Get(picture);
-        pixels -= picture->width() * picture->height();
+        while (!picture->painted()) {
+            // Steps of groundwork and bands of painting, until the pixels or the time run
+            // out, one at least.
+            if (worked && (pixels <= 0 || std::chrono::steady_clock::now() - start >= time))
+                return false;
+            const int rows = picture->rowsPainted();
+            worked = true;
+            // Handed to the GL once whole.
+            if (picture->PaintStep(1)) textures_.Get(picture);
+            pixels -= (picture->rowsPainted() - rows) * picture->width();
+        }
     }
-    return pixels == budget;
+    return !worked;
 }
 
 bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs) {

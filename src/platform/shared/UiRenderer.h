@@ -4,6 +4,7 @@
 // radial fills are cut here; texts are laid out in the interface font, whose glyphs are baked
 // the first time they are shown. One draw per run of items sharing a texture and clip.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,11 +40,12 @@ public:
     void Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,
               int screenWidth, int screenHeight, DrawStats& stats);
     // Paints pictures painted on first use that `scene` will show (its images', shown or
-    // hidden, and those it was handed to paint ahead) until about `pixels` pixels are
-    // painted, or does one step of a picture's groundwork; bakes up to `glyphs` of the
-    // characters its texts hold: a scene being built then shows without doing either. True
-    // when nothing was left, so a frame that did some of the one goes on to nothing else.
-    bool PreparePictures(const host::Scene& scene, int pixels);
+    // hidden, and those it was handed to paint ahead), a band of rows at a time, until about
+    // `pixels` pixels are painted or `time` has passed, or does one step of a picture's
+    // groundwork; bakes up to `glyphs` of the characters its texts hold: a scene being built
+    // then shows without doing either. True when nothing was left, so a frame that did some
+    // of the one goes on to nothing else.
+    bool PreparePictures(const host::Scene& scene, int pixels, std::chrono::microseconds time);
     bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs);
     // The font, loaded on first use; empty until then or when none was found.
     GlyphAtlas& atlas() { return atlas_; }

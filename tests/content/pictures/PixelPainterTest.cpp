@@ -67,3 +67,36 @@ TEST(PixelPainter, TheTiledFillPaintsExactlyWhatThePixelFillPaints) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of several layers, shapes whose distance is only near a true one among them (a
+// stretched circle, whose distance changes faster than a pixel a pixel), painted in bands of any height, is the picture painted whole: a band
+// tests the same tiles as the whole picture does.
+TEST(PixelPainter, APicturePaintedInBandsIsThePicturePaintedWhole) {
+    constexpr int kWidth = 61, kHeight = 45;
+    const auto paint = [](P& p) {
+        p.Fill([](Vec2) { return -1.0f; }, Vec4(0.2f, 0.4f, 0.6f, 0.5f));
+        p.FillTrueDistance([](Vec2 q) { return P::Box(q, {30, 22}, {25, 17}, 6); },
+                           [](Vec2 q) { return Vec4(q.x / 61.0f, 0.3f, q.y / 45.0f, 0.9f); });
+        p.FillTrueDistance(
+            [](Vec2 q) { return glm::length((q - Vec2(28, 20)) * Vec2(1.0f, 1.6f)) - 11; },
+            Vec4(1, 1, 1, 1));
+        p.Fill([](Vec2 q) { return P::Segment(q, {3, 40}, {58, 4}, 1.5f); }, Vec4(0, 0, 0, 0.7f));
+    };
+    P whole(kWidth, kHeight);
+    paint(whole);
+    std::vector<std::uint8_t> expected;
+    whole.WriteBytes(expected);
+    for (const int bandRows : {1, 5, 8, 13, kHeight}) {
+        std::vector<std::uint8_t> banded(expected.size(), 0);
+        for (int first = 0; first < kHeight; first += bandRows) {
+            P band(kWidth, kHeight, first, std::min(kHeight, first + bandRows));
+            paint(band);
+            band.WriteBytes(banded);
+        }
+        EXPECT_EQ(banded, expected) << "bands of " << bandRows << " rows";
+    }
+}
+
+}  // namespace

@@ -412,25 +412,38 @@ TEST_F(SceneRendererTest, ReflectionIsLitFromTheSideItShows) {
     }
 }
 
-// A software renderer redraws a reflection every other frame: the frame after a change may
-// still show the old reflection (and draws one camera), the next one shows the change.
-TEST_F(SceneRendererTest, ReflectionShowsAChangeWithinTwoFrames) {
+// A software renderer draws a reflection over two frames, about half its surfaces each, and
+// shows it once whole: both surfaces a mirror reflects show in every frame, each frame draws
+// both cameras, and a change shows within three frames (the next one elsewhere).
+TEST_F(SceneRendererTest, ReflectionDrawnOverTwoFramesShowsWholeInEveryFrame) {
     host::Camera& main = MakeCamera({0, 0, -5}, kBlue);
     MakeMirror(world, {0, 0, 2}, 6.0f);
-    host::SceneObject& square =
-        MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
-    const host::Vec3 seen = main.WorldToScreenPoint({0.8f, 0.3f, 4.0f});
-    auto reflected = [&](const host::Texture& picture) {
+    host::SceneObject& red = MakeSquare({0.8f, 0.3f, 0}, 0.5f, Unlit(kRed), /*facesMinusZ=*/false);
+    MakeSquare({-0.8f, -0.3f, 0}, 0.5f, Unlit(kGreen), /*facesMinusZ=*/false);
+    auto reflected = [&](const host::Texture& picture, host::Vec2 at) {
+        const host::Vec3 seen = main.WorldToScreenPoint({at.x, at.y, 4.0f});
         return Pixel(picture, static_cast<int>(seen.x), static_cast<int>(seen.y));
     };
-    EXPECT_EQ(reflected(*DrawFrame()), kRedPx);
-    square.SetActive(false);
-    const auto next = DrawFrame();
-    const bool kept = backend.lastFrame().cameras == 1;
-    EXPECT_EQ(kept, desktop::FrameRenderer::DrawsInSoftware());
-    EXPECT_EQ(reflected(*next), kept ? kRedPx : (Rgb{0, 0, 255}));
-    EXPECT_EQ(reflected(*DrawFrame()), (Rgb{0, 0, 255}));
-    EXPECT_EQ(backend.lastFrame().cameras, 2) << "the reflection was redrawn";
+    for (int frame = 0; frame < 5; ++frame) {
+        const auto picture = DrawFrame();
+        EXPECT_EQ(reflected(*picture, {0.8f, 0.3f}), kRedPx) << "frame " << frame;
+        EXPECT_EQ(reflected(*picture, {-0.8f, -0.3f}), kGreenPx) << "frame " << frame;
+        EXPECT_EQ(backend.lastFrame().cameras, 2) << "frame " << frame;
+    }
+    red.SetActive(false);
+    const int latest = desktop::FrameRenderer::DrawsInSoftware() ? 3 : 1;
+    int shownAt = 0;
+    for (int frame = 1; frame <= 4; ++frame) {
+        const auto picture = DrawFrame();
+        EXPECT_EQ(reflected(*picture, {-0.8f, -0.3f}), kGreenPx) << "frame " << frame;
+        const Rgb gone = reflected(*picture, {0.8f, 0.3f});
+        if (shownAt == 0 && gone == Rgb{0, 0, 255}) shownAt = frame;
+        if (shownAt != 0) {
+            EXPECT_EQ(gone, (Rgb{0, 0, 255})) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(shownAt, 1);
+    EXPECT_LE(shownAt, latest);
 }
 
 // The 3D scene drawn at half the window's resolution and stretched over it.

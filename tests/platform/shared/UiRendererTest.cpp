@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "host/Button.h"
 #include "host/Camera.h"
 #include "host/Cameras.h"
@@ -9,8 +11,10 @@
 #include "host/RectTransform.h"
 #include "host/RenderTexture.h"
 #include "host/Sprite.h"
+#include "host/SceneBuild.h"
 #include "host/Text.h"
 #include "platform/desktop/DrawingFixture.h"
+#include "platform/shared/FrameRenderer.h"
 #include "platform/shared/GlyphAtlas.h"
 
 namespace desktop_test {
@@ -257,6 +261,50 @@ TEST_F(UiRendererTest, WithoutACameraOnTheScreenOnlyPicturesAreDrawn) {
         EXPECT_EQ(Pixel(*picture, 160, 120), c.hidden ? kBlackPx : (Rgb{255, 0, 0}));
         EXPECT_EQ(Pixel(*picture, 40, 40), kWhitePx);
     }
+}
+
+// A scene with one large picture, painted in bands of white rows.
+host::SceneBuild BuildGallery(host::Scene& scene, host::World&,
+                              std::shared_ptr<host::Texture> picture) {
+    host::SceneObject& root = scene.CreateRoot("canvas");
+    root.AddComponent<host::Canvas>();
+    host::SceneObject& frame = root.CreateChild("picture");
+    frame.AddComponent<host::RectTransform>().sizeDelta = {400, 400};
+    frame.AddComponent<host::Image>().sprite = host::Sprite::FromTexture(std::move(picture));
+    co_return;
+}
+
+// Built in slices, a scene's large picture is painted behind the curtain a few bands a
+// frame, no more pixels a frame than a frame may paint, and shows whole from the scene's
+// first frame.
+TEST_F(UiRendererTest, ALargePictureIsPaintedAFewBandsAFrameBehindTheCurtain) {
+    constexpr int kSide = 512, kBandRows = 8;
+    int frame = 0;
+    std::map<int, int> bandsInFrame;
+    auto picture = std::make_shared<host::Texture>(
+        kSide, kSide, host::Texture::Format::RGBA32, false, kBandRows,
+        [&](std::vector<std::uint8_t>& pixels, int first, int end) {
+            ++bandsInFrame[frame];
+            std::fill(pixels.begin() + first * kSide * 4, pixels.begin() + end * kSide * 4, 255);
+        });
+    world.RegisterSlicedScene("gallery", [picture](host::Scene& scene, host::World& w) {
+        return BuildGallery(scene, w, picture);
+    });
+    world.SetSlicedBuilds(true);
+    world.LoadScene("gallery");
+    for (; frame < 100 && world.activeSceneName() != "gallery"; ++frame)
+        backend.RunFrame(1.0f / 60.0f);
+    ASSERT_EQ(world.activeSceneName(), "gallery");
+    EXPECT_TRUE(picture->painted());
+    int bands = 0;
+    for (const auto& [f, n] : bandsInFrame) {
+        EXPECT_LE(n * kSide * kBandRows, desktop::FrameRenderer::kPicturePixelsPerFrame)
+            << "frame " << f;
+        bands += n;
+    }
+    EXPECT_EQ(bands, kSide / kBandRows) << "each band painted once";
+    EXPECT_GE(bandsInFrame.size(), 4u);
+    EXPECT_EQ(Pixel(*DrawFrame(), kWidth / 2, kHeight / 2), kWhitePx);
 }
 
 }  // namespace
