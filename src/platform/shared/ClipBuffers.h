@@ -28,6 +28,7 @@ public:
     bool expired() const { return clip_.expired(); }
     // Makes the next buffer from the clip's (whole) samples; true once every buffer is made.
     bool MakeNext(const host::AudioClip& clip);
+    bool made() const { return buffers_.size() == due_; }
     // Gives every buffer, in order, to a stopped source that has none.
     void AttachTo(ALuint source) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "host/Audio.h"
 #include "host/AudioClip.h"
@@ -40,13 +41,17 @@ void SoundPlayer::Silence(Voice& voice) {
     voice.clip = nullptr;
 }
 
-void SoundPlayer::Update(host::AudioSource& source, Voice& voice) {
+void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake) {
     const ALuint id = voice.source.id();
     if (source.isPlaying() && source.clip()) {
         const bool restart = !voice.started || voice.playCount != source.playCount() ||
                              voice.clip != source.clip().get();
         if (restart) {
             Silence(voice);
+            if (!source.clip()->made() || !BuffersFor(source.clip()).made()) {
+                if (!mayMake) return;
+                mayMake = false;
+            }
             // A clip made in pieces gets one piece a frame and its buffers one a frame from
             // the frame after it is whole; it is heard from where its source has got to
             // meanwhile.
@@ -86,7 +91,16 @@ void SoundPlayer::Sync(host::World& world) {
         else
             ++it;
     }
-    for (host::AudioSource* source : sources) {
+    std::vector<host::AudioSource*> shortestFirst(sources.begin(), sources.end());
+    std::stable_sort(shortestFirst.begin(), shortestFirst.end(),
+                     [](const host::AudioSource* a, const host::AudioSource* b) {
+                         const auto frames = [](const host::AudioSource* s) {
+                             return s->clip() ? s->clip()->frames() : size_t{0};
+                         };
+                         return frames(a) < frames(b);
+                     });
+    bool mayMake = true;
+    for (host::AudioSource* source : shortestFirst) {
         auto it = voices_.find(source);
         if (it == voices_.end()) {
             Voice voice;
@@ -97,7 +111,7 @@ void SoundPlayer::Sync(host::World& world) {
             alSource3f(voice.source.id(), AL_POSITION, 0.0f, 0.0f, 0.0f);
             it = voices_.emplace(source, std::move(voice)).first;
         }
-        Update(*source, it->second);
+        Update(*source, it->second, mayMake);
     }
     ForgetGoneClips();
 }

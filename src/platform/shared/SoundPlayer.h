@@ -4,7 +4,10 @@
 // source stops or goes away, with its loop, mute and volume kept in step every frame. Clips
 // become OpenAL buffers the first time they are played; a clip made in pieces is made a piece
 // a frame, and its buffers are made from the frame after its last piece, one a frame (a sound
-// effect has one, a music track a few). It starts in the frame its last buffer is made.
+// effect has one, a music track a few). It starts in the frame its last buffer is made. One
+// clip is worked on a frame, the shortest first: an effect played in the frame the music
+// starts is heard at once, and the music's piece waits for the next frame rather than
+// adding to the effect's.
 // Without a device every call is a no-op.
 
 #include <memory>
@@ -54,7 +57,8 @@ private:
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
     };
     ClipBuffers& BuffersFor(const std::shared_ptr<host::AudioClip>& clip);
-    void Update(host::AudioSource& source, Voice& voice);
+    // `mayMake`: whether the clip may be worked on this frame; cleared once one was.
+    void Update(host::AudioSource& source, Voice& voice, bool& mayMake);
     static void Silence(Voice& voice);
     void ForgetGoneClips();
 

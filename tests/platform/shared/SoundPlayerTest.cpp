@@ -220,6 +220,48 @@ TEST_F(SoundPlayerTest, AClipMadeOnFirstPlayIsHeardOnceItsLastPieceIsMade) {
     }
 }
 
+// Played in the same frame, an effect and a clip made in pieces are not worked on in the same
+// frame: the effect, the shorter, is made and heard at once, and the other's pieces and buffer
+// follow a frame each.
+TEST_F(SoundPlayerTest, OneClipIsMadeAFrameTheShortestFirst) {
+    const auto tune = Sine(1.0f);
+    int tunePieces = 0;
+    const auto tuneClip = std::make_shared<host::AudioClip>(
+        "tune", kRate, 1, tune->frames(), [&](std::vector<float>& samples) {
+            if (++tunePieces < 2) return false;
+            samples = tune->samples();
+            return true;
+        });
+    const auto click = Sine(0.1f, 880.0f);
+    int clickPieces = 0;
+    const auto clickClip = std::make_shared<host::AudioClip>(
+        "click", kRate, 1, click->frames(), [&](std::vector<float>& samples) {
+            ++clickPieces;
+            samples = click->samples();
+            return true;
+        });
+    host::AudioSource& music = MakeSource(tuneClip);
+    host::AudioSource& effect = MakeSource(clickClip);
+    // Round and round, so that it is still heard whatever time the frames take.
+    effect.loop = true;
+    Record([&](desktop::SoundPlayer& player) {
+        music.Play();
+        effect.Play();
+        // Frame by frame: the pieces of each made by then, and the voices heard.
+        const struct {
+            int click, tune, voices;
+        } frames[] = {{1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {1, 2, 2}};
+        for (const auto& f : frames) {
+            player.Sync(world);
+            EXPECT_EQ(clickPieces, f.click);
+            EXPECT_EQ(tunePieces, f.tune);
+            EXPECT_EQ(player.playingVoices(), f.voices) << "after " << tunePieces << " pieces";
+        }
+    });
+    music.Stop();
+    effect.Stop();
+}
+
 // A clip longer than one buffer is handed over a buffer a frame and heard in the frame its
 // last is made; looping, it goes round all of them in order, with no gap where one buffer meets
 // the next. The clip: three and a half buffers, tone in the first three and silence after.
