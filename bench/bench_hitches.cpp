@@ -1,10 +1,12 @@
 // Hitches a player feels: the game started cold up to its first menu frame, and the longest
 // frame of each scene change, from the request to load it until it has played a second.
 //
-//   bench_hitches [--windowed] [--sliced]
+//   bench_hitches [--windowed] [--sliced] [--frames]
 //
 // --sliced builds scenes a slice a frame, as the web game and the game played in its window
-// do; --windowed always does.
+// do; --windowed always does. --frames also prints each timed frame on standard error: the
+// change, the frame's number in it, the active scene, milliseconds, and with --windowed the
+// cameras drawn and the 3D scene's width, to find which frames make a change's longest.
 // Headless, frames are the game's own work, timed in the process's processor time (steady on a
 // busy machine: headless is one thread); with --windowed (on a virtual display when none is
 // set) they are drawn too, by the GL's own threads, and timed on the wall clock. Prints one
@@ -60,6 +62,8 @@ public:
         if (frame) driver_.RunFramesWith(std::move(frame));
     }
     double NowMs() const { return ::NowMs(wallClock_); }
+    // Told of each timed frame: the change's name, the frame's number in it, milliseconds.
+    std::function<void(const std::string&, int, double)> onFrame;
     host::World& world() { return world_; }
     headless::HeadlessDriver& driver() { return driver_; }
 
@@ -76,17 +80,21 @@ public:
 
     // The longest frame from `go` until `scene` (empty: the gameplay scene the task list
     // picks) is ready and has run a second.
-    double LongestFrameInto(const std::string& scene, const std::function<void()>& go) {
+    double LongestFrameInto(const std::string& what, const std::string& scene,
+                            const std::function<void()>& go) {
         const auto arrived = [&] {
             const std::string active = world_.activeSceneName();
             if (!scene.empty()) return app::SceneReady(world_, scene);
             return active != Utility::LEVEL_TASK && app::SceneReady(world_, active);
         };
         double longest = 0.0;
+        int frame = 0;
         const auto timed = [&] {
             const double t0 = NowMs();
             driver_.Step();
-            longest = std::max(longest, NowMs() - t0);
+            const double ms = NowMs() - t0;
+            longest = std::max(longest, ms);
+            if (onFrame) onFrame(what, ++frame, ms);
         };
         go();
         for (int i = 0; i < 900 && !arrived(); ++i) timed();
@@ -156,7 +164,7 @@ int Run(Session& s, const char* mode, const std::function<void()>& beforeFirstFr
         {"scene change into a hair shape (level 30)", "", play(30)},
         {"scene change into a long beard (level 12)", "", play(12)},
     };
-    for (const Change& c : changes) Row(mode, c.what, s.LongestFrameInto(c.scene, c.go));
+    for (const Change& c : changes) Row(mode, c.what, s.LongestFrameInto(c.what, c.scene, c.go));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Row(mode, "peak memory (resident)", static_cast<double>(usage.ru_maxrss) / 1024.0, "MB");
@@ -166,14 +174,25 @@ int Run(Session& s, const char* mode, const std::function<void()>& beforeFirstFr
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool windowed = false, sliced = false;
+    bool windowed = false, sliced = false, frames = false;
     for (int i = 1; i < argc; ++i) {
         windowed |= std::strcmp(argv[i], "--windowed") == 0;
         sliced |= std::strcmp(argv[i], "--sliced") == 0;
+        frames |= std::strcmp(argv[i], "--frames") == 0;
     }
     sliced |= windowed;
+    // The frame's line, with what else is known of it.
+    const auto frameLine = [&](Session& s, const std::string& what, int frame, double ms,
+                               const std::string& more) {
+        std::fprintf(stderr, "%s | %d | %s | %.1f ms%s\n", what.c_str(), frame,
+                     s.world().activeSceneName().c_str(), ms, more.c_str());
+    };
     if (!windowed) {
         Session s({});
+        if (frames)
+            s.onFrame = [&](const std::string& what, int frame, double ms) {
+                frameLine(s, what, frame, ms, "");
+            };
         s.world().SetSlicedBuilds(sliced);
         return Run(s, sliced ? "headless, sliced" : "headless", {});
     }
@@ -189,6 +208,13 @@ int main(int argc, char** argv) {
         backend.Finish();
     });
     s.world().SetSlicedBuilds(sliced);
+    if (frames)
+        s.onFrame = [&](const std::string& what, int frame, double ms) {
+            const desktop::DrawStats& drawn = backend.lastFrame();
+            frameLine(s, what, frame, ms,
+                      " | " + std::to_string(drawn.cameras) + " cameras | " +
+                          std::to_string(drawn.sceneWidth) + " wide");
+        };
     // The window opens as the game does, before its first frame is drawn.
     return Run(s, "windowed", [&] {
         desktop::DesktopBackend::Options options;
