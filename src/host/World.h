@@ -104,7 +104,7 @@ public:
     // `frame` counts from 0, the frame after the one that ran the scene's first-frame hooks:
     // that frame is left to them. At most kMostFramesWarming frames.
     using SceneWarmer = std::function<bool(const Scene& scene, int frame)>;
-    static constexpr int kMostFramesWarming = 8;
+    static constexpr int kMostFramesWarming = 16;
     void SetSceneWarmer(SceneWarmer warmer) { warmer_ = std::move(warmer); }
     // The scene warming up, null when none is: a loader shows a new scene once this is null.
     const Scene* sceneWarming() const { return warming_; }

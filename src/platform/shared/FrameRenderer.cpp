@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "host/Interface.h"
@@ -140,27 +141,23 @@ const RenderTargetCache::Target& FrameRenderer::DrawIntoScenePicture(host::World
 
 bool FrameRenderer::WarmScene(host::World& world, int frame) {
     using Pass = SceneRenderer::Pass;
+    // The pieces in order, each in a frame of its own once the GPU is through the last: a
+    // software renderer's own threads are still at the last when the next frame starts.
+    static constexpr Pass kPieces[] = {Pass::SeesOnly, Pass::PlacesOnly, Pass::WithoutHooks,
+                                       Pass::Shown};
     if (!covered_ || !SceneRenderer::DrawsOnScreen(world)) return true;
-    if (frame == 0) warmStep_ = Pass::SeesOnly;
-    const Pass step = warmStep_;
+    if (frame == 0) {
+        warmPieces_ = 0;
+        warmed_.Reset();
+    }
+    if (warmPieces_ == std::size(kPieces)) return true;
     // Nothing of it shows, so it is none of this frame's figures.
     DrawStats unseen;
-    DrawIntoScenePicture(world, step, unseen);
+    DrawIntoScenePicture(world, kPieces[warmPieces_++], unseen);
     scene_.SetScreen({0, width_, height_});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    switch (step) {
-        case Pass::SeesOnly:
-            warmStep_ = Pass::PlacesOnly;
-            return false;
-        case Pass::PlacesOnly:
-            warmStep_ = Pass::WithoutHooks;
-            return false;
-        case Pass::WithoutHooks:
-            warmStep_ = Pass::Shown;
-            return false;
-        default:
-            return true;
-    }
+    warmed_ = GlFence::Make();
+    return false;
 }
 
 bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
@@ -237,7 +234,9 @@ void FrameRenderer::Sweep() {
     textures_.Sweep();
     targets_.Sweep();
     meshes_.Sweep();
-    placed_.Sweep();
+    // Nothing is drawn under the curtain, yet the scene behind it draws its copies again
+    // when it lifts: those it placed while warming up are kept.
+    if (!covered_) placed_.Sweep();
 }
 
 }  // namespace desktop

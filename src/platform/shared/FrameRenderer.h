@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/shared/DrawStats.h"
+#include "platform/shared/GlFence.h"
 #include "platform/shared/MeshCache.h"
 #include "platform/shared/PlacedCopies.h"
 #include "platform/shared/RenderTargetCache.h"
@@ -81,8 +82,8 @@ public:
     // size, and what each camera sees (its renderers placed and bounded, without the objects'
     // pre-draw hooks); each camera's placed copies; the cameras drawn into the picture, still
     // without the hooks (their first draws); then with them (a mirror's camera, picture and
-    // copies). `frame` 0 starts anew. True once done, or at once when the scene shows already
-    // or nothing draws onto the screen.
+    // copies), each once the GPU has finished the last. `frame` 0 starts anew. True once done,
+    // or at once when the scene shows already or nothing draws onto the screen.
     bool WarmScene(host::World& world, int frame);
     // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
     // "draw states"), or empty when it found nothing left to do.
@@ -91,7 +92,7 @@ public:
     // picture beyond the screen keeps its pixels.
     void ReadScreen(host::Texture& into, int screenWidth, int screenHeight) const;
     // Frees GPU copies of meshes, pictures and targets that are gone, and placed copies no
-    // camera drew this frame.
+    // camera drew this frame, unless the interface covered the screen.
     void Sweep();
 
     const DrawStats& stats() const { return stats_; }
@@ -128,7 +129,9 @@ private:
     int width_ = 1;
     int height_ = 1;
     // What the next WarmScene does.
-    SceneRenderer::Pass warmStep_ = SceneRenderer::Pass::SeesOnly;
+    size_t warmPieces_ = 0;  // of WarmScene's, done
+    // After the last piece's work: the next waits until the GPU is through it.
+    GlFence warmed_;
     int statesTried_ = 0;  // by the end of the last frame
     float sceneScale_ = 1.0f;
     // The picture the scene is drawn into, at the scene's share of the screen.

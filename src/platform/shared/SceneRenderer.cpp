@@ -147,20 +147,38 @@ void SceneRenderer::KeepPart(Part part, const CameraView& view, std::vector<Batc
             n += static_cast<long>(j.mesh->triangleCount()) * static_cast<long>(j.instances.size());
         return n;
     };
-    long total = 0;
-    for (const Batch& b : batches) total += trianglesOf(b);
-    // Blended surfaces go last, over all that is opaque, so they are left to the rest.
-    long taken = 0;
+    // Largest first, each to the part with fewer triangles so far; blended surfaces go last,
+    // over all that is opaque, so they are left to the rest.
+    long inFirst = 0, inRest = 0;
+    std::vector<size_t> opaque;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].blended)
+            inRest += trianglesOf(batches[i]);
+        else
+            opaque.push_back(i);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [&](size_t a, size_t b) {
+        return trianglesOf(batches[a]) > trianglesOf(batches[b]);
+    });
+    std::vector<bool> inFirstPart(batches.size(), false);
     first.batches.clear();
     first.scissored = view.scissored;
     first.scissor = view.scissor;
-    std::erase_if(batches, [&](const Batch& b) {
-        if (b.blended || 2 * (taken + trianglesOf(b)) > total) return true;
-        taken += trianglesOf(b);
-        const auto keys = keysOf(b);
+    for (const size_t i : opaque) {
+        const bool toFirst = inFirst <= inRest;
+        (toFirst ? inFirst : inRest) += trianglesOf(batches[i]);
+        if (!toFirst) continue;
+        inFirstPart[i] = true;
+        const auto keys = keysOf(batches[i]);
         first.batches.insert(first.batches.end(), keys.begin(), keys.end());
-        return false;
-    });
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!inFirstPart[i]) continue;
+        if (kept != i) batches[kept] = std::move(batches[i]);
+        ++kept;
+    }
+    batches.resize(kept);
 }
 
 void SceneRenderer::DrawCamera(host::World& world, host::Camera& camera, DrawStats& stats) {

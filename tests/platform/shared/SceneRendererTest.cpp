@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/Canvas.h"
@@ -714,8 +715,11 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
             continue;
         }
         // The frame of the first-frame hooks, then what the cameras see, their copies, the
-        // draw without the mirror's hook and the one with it, none in a frame's own figures.
-        EXPECT_EQ(placed, (std::vector<int>{0, 0, 0, 0, 0}));
+        // draw without the mirror's hook and the one with it, each once the GPU is through
+        // the last, none in a frame's own figures.
+        EXPECT_GE(placed.size(), 5u);
+        EXPECT_LE(placed.size(), static_cast<size_t>(host::World::kMostFramesWarming) + 1);
+        EXPECT_EQ(std::count(placed.begin(), placed.end(), 0), std::ssize(placed));
         curtain.SetActive(false);
         backend.RunFrame(1.0f / 60.0f);
         EXPECT_FALSE(backend.lastFrame().sceneHidden);
