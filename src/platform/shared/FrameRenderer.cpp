@@ -150,6 +150,7 @@ bool FrameRenderer::WarmScene(host::World& world, int frame) {
         warmPieces_ = 0;
         warmed_.Reset();
     }
+    if (!warmed_.Passed()) return false;
     if (warmPieces_ == std::size(kPieces)) return true;
     // Nothing of it shows, so it is none of this frame's figures.
     DrawStats unseen;

@@ -41,7 +41,8 @@ void SoundPlayer::Silence(Voice& voice) {
     voice.clip = nullptr;
 }
 
-void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake) {
+void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
+                         bool building) {
     const ALuint id = voice.source.id();
     if (source.isPlaying() && source.clip()) {
         const bool restart = !voice.started || voice.playCount != source.playCount() ||
@@ -50,6 +51,9 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake)
             Silence(voice);
             if (!source.clip()->made() || !BuffersFor(source.clip()).made()) {
                 if (!mayMake) return;
+                // While a scene is being built, its slices and the preparing of its drawing
+                // have the frames' time: a clip longer than a buffer (music) waits.
+                if (building && source.clip()->length() > secondsPerBuffer_) return;
                 mayMake = false;
             }
             // A clip made in pieces gets one piece a frame and its buffers one a frame from
@@ -100,6 +104,7 @@ void SoundPlayer::Sync(host::World& world) {
                          return frames(a) < frames(b);
                      });
     bool mayMake = true;
+    const bool building = world.sceneUnderWay() != nullptr;
     for (host::AudioSource* source : shortestFirst) {
         auto it = voices_.find(source);
         if (it == voices_.end()) {
@@ -111,7 +116,7 @@ void SoundPlayer::Sync(host::World& world) {
             alSource3f(voice.source.id(), AL_POSITION, 0.0f, 0.0f, 0.0f);
             it = voices_.emplace(source, std::move(voice)).first;
         }
-        Update(*source, it->second, mayMake);
+        Update(*source, it->second, mayMake, building);
     }
     ForgetGoneClips();
 }

@@ -7,7 +7,8 @@
 // effect has one, a music track a few). It starts in the frame its last buffer is made. One
 // clip is worked on a frame, the shortest first: an effect played in the frame the music
 // starts is heard at once, and the music's piece waits for the next frame rather than
-// adding to the effect's.
+// adding to the effect's. While a scene is being built behind the curtain, clips longer than
+// a buffer wait for it to come to life.
 // Without a device every call is a no-op.
 
 #include <memory>
@@ -57,8 +58,9 @@ private:
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
     };
     ClipBuffers& BuffersFor(const std::shared_ptr<host::AudioClip>& clip);
-    // `mayMake`: whether the clip may be worked on this frame; cleared once one was.
-    void Update(host::AudioSource& source, Voice& voice, bool& mayMake);
+    // `mayMake`: whether a clip may be worked on this frame, cleared once one was;
+    // `building`: whether a scene is being built.
+    void Update(host::AudioSource& source, Voice& voice, bool& mayMake, bool building);
     static void Silence(Voice& voice);
     void ForgetGoneClips();
 

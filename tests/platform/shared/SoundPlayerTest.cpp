@@ -14,6 +14,7 @@
 
 #include "host/AudioClip.h"
 #include "host/AudioSource.h"
+#include "host/SceneBuild.h"
 #include "host/SceneObject.h"
 #include "host/World.h"
 #include "platform/shared/SoundPlayer.h"
@@ -258,6 +259,45 @@ TEST_F(SoundPlayerTest, OneClipIsMadeAFrameTheShortestFirst) {
             EXPECT_EQ(player.playingVoices(), f.voices) << "after " << tunePieces << " pieces";
         }
     });
+    music.Stop();
+    effect.Stop();
+}
+
+// A scene whose build goes on until told to stop.
+host::SceneBuild BuildUntil(host::Scene&, host::World&, const bool* done) {
+    while (!*done) co_await host::NextSlice{};
+}
+
+// While a scene is being built behind the curtain, a clip longer than a buffer waits to be
+// made until the scene comes to life; a short one is made and heard at once.
+TEST_F(SoundPlayerTest, ALongClipWaitsWhileASceneIsBeingBuilt) {
+    bool built = false;
+    world.RegisterSlicedScene("slow", [&built](host::Scene& scene, host::World& w) {
+        return BuildUntil(scene, w, &built);
+    });
+    world.SetSlicedBuilds(true);
+    world.LoadScene("slow");
+    world.RunFrame(1.0f / 60.0f, {});
+    ASSERT_NE(world.sceneUnderWay(), nullptr);
+    host::AudioSource& music = MakeSource(Sine(4.0f));
+    host::AudioSource& effect = MakeSource(Sine(0.5f, 880.0f));
+    effect.loop = true;
+    Record(
+        [&](desktop::SoundPlayer& player) {
+            music.Play();
+            effect.Play();
+            for (int frame = 0; frame < 3; ++frame) {
+                player.Sync(world);
+                EXPECT_EQ(player.playingVoices(), 1) << "the effect alone, frame " << frame;
+            }
+            built = true;
+            world.RunFrame(1.0f / 60.0f, {});
+            ASSERT_EQ(world.sceneUnderWay(), nullptr);
+            player.Sync(world);
+            player.Sync(world);
+            EXPECT_EQ(player.playingVoices(), 2) << "its two buffers made, the music is heard";
+        },
+        3.0f);
     music.Stop();
     effect.Stop();
 }
