@@ -38,19 +38,31 @@ public:
     }
 
     // A share of the work of laying out `name`: sampling the skin a few hundred directions
-    // a call (a few milliseconds in a browser), then the layout; true once it is made.
+    // a call (a few milliseconds in a browser), then the layout a few hundred samples a
+    // call; true once it is made.
     bool OfInShares(std::string_view name) {
+        const PieceStyle* style = StyleCatalog::Find(name);
+        if (!style || made_.count(style->name)) return true;
         if (!skin_.Take(kDirectionsAShare)) return false;
-        Of(name);
+        if (layingOut_.first != style)
+            layingOut_ = {style, std::make_unique<PieceLayout::InShares>(*style, skin_)};
+        if (!layingOut_.second->Place(kSamplesAShare)) return false;
+        made_[style->name] =
+            std::make_shared<const std::vector<PiecePlacement>>(layingOut_.second->Take());
+        layingOut_.first = nullptr;
+        layingOut_.second.reset();
         return true;
     }
 
 private:
     static constexpr int kAllDirections = 1 << 30;
     static constexpr int kDirectionsAShare = 500;
+    static constexpr size_t kSamplesAShare = 500;
 
     SkinSamples skin_{SkinSamples::InShares{}};
     std::map<std::string, Layout, std::less<>> made_;
+    // The layout under way in shares, and its style.
+    std::pair<const PieceStyle*, std::unique_ptr<PieceLayout::InShares>> layingOut_;
 };
 
 Look::Look() : meshes_(MeshFactory::MakeAll()), layouts_(std::make_shared<Layouts>()) {}

@@ -123,17 +123,36 @@ bool SkinSamples::Take(int directions) {
     return true;
 }
 
-std::vector<PiecePlacement> PieceLayout::For(const PieceStyle& style, const SkinSamples& skin) {
+struct PieceLayout::InShares::State {
+    State(const PieceStyle& s, const SkinSamples& k) : style(s), skin(k), roots(s.spacing) {}
+
+    const PieceStyle& style;
+    const SkinSamples& skin;
+    RootGrid roots;
+    size_t next = 0;  // the next sample to go through
     std::vector<PiecePlacement> out;
-    RootGrid roots(style.spacing);
-    for (const SkinSamples::Sample& s : skin.samples()) {
+};
+
+PieceLayout::InShares::InShares(const PieceStyle& style, const SkinSamples& skin)
+    : state_(std::make_unique<State>(style, skin)) {}
+
+PieceLayout::InShares::~InShares() = default;
+
+bool PieceLayout::InShares::Place(size_t samples) {
+    State& st = *state_;
+    const PieceStyle& style = st.style;
+    const auto& all = st.skin.samples();
+    if (st.next >= all.size()) return true;
+    const size_t end = std::min(all.size(), st.next + samples);
+    for (; st.next < end; ++st.next) {
+        const SkinSamples::Sample& s = all[st.next];
         if (FaceRegions::IsScalp(s.region) != style.hair) continue;
         const float baseLength = style.length[static_cast<size_t>(s.region)];
         // The moustache grows finer and denser than the rest.
         const bool lip = s.region == FaceRegion::UpperLip || s.region == FaceRegion::MouthCorners;
         const float spacing = style.spacing * (lip ? 0.7f : 1.0f);
-        if (baseLength <= 0.0f || roots.HasRootNear(s.position, spacing)) continue;
-        roots.Add(s.position);
+        if (baseLength <= 0.0f || st.roots.HasRootNear(s.position, spacing)) continue;
+        st.roots.Add(s.position);
 
         const std::uint32_t seed = s.order;
         PiecePlacement piece;
@@ -153,13 +172,24 @@ std::vector<PiecePlacement> PieceLayout::For(const PieceStyle& style, const Skin
         const Vec3 across = glm::cross(s.normal, along);
         along = glm::normalize(along + across * (0.4f * (Unit(seed + 3) - 0.5f)));
         piece.direction = glm::normalize(s.normal * std::cos(tilt) + along * std::sin(tilt));
-        out.push_back(piece);
+        st.out.push_back(piece);
     }
-    std::sort(out.begin(), out.end(), [](const PiecePlacement& a, const PiecePlacement& b) {
+    if (st.next < all.size()) return false;
+    std::sort(st.out.begin(), st.out.end(), [](const PiecePlacement& a, const PiecePlacement& b) {
         if (a.position.y != b.position.y) return a.position.y < b.position.y;
         return a.position.x < b.position.x;
     });
-    return out;
+    return true;
+}
+
+std::vector<PiecePlacement> PieceLayout::InShares::Take() {
+    return std::move(state_->out);
+}
+
+std::vector<PiecePlacement> PieceLayout::For(const PieceStyle& style, const SkinSamples& skin) {
+    InShares layout(style, skin);
+    layout.Place(skin.samples().size());
+    return layout.Take();
 }
 
 }  // namespace content

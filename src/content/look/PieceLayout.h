@@ -59,6 +59,26 @@ class PieceLayout {
 public:
     // In child order: from the lowest root up, then left to right.
     static std::vector<PiecePlacement> For(const PieceStyle& style, const SkinSamples& skin);
+
+    // The same layout made a share of the skin's samples at a time, so that no one frame
+    // pays for all of it. The skin must be complete, and outlive it.
+    class InShares {
+    public:
+        InShares(const PieceStyle& style, const SkinSamples& skin);
+        ~InShares();
+        InShares(const InShares&) = delete;
+        InShares& operator=(const InShares&) = delete;
+
+        // Goes through up to `samples` more of the skin's samples; true once the layout is
+        // whole.
+        bool Place(size_t samples);
+        // The whole layout, once Place said so.
+        std::vector<PiecePlacement> Take();
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
 };
 
 }  // namespace content

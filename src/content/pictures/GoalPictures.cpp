@@ -47,9 +47,16 @@ public:
         if (!renderer_) renderer_.emplace(make_());
         return *renderer_;
     }
-    // A share of the set-up: the bare face drawn a hundred triangles at a time (the backend
-    // preparing a scene does as many shares a frame as its time allows).
-    bool SetUpInShares() { return renderer().DrawBare(kTrianglesAShare); }
+    // A share of the set-up: the renderer made (its canvas cleared), then the bare face drawn
+    // a hundred triangles at a time (the backend preparing a scene does as many shares a
+    // frame as its time allows).
+    bool SetUpInShares() {
+        if (!renderer_) {
+            renderer_.emplace(make_());
+            return false;
+        }
+        return renderer_->DrawBare(kTrianglesAShare);
+    }
 
 private:
     static constexpr size_t kTrianglesAShare = 100;

@@ -113,6 +113,21 @@ TEST_P(Styles, LayoutIsEvenAndTheSameEveryTime) {
     EXPECT_GE(closest, style().spacing * 0.7f - 1e-5f);
 }
 
+// Made a share of the samples at a time, however small the shares, a layout is the one made
+// at once.
+TEST_P(Styles, ALayoutMadeInSharesIsTheOneMadeAtOnce) {
+    const content::SkinSamples skin;
+    const auto atOnce = content::PieceLayout::For(style(), skin);
+    ASSERT_FALSE(atOnce.empty());
+    for (const size_t share : {size_t{1}, size_t{97}, skin.samples().size()}) {
+        content::PieceLayout::InShares layout(style(), skin);
+        size_t shares = 1;
+        while (!layout.Place(share)) ++shares;
+        EXPECT_EQ(shares, (skin.samples().size() + share - 1) / share);
+        EXPECT_EQ(layout.Take(), atOnce) << "in shares of " << share;
+    }
+}
+
 std::vector<std::string> StyleNames(bool hairToo) {
     std::vector<std::string> out;
     for (const PieceStyle& s : StyleCatalog::All())

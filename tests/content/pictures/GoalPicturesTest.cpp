@@ -126,7 +126,7 @@ TEST(GoalPictures, SameLookSharesOnePictureAndOtherLooksDoNot) {
 // Painted when first drawn, or a step at a time ahead of that, a picture is what the renderer
 // draws for its task there and then, the cape included; reading it again does not paint it
 // again. In steps, the first picture's set-up is spread over several; a later one's is mostly
-// done (its style's layout is left).
+// done: only its style's layout is left, in fewer shares than the skin and the renderer took.
 TEST(GoalPictures, APicturePaintedOnFirstUseIsTheRenderersPictureOfItsTask) {
     for (const bool inSteps : {false, true}) {
         SCOPED_TRACE(inSteps ? "in steps" : "at once");
@@ -144,10 +144,11 @@ TEST(GoalPictures, APicturePaintedOnFirstUseIsTheRenderersPictureOfItsTask) {
                 while (!picture.PaintStep()) ++steps;
                 return steps;
             };
-            EXPECT_GT(stepsToPaint(painted), 4) << "the set-up is done in shares";
+            const int first = stepsToPaint(painted);
+            EXPECT_GT(first, 4) << "the set-up is done in shares";
             auto& later =
                 *world.resources().Load<host::Sprite>("GoalPictures/L03_BeardCut")->texture;
-            EXPECT_LE(stepsToPaint(later), 3);
+            EXPECT_LT(stepsToPaint(later), first / 2);
         }
 
         const content::Look look;
