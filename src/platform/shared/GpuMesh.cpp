@@ -19,7 +19,7 @@ std::vector<host::Vec3> SmoothNormals(const host::Mesh& mesh,
 }  // namespace
 
 void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* positions,
-                     const std::vector<host::Vec3>* normals) {
+                     const std::vector<host::Vec3>* normals, bool sameIndices) {
     const std::vector<host::Vec3>& pos = positions ? *positions : mesh.positions;
     const std::vector<host::Vec3>* nrm = normals ? normals : &mesh.normals;
     std::vector<host::Vec3> made;
@@ -36,7 +36,7 @@ void GpuMesh::Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* posi
         v = {{pos[i].x, pos[i].y, pos[i].z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.x, c.y, c.z, c.w}};
     }
 
-    Store(vertices, mesh.indices);
+    Store(vertices, sameIndices && indexCount_ > 0 ? nullptr : &mesh.indices);
     if (vertices.size() <= kPlaceableVertices) {
         cpuVertices_ = std::move(vertices);
         cpuIndices_ = mesh.indices;
@@ -70,13 +70,13 @@ void GpuMesh::UploadPlaced(const std::vector<Part>& parts, float length) {
             }
             for (std::uint32_t i : part.mesh->cpuIndices_) indices.push_back(base + i);
         }
-    Store(vertices, indices);
+    Store(vertices, &indices);
     cpuVertices_.clear();
     cpuIndices_.clear();
 }
 
 void GpuMesh::Store(const std::vector<Vertex>& vertices,
-                    const std::vector<std::uint32_t>& indices) {
+                    const std::vector<std::uint32_t>* indices) {
     if (!vao_) {
         vao_ = GlVertexArray::Make();
         vertices_ = GlBuffer::Make();
@@ -113,19 +113,20 @@ void GpuMesh::Store(const std::vector<Vertex>& vertices,
     } else {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices.data());
     }
+    vertexCount_ = vertices.size();
+    if (!indices) return;
     glBindVertexArray(vao_.id());
-    const size_t ibytes = indices.size() * sizeof(std::uint32_t);
+    const size_t ibytes = indices->size() * sizeof(std::uint32_t);
     if (ibytes > indexCapacity_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices.data(),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), indices->data(),
                      GL_STATIC_DRAW);
         indexCapacity_ = ibytes;
     } else {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes),
-                        indices.data());
+                        indices->data());
     }
     glBindVertexArray(0);
-    indexCount_ = static_cast<GLsizei>(indices.size());
-    vertexCount_ = vertices.size();
+    indexCount_ = static_cast<GLsizei>(indices->size());
 }
 
 void GpuMesh::DrawInstanced(GLuint instances, GLintptr offset, GLsizei count) const {

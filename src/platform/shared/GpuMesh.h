@@ -49,8 +49,10 @@ public:
 
     // Uploads the mesh; `positions` and `normals` replace the mesh's own when given (a mix of
     // blend shapes). Missing normals are made smooth, missing colours are white.
+    // `sameIndices` says the mesh's triangles are those of the last upload, so only its
+    // vertices go up: a browser checks every index it is given again.
     void Upload(const host::Mesh& mesh, const std::vector<host::Vec3>* positions = nullptr,
-                const std::vector<host::Vec3>* normals = nullptr);
+                const std::vector<host::Vec3>* normals = nullptr, bool sameIndices = false);
     // Uploads the copies of placeable meshes, one per placement, as one mesh in world space;
     // `length` stretches each copy's local y axis as the surface programs' "_Length" does.
     void UploadPlaced(const std::vector<Part>& parts, float length);
@@ -65,7 +67,8 @@ public:
     void DrawInstanced(GLuint instances, GLintptr offset, GLsizei count) const;
 
 private:
-    void Store(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    // `indices` null keeps the stored ones.
+    void Store(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>* indices);
 
     GlVertexArray vao_;
     GlBuffer vertices_;

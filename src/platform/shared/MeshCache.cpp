@@ -31,6 +31,8 @@ const GpuMesh* MeshCache::Get(const host::SkinnedMeshRenderer& renderer) {
     const bool sameOwner = e.owner.get() == &renderer && e.source.lock() == mesh;
     if (!sameOwner || e.meshVersion != m.version() ||
         e.weightsVersion != renderer.weightsVersion()) {
+        // Only the weights moved: the triangles on the GPU are still the mesh's.
+        const bool sameIndices = sameOwner && e.meshVersion == m.version() && e.drawable;
         if (!sameOwner) e.owner = host::Ref<const host::SkinnedMeshRenderer>(&renderer);
         e.source = mesh;
         e.meshVersion = m.version();
@@ -39,7 +41,8 @@ const GpuMesh* MeshCache::Get(const host::SkinnedMeshRenderer& renderer) {
         if (e.drawable) {
             std::vector<host::Vec3> positions, normals;
             m.Blend(renderer.blendShapeWeights(), positions, normals);
-            e.gpu.Upload(m, &positions, normals.size() == positions.size() ? &normals : nullptr);
+            e.gpu.Upload(m, &positions, normals.size() == positions.size() ? &normals : nullptr,
+                         sameIndices);
             ++uploads_;
         }
     }

@@ -253,6 +253,17 @@ TEST_F(SceneRendererTest, BlendShapeWeightsMoveTheMesh) {
         const host::Vec3 away = camera.WorldToScreenPoint({0, weight / 100.0f - 0.5f, 0});
         EXPECT_EQ(Pixel(*picture, static_cast<int>(away.x), static_cast<int>(away.y)), kBlackPx);
     }
+    // Weights mixed again upload only the corners; new triangles must still go up with them.
+    mesh->indices = {0, 3, 2};
+    mesh->Apply();
+    face.SetBlendShapeWeight(0, 0.0f);
+    const auto picture = DrawFrame();
+    const auto at = [&](float x, float y) {
+        const host::Vec3 p = camera.WorldToScreenPoint({x, y, 0});
+        return Pixel(*picture, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_EQ(at(-0.15f, 0.15f), kRedPx) << "the triangle kept";
+    EXPECT_EQ(at(0.15f, -0.15f), kBlackPx) << "the triangle taken out";
 }
 
 // Particles are soft dots, blended over what lies behind them.
