@@ -109,29 +109,49 @@ float ClipSynth::NextNoise() {
 
 void ClipSynth::Tone(float start, float duration, float f0, float f1, Wave wave,
                      const Envelope& env, float gain, float vibratoDepth, float vibratoHz) {
-    const long first = std::lround(start * kRate);
-    const EnvelopeCurve curve(env, duration);
-    const long count = curve.length(env);
-    const long glideSamples = std::max(1L, std::lround(duration * kRate));
+    ToneWriter writer(*this, start, duration, f0, f1, wave, env, gain, vibratoDepth, vibratoHz);
+    writer.Write(writer.length());
+}
+
+ClipSynth::ToneWriter::ToneWriter(ClipSynth& into, float start, float duration, float f0, float f1,
+                                  Wave wave, const Envelope& env, float gain, float vibratoDepth,
+                                  float vibratoHz)
+    : into_(into),
+      env_(env),
+      duration_(duration),
+      gain_(gain),
+      // Vibrato small enough that 2^x is its first-order term.
+      vibrato_(vibratoDepth * std::log(2.0f) / 12.0f),
+      vibratoHz_(vibratoHz),
+      wave_(wave),
+      count_(EnvelopeCurve(env, duration).length(env)),
+      glideSamples_(std::max(1L, std::lround(duration * kRate))),
+      hz_(f0) {
     // Glide in pitch, not frequency, so a falling cry sounds even: one ratio per sample.
-    const float glideStep = std::pow(f1 / f0, 1.0f / static_cast<float>(glideSamples));
-    // Vibrato small enough that 2^x is its first-order term.
-    const float vibrato = vibratoDepth * std::log(2.0f) / 12.0f;
-    const long n = static_cast<long>(samples_.size());
-    long at = ((first % n) + n) % n;
-    float hz = f0, phase = 0.0f, vibratoPhase = 0.0f;
-    for (long i = 0; i < count; ++i) {
-        float step = hz * kDt;
-        if (vibrato != 0.0f) {
-            step *= 1.0f + vibrato * tables_.Sample(Wave::Sine, vibratoPhase);
-            vibratoPhase += vibratoHz * kDt;
-            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+    glideStep_ = std::pow(f1 / f0, 1.0f / static_cast<float>(glideSamples_));
+    const long n = static_cast<long>(into.samples_.size());
+    const long first = std::lround(start * kRate);
+    at_ = ((first % n) + n) % n;
+}
+
+void ClipSynth::ToneWriter::Write(size_t samples) {
+    const EnvelopeCurve curve(env_, duration_);
+    const Wavetables& tables = into_.tables_;
+    std::vector<float>& out = into_.samples_;
+    const long n = static_cast<long>(out.size());
+    const long end = std::min(count_, i_ + static_cast<long>(samples));
+    for (; i_ < end; ++i_) {
+        float step = hz_ * kDt;
+        if (vibrato_ != 0.0f) {
+            step *= 1.0f + vibrato_ * tables.Sample(Wave::Sine, vibratoPhase_);
+            vibratoPhase_ += vibratoHz_ * kDt;
+            if (vibratoPhase_ >= 1.0f) vibratoPhase_ -= 1.0f;
         }
-        phase += step;
-        if (phase >= 1.0f) phase -= std::floor(phase);
-        if (i < glideSamples) hz *= glideStep;
-        samples_[static_cast<size_t>(at)] += gain * curve.At(i) * tables_.Sample(wave, phase);
-        if (++at == n) at = 0;
+        phase_ += step;
+        if (phase_ >= 1.0f) phase_ -= std::floor(phase_);
+        if (i_ < glideSamples_) hz_ *= glideStep_;
+        out[static_cast<size_t>(at_)] += gain_ * curve.At(i_) * tables.Sample(wave_, phase_);
+        if (++at_ == n) at_ = 0;
     }
 }
 
@@ -179,10 +199,16 @@ void ClipSynth::Vowel(float start, float duration, float f0, float f1, float a1,
 }
 
 void ClipSynth::Mix(const ClipSynth& other, float start, float gain) {
+    MixRange(other, start, gain, 0, other.samples_.size());
+}
+
+void ClipSynth::MixRange(const ClipSynth& other, float start, float gain, size_t from,
+                         size_t to) {
     const long n = static_cast<long>(samples_.size());
-    long at = ((std::lround(start * kRate) % n) + n) % n;
-    for (float v : other.samples_) {
-        samples_[static_cast<size_t>(at)] += gain * v;
+    const long first = std::lround(start * kRate) + static_cast<long>(from % samples_.size());
+    long at = ((first % n) + n) % n;
+    for (size_t i = from; i < to; ++i) {
+        samples_[static_cast<size_t>(at)] += gain * other.samples_[i];
         if (++at == n) at = 0;
     }
 }
@@ -196,25 +222,36 @@ void ClipSynth::Tremolo(float rate, float depth) {
 }
 
 void ClipSynth::Echo(float delay, float feedback) {
+    EchoRange(delay, feedback, 0, samples_.size());
+}
+
+void ClipSynth::EchoRange(float delay, float feedback, size_t from, size_t to) {
     const auto d = static_cast<size_t>(std::max(1L, std::lround(delay * kRate)));
     const size_t n = samples_.size();
     if (d >= n) return;
     // Round the buffer once, starting after the first echo, so the end's echoes reach the
-    // start of a loop.
-    size_t to = d, from = 0;
-    for (size_t k = 0; k < n; ++k) {
-        samples_[to] += feedback * samples_[from];
-        if (++to == n) to = 0;
-        if (++from == n) from = 0;
+    // start of a loop: sample k's echo lands d after it.
+    size_t at = (from + d) % n;
+    for (size_t k = from; k < to; ++k) {
+        samples_[at] += feedback * samples_[k];
+        if (++at == n) at = 0;
     }
 }
 
 void ClipSynth::Normalize(float peak) {
+    Scale(peak, Loudest(0, samples_.size()), 0, samples_.size());
+}
+
+float ClipSynth::Loudest(size_t from, size_t to) const {
     float loudest = 0.0f;
-    for (float v : samples_) loudest = std::max(loudest, std::fabs(v));
+    for (size_t i = from; i < to; ++i) loudest = std::max(loudest, std::fabs(samples_[i]));
+    return loudest;
+}
+
+void ClipSynth::Scale(float peak, float loudest, size_t from, size_t to) {
     if (loudest <= 0.0f) return;
     const float scale = peak / loudest;
-    for (float& v : samples_) v *= scale;
+    for (size_t i = from; i < to; ++i) samples_[i] *= scale;
 }
 
 }  // namespace content

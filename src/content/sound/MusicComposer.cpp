@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,7 +189,8 @@ float MusicComposer::Seconds(int number) {
     return BarSeconds(song) * static_cast<float>(song.chords.size());
 }
 
-// Everything a track is composed from, laid out before its first bar.
+// Everything a track is composed from, laid out before its first bar, and the work still to
+// do on it: passes over runs of samples, done in order a share at a time.
 struct MusicComposer::Composition::State {
     State(const Wavetables& tables, int number)
         : song(SongOf(number)),
@@ -211,9 +215,34 @@ struct MusicComposer::Composition::State {
         }
     }
 
-    // A bar's chords, bass and beat; then its melody.
-    void ComposeBacking(int b);
-    void ComposeMelody(int b);
+    // Lays out the next step's passes: a bar's chords, bass and beat, then its melody, bar
+    // by bar; then the room's echo, the loudest sample and the level. False after the last.
+    bool PlanNext();
+    void PlanBacking(int b);
+    void PlanMelody(int b);
+    // Runs at most `budget` samples of the passes; true when the track is finished.
+    bool Work(size_t budget);
+
+    template <class... Args>
+    void AddTone(ClipSynth& into, Args... args) {
+        auto writer = std::make_shared<ClipSynth::ToneWriter>(into, args...);
+        passes.push_back({writer->length(), [writer](size_t from, size_t to) {
+                              writer->Write(to - from);
+                          }});
+    }
+    void AddMix(const ClipSynth& part, float at) {
+        passes.push_back({part.samples().size(), [this, &part, at](size_t from, size_t to) {
+                              synth.MixRange(part, at, 1.0f, from, to);
+                          }});
+    }
+    void AddOverTrack(std::function<void(size_t, size_t)> run) {
+        passes.push_back({synth.samples().size(), std::move(run)});
+    }
+
+    struct Pass {
+        size_t length;
+        std::function<void(size_t from, size_t to)> run;
+    };
 
     const Song song;
     const float beat;
@@ -222,13 +251,16 @@ struct MusicComposer::Composition::State {
     ClipSynth synth;
     Parts parts;
     std::vector<std::vector<Note>> melody;
+    std::deque<Pass> passes;
+    size_t passDone = 0;  // samples of the first pass already run
     int nextBar = 0;
     bool backed = false;  // the next bar's backing is in, its melody not yet
-    bool echoed = false;
+    enum class Finish { Echo, Loudest, Level, Done } finish = Finish::Echo;
+    float loudest = 0.0f;
     bool finished = false;
 };
 
-void MusicComposer::Composition::State::ComposeBacking(int b) {
+void MusicComposer::Composition::State::PlanBacking(int b) {
     const ClipSynth::Envelope pad{0.15f, 0.4f, 0.55f, 0.35f};
     const ClipSynth::Envelope stab{0.005f, 0.25f, 0.0f, 0.12f};
     const ClipSynth::Envelope bass{0.01f, 0.3f, 0.45f, 0.08f};
@@ -240,79 +272,114 @@ void MusicComposer::Composition::State::ComposeBacking(int b) {
     const float t0 = barLength * static_cast<float>(b);
     const int degree = song.chords[static_cast<size_t>(b)];
     const auto triad = Triad(degree);
-    synth.Mix(parts.Get(kPad, degree, barLength + tail,
-                        [&](ClipSynth& s) {
-                            for (int t : triad) {
-                                const float hz =
-                                    ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
-                                s.Tone(0.0f, barLength - 0.05f, hz, hz, Wave::Organ, pad, 0.045f);
-                            }
-                        }),
-              t0);
+    AddMix(parts.Get(kPad, degree, barLength + tail,
+                     [&](ClipSynth& s) {
+                         for (int t : triad) {
+                             const float hz =
+                                 ClipSynth::NoteHz(IntoRange(song.root + t, song.root - 5));
+                             AddTone(s, 0.0f, barLength - 0.05f, hz, hz, Wave::Organ, pad, 0.045f);
+                         }
+                     }),
+           t0);
     const ClipSynth& chordStab = parts.Get(kStab, degree, 0.3f, [&](ClipSynth& s) {
         for (int t : triad) {
             const float hz = ClipSynth::NoteHz(IntoRange(song.root + t, song.root + 2));
-            s.Tone(0.0f, 0.12f, hz, hz, song.comp, stab, 0.035f);
+            AddTone(s, 0.0f, 0.12f, hz, hz, song.comp, stab, 0.035f);
         }
     });
     for (int k = 0; k < song.beats; ++k) {
         const float at = t0 + beat * static_cast<float>(k);
         // Bass: root on the first beat, then fifth and root in turn.
         const int bassNote = IntoRange(song.root + triad[k % 2 == 0 ? 0 : 2], song.root - 24);
-        synth.Mix(parts.Get(kBass, bassNote, beat * 0.8f + 0.1f,
-                            [&](ClipSynth& s) {
-                                const float hz = ClipSynth::NoteHz(bassNote);
-                                s.Tone(0.0f, beat * 0.8f, hz, hz, Wave::Triangle, bass, 0.20f);
-                            }),
-                  at);
-        if (k > 0) synth.Mix(chordStab, at);
+        AddMix(parts.Get(kBass, bassNote, beat * 0.8f + 0.1f,
+                         [&](ClipSynth& s) {
+                             const float hz = ClipSynth::NoteHz(bassNote);
+                             AddTone(s, 0.0f, beat * 0.8f, hz, hz, Wave::Triangle, bass, 0.20f);
+                         }),
+               at);
+        if (k > 0) AddMix(chordStab, at);
         if (k == 0 || (song.beats == 4 && k == 2))
-            synth.Mix(parts.Get(kKick, 0, 0.2f,
-                                [&](ClipSynth& s) {
-                                    s.Tone(0.0f, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
-                                }),
-                      at);
-        synth.Mix(parts.Get(kTick, 0, 0.06f,
-                            [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
-                  at + beat * 0.5f);
+            AddMix(parts.Get(kKick, 0, 0.2f,
+                             [&](ClipSynth& s) {
+                                 AddTone(s, 0.0f, 0.14f, 90.0f, 45.0f, Wave::Sine, kick, 0.30f);
+                             }),
+                   at);
+        // The tick is a few hundred samples of noise: made at once.
+        AddMix(parts.Get(kTick, 0, 0.06f,
+                         [&](ClipSynth& s) { s.Noise(0.0f, 0.02f, tick, 0.05f, 6000.0f, 0.0f); }),
+               at + beat * 0.5f);
     }
 }
 
-void MusicComposer::Composition::State::ComposeMelody(int b) {
+void MusicComposer::Composition::State::PlanMelody(int b) {
     const ClipSynth::Envelope lead{0.012f, 0.2f, 0.6f, 0.12f};
     const float t0 = barLength * static_cast<float>(b);
     for (const Note& n : melody[static_cast<size_t>(b)]) {
         const float hz = ClipSynth::NoteHz(n.pitch);
-        synth.Tone(t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
-                   song.vibrato, 5.0f);
+        AddTone(synth, t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
+                song.vibrato, 5.0f);
     }
 }
 
-MusicComposer::Composition::Composition(const Wavetables& tables, int number)
-    : state_(std::make_unique<State>(tables, number)) {}
+bool MusicComposer::Composition::State::PlanNext() {
+    if (nextBar < bars) {
+        if (backed)
+            PlanMelody(nextBar++);
+        else
+            PlanBacking(nextBar);
+        backed = !backed;
+        return true;
+    }
+    // Each a pass over the whole track, once every bar is in.
+    switch (finish) {
+        case Finish::Echo:
+            AddOverTrack([this](size_t from, size_t to) {
+                synth.EchoRange(beat * 0.75f, 0.22f, from, to);
+            });
+            finish = Finish::Loudest;
+            return true;
+        case Finish::Loudest:
+            AddOverTrack([this](size_t from, size_t to) {
+                loudest = std::max(loudest, synth.Loudest(from, to));
+            });
+            finish = Finish::Level;
+            return true;
+        case Finish::Level:
+            AddOverTrack([this](size_t from, size_t to) { synth.Scale(0.8f, loudest, from, to); });
+            finish = Finish::Done;
+            return true;
+        case Finish::Done:
+            break;
+    }
+    return false;
+}
+
+bool MusicComposer::Composition::State::Work(size_t budget) {
+    while (budget > 0) {
+        if (passes.empty() && !PlanNext()) return true;
+        Pass& pass = passes.front();
+        const size_t to = std::min(pass.length, passDone + budget);
+        pass.run(passDone, to);
+        budget -= to - passDone;
+        passDone = to;
+        if (passDone == pass.length) {
+            passes.pop_front();
+            passDone = 0;
+        }
+    }
+    return false;
+}
+
+MusicComposer::Composition::Composition(const Wavetables& tables, int number,
+                                        size_t samplesPerPiece)
+    : state_(std::make_unique<State>(tables, number)), samplesPerPiece_(samplesPerPiece) {}
 
 MusicComposer::Composition::~Composition() = default;
 
 bool MusicComposer::Composition::ComposeNext() {
     State& s = *state_;
-    if (s.finished) return true;
-    if (s.nextBar < s.bars) {
-        if (s.backed)
-            s.ComposeMelody(s.nextBar++);
-        else
-            s.ComposeBacking(s.nextBar);
-        s.backed = !s.backed;
-        return false;
-    }
-    // Each a pass over the whole track: a call apiece.
-    if (!s.echoed) {
-        s.synth.Echo(s.beat * 0.75f, 0.22f);
-        s.echoed = true;
-        return false;
-    }
-    s.synth.Normalize(0.8f);
-    s.finished = true;
-    return true;
+    if (!s.finished) s.finished = s.Work(samplesPerPiece_);
+    return s.finished;
 }
 
 ClipSynth& MusicComposer::Composition::synth() {

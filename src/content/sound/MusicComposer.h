@@ -4,6 +4,7 @@
 // the chords (the same melody every run: phrases A A' B A, ending on the home note so the
 // loop closes).
 
+#include <cstddef>
 #include <memory>
 
 #include "content/sound/ClipSynth.h"
@@ -15,25 +16,31 @@ class MusicComposer {
 public:
     static constexpr int kTrackCount = 3;
 
-    // A track composed a bar at a time, so that making it can be spread over frames; the
-    // finished track is the same as one composed at once.
+    // Samples worked on in one piece of a composition (a note rendered, a part mixed in, the
+    // echo's pass...): about half a millisecond in a phone's browser, a hundred pieces a track.
+    static constexpr size_t kSamplesPerPiece = 65536;
+
+    // A track composed a share at a time, so that making it can be spread over frames: each
+    // piece renders, mixes or passes over at most so many samples. The finished track is the
+    // same however it is split.
     class Composition {
     public:
         // Track 1..kTrackCount; any other number gives track 1.
-        Composition(const Wavetables& tables, int number);
+        Composition(const Wavetables& tables, int number,
+                    size_t samplesPerPiece = kSamplesPerPiece);
         ~Composition();
         Composition(const Composition&) = delete;
         Composition& operator=(const Composition&) = delete;
 
-        // Composes the next bar's backing or its melody, or, once every bar is in, the room's
-        // echo, then the level:
-        // true when the track is finished (and every call after).
+        // Composes the next piece: bar by bar its backing and its melody, then the room's
+        // echo and the level. True when the track is finished (and every call after).
         bool ComposeNext();
         ClipSynth& synth();
 
     private:
         struct State;
         std::unique_ptr<State> state_;
+        size_t samplesPerPiece_;
     };
 
     // A track's length, known without composing it.

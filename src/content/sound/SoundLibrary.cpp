@@ -1,7 +1,6 @@
 #include "content/sound/SoundLibrary.h"
 
 #include <functional>
-#include <optional>
 
 #include "content/sound/ClipSynth.h"
 #include "content/sound/MusicComposer.h"
@@ -193,17 +192,20 @@ void StarPop(ClipSynth& s) {
     s.Tone(0.04f, 0.25f, MidiHz(96), MidiHz(96), Wave::Bell, {0.002f, 0.25f, 0.0f, 0.1f}, 0.3f);
 }
 
-// The oscillator tables, built when the first clip is made and shared by all of them.
+// The oscillator tables, built a shape a piece by the first clip made and shared by all of
+// them: that clip's first pieces make the tables, its last one the clip.
 class TablesOnFirstUse {
 public:
-    const Wavetables& Get() {
-        if (!tables_) tables_.emplace();
-        return *tables_;
+    // Makes one more shape: true when they were all made already.
+    bool Ready() {
+        if (tables_.made()) return true;
+        tables_.MakeNext();
+        return false;
     }
-    bool made() const { return tables_.has_value(); }
+    const Wavetables& Get() const { return tables_; }
 
 private:
-    std::optional<Wavetables> tables_;
+    Wavetables tables_{Wavetables::InPieces{}};
 };
 
 using Tables = std::shared_ptr<TablesOnFirstUse>;
@@ -215,28 +217,27 @@ std::shared_ptr<host::AudioClip> MonoClip(std::string name, float seconds,
                                              ClipSynth::FramesFor(seconds), std::move(maker));
 }
 
-// A mono clip of `seconds`, composed the first time its samples are asked for.
+// A mono clip of `seconds`, composed in one piece the first time its samples are asked for
+// (once the tables are made).
 std::shared_ptr<host::AudioClip> OnFirstUse(std::string name, float seconds, Tables tables,
                                             Compose compose) {
     return MonoClip(std::move(name), seconds,
                     [tables = std::move(tables), compose = std::move(compose)](auto& samples) {
+                        if (!tables->Ready()) return false;
                         samples = std::move(compose(tables->Get()).samples());
                         return true;
                     });
 }
 
-// A music track, composed a bar per piece from the first time it is asked for, the wavetables
-// (when no sound has made them yet) and the track's outline each a piece of their own: the
-// player spreads a track over frames rather than stalling one.
+// A music track, composed a share per piece from the first time it is asked for, the
+// wavetables (when no sound has made them yet) and the track's outline pieces of their own:
+// the player spreads a track over frames rather than stalling one.
 std::shared_ptr<host::AudioClip> TrackOnFirstUse(int number, Tables tables) {
     auto composition = std::make_shared<std::unique_ptr<MusicComposer::Composition>>();
     return MonoClip("Music " + std::to_string(number), MusicComposer::Seconds(number),
                     [number, tables = std::move(tables), composition](auto& samples) {
                         auto& track = *composition;
-                        if (!tables->made()) {
-                            tables->Get();
-                            return false;
-                        }
+                        if (!tables->Ready()) return false;
                         if (!track) {
                             track = std::make_unique<MusicComposer::Composition>(tables->Get(), number);
                             return false;

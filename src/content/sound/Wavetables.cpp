@@ -33,21 +33,27 @@ std::vector<float> Harmonics(Wavetables::Wave wave) {
 }  // namespace
 
 Wavetables::Wavetables() {
-    for (size_t w = 0; w < tables_.size(); ++w) {
-        const auto harmonics = Harmonics(static_cast<Wave>(w));
-        std::vector<float>& table = tables_[w];
-        table.assign(kSize + 1, 0.0f);
-        float peak = 0.0f;
-        for (int i = 0; i <= kSize; ++i) {
-            const float phase = 2.0f * host::kPi * static_cast<float>(i) / kSize;
-            float v = 0.0f;
-            for (size_t h = 0; h < harmonics.size(); ++h)
-                v += harmonics[h] * std::sin(phase * static_cast<float>(h + 1));
-            table[static_cast<size_t>(i)] = v;
-            peak = std::fmax(peak, std::fabs(v));
-        }
-        for (float& v : table) v /= peak;
+    while (!MakeNext()) {
     }
+}
+
+bool Wavetables::MakeNext() {
+    if (made()) return true;
+    const size_t w = madeCount_++;
+    const auto harmonics = Harmonics(static_cast<Wave>(w));
+    std::vector<float>& table = tables_[w];
+    table.assign(kSize + 1, 0.0f);
+    float peak = 0.0f;
+    for (int i = 0; i <= kSize; ++i) {
+        const float phase = 2.0f * host::kPi * static_cast<float>(i) / kSize;
+        float v = 0.0f;
+        for (size_t h = 0; h < harmonics.size(); ++h)
+            v += harmonics[h] * std::sin(phase * static_cast<float>(h + 1));
+        table[static_cast<size_t>(i)] = v;
+        peak = std::fmax(peak, std::fabs(v));
+    }
+    for (float& v : table) v /= peak;
+    return made();
 }
 
 }  // namespace content

@@ -19,6 +19,8 @@ bool AudioDevice::Open(std::string& error) {
         Close();
         return false;
     }
+    // The browser's OpenAL names it in lower case; OpenAL Soft matches either.
+    takesFloats_ = alIsExtensionPresent("AL_EXT_float32") == AL_TRUE;
     return true;
 }
 
@@ -28,6 +30,7 @@ void AudioDevice::Close() {
         alcDestroyContext(context_);
     }
     context_ = nullptr;
+    takesFloats_ = false;
     if (device_) alcCloseDevice(device_);
     device_ = nullptr;
 }

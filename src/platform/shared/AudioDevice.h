@@ -2,6 +2,7 @@
 // The OpenAL output device and its context. Opening may fail (no sound card, a server that
 // is not running): the game then runs silent.
 
+#include <AL/al.h>
 #include <AL/alc.h>
 
 #include <string>
@@ -19,10 +20,13 @@ public:
     bool Open(std::string& error);
     void Close();
     bool isOpen() const { return context_ != nullptr; }
+    // Whether buffers may be given float samples (AL_EXT_float32), spared the conversion.
+    bool takesFloats() const { return takesFloats_; }
 
 private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
+    bool takesFloats_ = false;
 };
 
 }  // namespace desktop

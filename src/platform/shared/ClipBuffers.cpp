@@ -7,12 +7,22 @@
 
 namespace desktop {
 
-ClipBuffers::ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer)
+namespace {
+
+// AL_EXT_float32's formats.
+constexpr ALenum kMonoFloat32 = 0x10010;
+constexpr ALenum kStereoFloat32 = 0x10011;
+
+}  // namespace
+
+ClipBuffers::ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer,
+                         bool floats)
     : clip_(clip),
       samplesPerBuffer_(
           std::max(static_cast<size_t>(secondsPerBuffer * static_cast<float>(clip->sampleRate())),
                    size_t{1}) *
-          static_cast<size_t>(clip->channels())) {
+          static_cast<size_t>(clip->channels())),
+      floats_(floats) {
     const size_t samples = clip->frames() * static_cast<size_t>(clip->channels());
     due_ = std::max<size_t>((samples + samplesPerBuffer_ - 1) / samplesPerBuffer_, 1);
     buffers_.reserve(due_);
@@ -25,19 +35,28 @@ bool ClipBuffers::MakeNext(const host::AudioClip& clip) {
         const size_t end = buffers_.size() + 1 == due_
                                ? samples.size()
                                : std::min(first + samplesPerBuffer_, samples.size());
-        std::vector<std::int16_t> pcm(end - first);
-        std::transform(samples.begin() + static_cast<std::ptrdiff_t>(first),
-                       samples.begin() + static_cast<std::ptrdiff_t>(end), pcm.begin(),
-                       [](float s) {
-                           return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-                       });
         AlBuffer buffer = AlBuffer::Make();
-        const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        alBufferData(buffer.id(), format, pcm.data(),
-                     static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip.sampleRate());
+        Fill(buffer.id(), samples.data() + first, end - first, clip.channels(), clip.sampleRate(),
+             floats_);
         buffers_.push_back(std::move(buffer));
     }
     return buffers_.size() == due_;
+}
+
+void ClipBuffers::Fill(ALuint buffer, const float* samples, size_t count, int channels,
+                       int sampleRate, bool floats) {
+    const bool stereo = channels == 2;
+    if (floats) {
+        alBufferData(buffer, stereo ? kStereoFloat32 : kMonoFloat32, samples,
+                     static_cast<ALsizei>(count * sizeof(float)), sampleRate);
+        return;
+    }
+    std::vector<std::int16_t> pcm(count);
+    std::transform(samples, samples + count, pcm.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
+    });
+    alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), sampleRate);
 }
 
 void ClipBuffers::AttachTo(ALuint source) const {

@@ -22,7 +22,8 @@ public:
     // conversion and copy in a browser (a millisecond or two for the first of a session).
     static constexpr float kSecondsPerBuffer = 3.0f;
 
-    ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer);
+    // `floats`: the device takes float samples as they are (else they become 16-bit).
+    ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float secondsPerBuffer, bool floats);
 
     bool IsFor(const std::shared_ptr<host::AudioClip>& clip) const { return clip_.lock() == clip; }
     bool expired() const { return clip_.expired(); }
@@ -31,11 +32,15 @@ public:
     bool made() const { return buffers_.size() == due_; }
     // Gives every buffer, in order, to a stopped source that has none.
     void AttachTo(ALuint source) const;
+    // Fills `buffer` with samples of a clip's layout, as float or 16-bit samples.
+    static void Fill(ALuint buffer, const float* samples, size_t count, int channels,
+                     int sampleRate, bool floats);
 
 private:
     std::weak_ptr<host::AudioClip> clip_;
     size_t samplesPerBuffer_;
     size_t due_;
+    bool floats_;
     std::vector<AlBuffer> buffers_;
 };
 

@@ -8,6 +8,8 @@
 #include "host/AudioClip.h"
 #include "host/AudioSource.h"
 #include "host/Log.h"
+#include "host/Scene.h"
+#include "host/SceneObject.h"
 #include "host/World.h"
 
 namespace desktop {
@@ -18,25 +20,56 @@ SoundPlayer::~SoundPlayer() {
 
 void SoundPlayer::Open(host::Log& log) {
     std::string error;
-    if (!device_.Open(error)) log.Write("Sound is off: " + error);
+    if (!device_.Open(error)) {
+        log.Write("Sound is off: " + error);
+        return;
+    }
+    PlaySilence();
+}
+
+void SoundPlayer::PlaySilence() {
+    // A hundredth of a second, mono at the game's rate, like the clips the voices play.
+    constexpr int kRate = 22050;
+    const std::vector<float> quiet(kRate / 100, 0.0f);
+    silence_ = AlBuffer::Make();
+    ClipBuffers::Fill(silence_.id(), quiet.data(), quiet.size(), 1, kRate, device_.takesFloats());
+    silenceSource_ = AlSource::Make();
+    alSourcei(silenceSource_.id(), AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(silenceSource_.id(), AL_BUFFER, static_cast<ALint>(silence_.id()));
+    alSourcePlay(silenceSource_.id());
 }
 
 void SoundPlayer::Close() {
     voices_.clear();
     buffers_.clear();
+    silenceSource_.Reset();
+    silence_.Reset();
     device_.Close();
 }
 
 ClipBuffers& SoundPlayer::BuffersFor(const std::shared_ptr<host::AudioClip>& clip) {
     auto it = buffers_.find(clip.get());
     if (it != buffers_.end() && it->second.IsFor(clip)) return it->second;
-    return buffers_.insert_or_assign(clip.get(), ClipBuffers(clip, secondsPerBuffer_))
+    return buffers_
+        .insert_or_assign(clip.get(), ClipBuffers(clip, secondsPerBuffer_, device_.takesFloats()))
         .first->second;
 }
 
+void SoundPlayer::Apply(const host::AudioSource& source, Voice& voice) {
+    const int looping = source.loop ? AL_TRUE : AL_FALSE;
+    if (looping != voice.looping) alSourcei(voice.source.id(), AL_LOOPING, looping);
+    voice.looping = looping;
+    const float gain = source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f);
+    if (gain != voice.gain) alSourcef(voice.source.id(), AL_GAIN, gain);
+    voice.gain = gain;
+}
+
 void SoundPlayer::Silence(Voice& voice) {
-    alSourceStop(voice.source.id());
-    alSourcei(voice.source.id(), AL_BUFFER, 0);
+    if (voice.bound) {
+        alSourceStop(voice.source.id());
+        alSourcei(voice.source.id(), AL_BUFFER, 0);
+    }
+    voice.bound = false;
     voice.started = false;
     voice.clip = nullptr;
 }
@@ -70,14 +103,15 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
             ClipBuffers& buffers = BuffersFor(source.clip());
             if (!buffers.MakeNext(*source.clip())) return;
             buffers.AttachTo(id);
+            voice.bound = true;
+            Apply(source, voice);
             if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);
             voice.started = true;
             voice.playCount = source.playCount();
             voice.clip = source.clip().get();
         }
-        alSourcei(id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
-        alSourcef(id, AL_GAIN, source.mute ? 0.0f : std::clamp(source.volume, 0.0f, 1.0f));
+        Apply(source, voice);
     } else if (voice.started) {
         Silence(voice);
     }
@@ -118,7 +152,28 @@ void SoundPlayer::Sync(host::World& world) {
         }
         Update(*source, it->second, mayMake, building);
     }
+    if (mayMake) MakeAhead(world);
     ForgetGoneClips();
+}
+
+void SoundPlayer::MakeAhead(host::World& world) {
+    std::vector<host::AudioSource*> sources(world.Get<host::Audio>().sources());
+    if (const host::Scene* scene = world.sceneUnderWay())
+        for (const auto& root : scene->roots()) root->GetComponentsInChildren(sources, true);
+    const std::shared_ptr<host::AudioClip>* next = nullptr;
+    for (const host::AudioSource* source : sources) {
+        const std::shared_ptr<host::AudioClip>& clip = source->clip();
+        if (!clip || clip->length() > secondsPerBuffer_) continue;
+        if (clip->made() && BuffersFor(clip).made()) continue;
+        if (!next || clip->frames() < (*next)->frames()) next = &clip;
+    }
+    if (!next) return;
+    // The samples a piece a frame, then from the next frame the buffer, as a first play would.
+    const std::shared_ptr<host::AudioClip>& clip = *next;
+    if (!clip->made())
+        clip->MakePiece();
+    else
+        BuffersFor(clip).MakeNext(*clip);
 }
 
 void SoundPlayer::ForgetGoneClips() {

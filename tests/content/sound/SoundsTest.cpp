@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "content/sound/MusicComposer.h"
 #include "content/sound/SoundLibrary.h"
+#include "content/sound/Wavetables.h"
 
 namespace {
 
@@ -130,20 +133,48 @@ TEST(Sounds, TheSnipsRiseInPitch) {
     }
 }
 
-// Nothing is made until asked for. A sound effect is then made at once, so a tap's click is
-// heard in the frame of the tap; a track a bar per piece, so the player can spread it over
-// frames, and the tune it ends with is the one made at once.
-TEST(Sounds, EffectsAreMadeInOnePieceAndMusicABarAPiece) {
+// Nothing is made until asked for. The first clip made makes the shared oscillator tables
+// first, a shape a piece; after that a sound effect is made in one piece, so a tap's click is
+// heard in the frame of the tap, and a track in many small ones, so the player can spread it
+// over frames.
+TEST(Sounds, EffectsAreMadeInOnePieceOnceTheTablesAreAndMusicInMany) {
+    bool first = true;
     for (const auto& [path, clip] : content::SoundLibrary::MakeAll()) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(clip->made());
         int pieces = 1;
         while (!clip->MakePiece()) ++pieces;
-        if (path.rfind("Sound/Music", 0) == 0) {
-            EXPECT_GE(pieces, 16);
-            EXPECT_EQ(clip->samples(), All().at(path)->samples());
-        } else {
+        if (first)
+            EXPECT_GT(pieces, 1);
+        else if (path.rfind("Sound/Music", 0) == 0)
+            EXPECT_GT(pieces, 16);
+        else
             EXPECT_EQ(pieces, 1);
+        first = false;
+    }
+}
+
+// Each piece of a composition works on at most so many samples; however small the pieces,
+// the finished track is the one composed at once. A share that does not divide any pass
+// splits every kind of work (tones, mixes, the echo, the levelling) part-way through.
+TEST(Sounds, ATrackIsTheSameHoweverItsCompositionIsSplit) {
+    const content::Wavetables tables;
+    const auto compose = [&](int number, size_t samplesPerPiece) {
+        content::MusicComposer::Composition composition(tables, number, samplesPerPiece);
+        int pieces = 1;
+        while (!composition.ComposeNext()) ++pieces;
+        return std::make_pair(pieces, composition.synth().samples());
+    };
+    for (int number = 1; number <= content::MusicComposer::kTrackCount; ++number) {
+        SCOPED_TRACE("track " + std::to_string(number));
+        const auto [onePiece, atOnce] = compose(number, std::numeric_limits<size_t>::max());
+        EXPECT_EQ(onePiece, 1);
+        for (const size_t share : {size_t{997}, content::MusicComposer::kSamplesPerPiece}) {
+            SCOPED_TRACE(share);
+            const auto [pieces, split] = compose(number, share);
+            // Every sample is passed over a few times at least: the echo and the levelling.
+            EXPECT_GT(static_cast<size_t>(pieces), 3 * atOnce.size() / share);
+            EXPECT_TRUE(split == atOnce);
         }
     }
 }

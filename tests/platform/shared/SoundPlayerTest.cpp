@@ -302,6 +302,61 @@ TEST_F(SoundPlayerTest, ALongClipWaitsWhileASceneIsBeingBuilt) {
     effect.Stop();
 }
 
+// In frames with nothing else to make (here behind the curtain), the effects of running
+// sources and of the scene being built are made ahead, a piece a frame and the shortest first,
+// the music left alone: played once the scene is up, an effect is not made in the frame it is
+// first heard.
+TEST_F(SoundPlayerTest, EffectsAreMadeAheadInFramesWithNothingElseToMake) {
+    const auto counted = [](const std::shared_ptr<host::AudioClip>& whole, int& made) {
+        return std::make_shared<host::AudioClip>("counted", kRate, 1, whole->frames(),
+                                                 [whole, &made](std::vector<float>& samples) {
+                                                     ++made;
+                                                     samples = whole->samples();
+                                                     return true;
+                                                 });
+    };
+    int clickMade = 0, chimeMade = 0, musicMade = 0;
+    const auto click = counted(Sine(0.1f, 880.0f), clickMade);
+    const auto chime = counted(Sine(0.5f, 660.0f), chimeMade);
+    const auto music = counted(Sine(4.0f), musicMade);
+    bool built = false;
+    world.RegisterSlicedScene("slow", [&](host::Scene& scene, host::World& w) {
+        w.CreateObject("chime").AddComponent<host::AudioSource>(chime);
+        return BuildUntil(scene, w, &built);
+    });
+    host::AudioSource& button = MakeSource(click);
+    host::AudioSource& tune = MakeSource(music);
+    world.SetSlicedBuilds(true);
+    world.LoadScene("slow");
+    world.RunFrame(1.0f / 60.0f, {});
+    ASSERT_NE(world.sceneUnderWay(), nullptr);
+    Record(
+        [&](desktop::SoundPlayer& player) {
+            // Frame by frame: the click's samples, its buffer, the chime's samples, its buffer.
+            const struct {
+                int click, chime;
+            } frames[] = {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
+            for (const auto& f : frames) {
+                player.Sync(world);
+                EXPECT_EQ(clickMade, f.click);
+                EXPECT_EQ(chimeMade, f.chime);
+            }
+            EXPECT_EQ(musicMade, 0) << "a clip longer than a buffer waits";
+            EXPECT_EQ(player.playingVoices(), 0) << "nothing is heard before it is played";
+            built = true;
+            world.RunFrame(1.0f / 60.0f, {});
+            ASSERT_EQ(world.sceneUnderWay(), nullptr);
+            button.loop = true;
+            button.Play();
+            player.Sync(world);
+            EXPECT_EQ(player.playingVoices(), 1) << "heard in the frame it is played";
+            EXPECT_EQ(clickMade, 1) << "made once, ahead";
+        },
+        3.0f);
+    button.Stop();
+    tune.Stop();
+}
+
 // A clip longer than one buffer is handed over a buffer a frame and heard in the frame its
 // last is made; looping, it goes round all of them in order, with no gap where one buffer meets
 // the next. The clip: three and a half buffers, tone in the first three and silence after.
