@@ -37,11 +37,20 @@ Vec3 Texel(const host::Texture& palette, const Vec2& uv) {
 }  // namespace
 
 GoalPictureRenderer::GoalPictureRenderer(std::vector<Part> bare)
-    : base_(kCanvas, kCanvas), bare_(std::move(bare)) {
-    base_.Clear(Vec3(0.93f, 0.86f, 0.74f), Vec3(0.99f, 0.95f, 0.86f));
-}
+    : base_(kCanvas, kCanvas), bare_(std::move(bare)) {}
 
 bool GoalPictureRenderer::DrawBare(size_t triangles) {
+    // The background first, two rows for a triangle: the whole canvas at once is a few
+    // milliseconds in a browser.
+    if (rowsCleared_ < kCanvas) {
+        const size_t left = static_cast<size_t>(kCanvas - rowsCleared_);
+        const size_t rows = triangles >= left / 2 ? left : triangles * 2;
+        base_.ClearRows(Vec3(0.93f, 0.86f, 0.74f), Vec3(0.99f, 0.95f, 0.86f), rowsCleared_,
+                        rowsCleared_ + static_cast<int>(rows));
+        rowsCleared_ += static_cast<int>(rows);
+        triangles -= std::min(triangles, (rows + 1) / 2);
+        if (triangles == 0) return false;
+    }
     for (; part_ < bare_.size(); ++part_, placed_.clear(), nextIndex_ = 0) {
         const Part& part = bare_[part_];
         if (!part.mesh) continue;

@@ -40,7 +40,8 @@ public:
     explicit GoalPictureRenderer(std::vector<Part> bare);
 
     // Draws up to `triangles` more triangles of the bare scene (a part's vertices shaded
-    // count as a share too); true once it is all drawn.
+    // count as a share too, and the background's rows, a few tens for each triangle); true
+    // once it is all drawn.
     bool DrawBare(size_t triangles);
     // A new kSize x kSize picture with the strokes and water drops at `drops` (head space).
     std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes,
@@ -59,6 +60,7 @@ private:
     void DrawDrop(Rasterizer& target, const host::Vec3& at) const;
 
     Rasterizer base_;
+    int rowsCleared_ = 0;  // of the background, from the bottom
     std::vector<Part> bare_;
     // The bare drawing so far: the part under way, its vertices placed so far and its next
     // triangle.

@@ -42,12 +42,19 @@ bool Rasterizer::ClipRows(int& y0, int& y1) const {
 }
 
 void Rasterizer::Clear(const Vec3& bottom, const Vec3& top) {
-    for (int y = firstRow_; y < endRow_; ++y) {
+    ClearRows(bottom, top, firstRow_, endRow_);
+}
+
+void Rasterizer::ClearRows(const Vec3& bottom, const Vec3& top, int firstRow, int endRow) {
+    const int first = std::clamp(firstRow, firstRow_, endRow_);
+    const int end = std::clamp(endRow, first, endRow_);
+    for (int y = first; y < end; ++y) {
         const float t = static_cast<float>(y) / static_cast<float>(std::max(height_ - 1, 1));
         const Vec3 c = bottom + (top - bottom) * t;
-        std::fill_n(color_.begin() + static_cast<std::ptrdiff_t>(At(0, y)), width_, c);
+        const auto at = static_cast<std::ptrdiff_t>(At(0, y));
+        std::fill_n(color_.begin() + at, width_, c);
+        std::fill_n(depth_.begin() + at, width_, -std::numeric_limits<float>::infinity());
     }
-    std::fill(depth_.begin(), depth_.end(), -std::numeric_limits<float>::infinity());
 }
 
 void Rasterizer::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {

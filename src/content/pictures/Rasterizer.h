@@ -29,6 +29,8 @@ public:
 
     // Fills with a vertical gradient and clears the depth.
     void Clear(const host::Vec3& bottom, const host::Vec3& top);
+    // The same for rows [firstRow, endRow) only: a large picture can be cleared in shares.
+    void ClearRows(const host::Vec3& bottom, const host::Vec3& top, int firstRow, int endRow);
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     // A round spot at `depth`, blended by `alpha` and fading at its rim; hidden where
     // something nearer was drawn.
