@@ -332,10 +332,11 @@ TEST_F(SoundPlayerTest, EffectsAreMadeAheadInFramesWithNothingElseToMake) {
     ASSERT_NE(world.sceneUnderWay(), nullptr);
     Record(
         [&](desktop::SoundPlayer& player) {
-            // Frame by frame: the click's samples, its buffer, the chime's samples, its buffer.
+            // Frame by frame: a voice for each of the three sources, the click's samples, its
+            // buffer, the chime's samples, its buffer.
             const struct {
                 int click, chime;
-            } frames[] = {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
+            } frames[] = {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
             for (const auto& f : frames) {
                 player.Sync(world);
                 EXPECT_EQ(clickMade, f.click);
