@@ -17,8 +17,8 @@ public:
     static constexpr int kTrackCount = 3;
 
     // Work in one piece of a composition, in samples mixed (a note's sample counts for
-    // several): about half a millisecond in a browser, a hundred and fifty pieces a track.
-    static constexpr size_t kSamplesPerPiece = 131072;
+    // several): well under a millisecond in a browser, about a hundred pieces a track.
+    static constexpr size_t kSamplesPerPiece = 196608;
 
     // A track composed a share at a time, so that making it can be spread over frames: each
     // piece does at most so much work. The finished track is the same however it is split.

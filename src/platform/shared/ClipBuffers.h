@@ -30,8 +30,11 @@ public:
     // Makes the next buffer from the clip's (whole) samples; true once every buffer is made.
     bool MakeNext(const host::AudioClip& clip);
     bool made() const { return buffers_.size() == due_; }
-    // Gives every buffer, in order, to a stopped source that has none.
-    void AttachTo(ALuint source) const;
+    // Gives the buffers in order to a stopped source that has none, to be heard from `seconds`
+    // in. The browser's OpenAL cannot seek past a queue's first buffer (it throws), so a queue
+    // starts at the buffer holding that moment: a looping source's goes on round the rest, a
+    // one-shot's leaves out the ones before. Returns where in the clip the queue starts.
+    float AttachTo(ALuint source, float seconds, bool loop) const;
     // Fills `buffer` with samples of a clip's layout, as float or 16-bit samples.
     static void Fill(ALuint buffer, const float* samples, size_t count, int channels,
                      int sampleRate, bool floats);
@@ -39,6 +42,7 @@ public:
 private:
     std::weak_ptr<host::AudioClip> clip_;
     size_t samplesPerBuffer_;
+    float secondsPerBuffer_;
     size_t due_;
     bool floats_;
     std::vector<AlBuffer> buffers_;

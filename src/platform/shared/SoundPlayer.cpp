@@ -1,6 +1,7 @@
 #include "platform/shared/SoundPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -102,16 +103,16 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
             voice.waitedForPieces = false;
             ClipBuffers& buffers = BuffersFor(source.clip());
             if (!buffers.MakeNext(*source.clip())) return;
-            buffers.AttachTo(id);
-            voice.bound = true;
             Apply(source, voice);
-            if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
+            voice.queuedFrom = buffers.AttachTo(id, source.time(), source.loop);
+            voice.bound = true;
             alSourcePlay(id);
             // A browser sets a voice going in a millisecond or so: that is the frame's share.
             mayMake = false;
             voice.started = true;
             voice.playCount = source.playCount();
             voice.clip = source.clip().get();
+            voice.clipLength = source.clip()->length();
         }
         Apply(source, voice);
     } else if (voice.started) {
@@ -215,9 +216,11 @@ int SoundPlayer::playingVoices() const {
 float SoundPlayer::VoiceTime(const host::AudioSource& source) const {
     auto it = voices_.find(&source);
     if (it == voices_.end() || !it->second.started) return -1.0f;
+    const Voice& voice = it->second;
     ALfloat seconds = 0.0f;
-    alGetSourcef(it->second.source.id(), AL_SEC_OFFSET, &seconds);
-    return seconds;
+    alGetSourcef(voice.source.id(), AL_SEC_OFFSET, &seconds);
+    // A queue that starts part-way goes round to the clip's start.
+    return std::fmod(voice.queuedFrom + seconds, voice.clipLength);
 }
 
 }  // namespace desktop

@@ -61,6 +61,8 @@ private:
         AlSource source;
         unsigned playCount = 0;
         const host::AudioClip* clip = nullptr;
+        float clipLength = 0.0f;
+        float queuedFrom = 0.0f;  // where in the clip its queue of buffers starts
         bool started = false;
         bool bound = false;            // buffers attached: it may be sounding
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due

@@ -399,6 +399,49 @@ TEST_F(SoundPlayerTest, ALongClipIsHandedOverABufferAFrameAndLoopsRoundThemAll) 
     source.Stop();
 }
 
+// A clip longer than a buffer whose source ran on while it was made is heard from where the
+// source has got to; looping, it goes round from there, in order. The clip: four buffers, tone
+// in the third alone; the source is into the third when it is first heard.
+TEST_F(SoundPlayerTest, ALongClipStartedLateIsHeardFromWhereItsSourceHasGotTo) {
+    constexpr size_t kBufferFrames = kRate / 20;
+    constexpr float kBufferSeconds = static_cast<float>(kBufferFrames) / kRate;
+    std::vector<float> samples(4 * kBufferFrames, 0.0f);
+    const std::vector<float> tone = Sine(kBufferSeconds)->samples();
+    std::copy(tone.begin(), tone.end(), samples.begin() + 2 * kBufferFrames);
+    const auto clip = std::make_shared<host::AudioClip>("late", kRate, 1, std::move(samples));
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "one-shot");
+        host::AudioSource& source = MakeSource(clip);
+        source.loop = loop;
+        source.Play();
+        world.RunFrame(0.055f, {});
+        world.RunFrame(0.055f, {});
+        ASSERT_NEAR(source.time(), 0.11f, 1e-3f);
+        const WaveFile wave = Record(
+            [&](desktop::SoundPlayer& player) {
+                for (int frame = 1; frame <= 4; ++frame) player.Sync(world);
+                ASSERT_EQ(player.playingVoices(), 1);
+                EXPECT_NEAR(player.VoiceTime(source), 0.11f, 0.03f);
+                Wait(0.4);
+            },
+            kBufferSeconds);
+        const size_t start = wave.FirstLoudFrame(0.05f);
+        ASSERT_LT(start, static_cast<size_t>(0.05 * wave.sampleRate)) << "not heard at once";
+        const auto at = [&](double seconds) {
+            return start + static_cast<size_t>(seconds * wave.sampleRate);
+        };
+        // The rest of the third buffer, the fourth's silence and the first two's, then the tone
+        // again, a clip's length after it was last heard.
+        ASSERT_GT(wave.frames(), at(0.3));
+        EXPECT_LT(wave.Peak(at(0.06), at(0.17)), 0.01f);
+        if (loop)
+            EXPECT_GT(wave.Peak(at(0.19), at(0.23)), 0.2f);
+        else
+            EXPECT_LT(wave.Peak(at(0.06), at(0.3)), 0.01f);
+        source.Stop();
+    }
+}
+
 // Without any usable output the game runs silent and says so once. OpenAL reads its settings
 // once per process, so this runs in a fresh one.
 TEST(SoundPlayerWithoutDevice, RunsSilentWithOneLogLine) {
