@@ -1,6 +1,7 @@
 #include "platform/shared/SoundPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -102,10 +103,9 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
             voice.waitedForPieces = false;
             ClipBuffers& buffers = BuffersFor(source.clip());
             if (!buffers.MakeNext(*source.clip())) return;
-            buffers.AttachTo(id);
+            voice.queueStart = buffers.AttachFrom(id, source.time(), source.loop);
             voice.bound = true;
             Apply(source, voice);
-            if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);
             voice.started = true;
             voice.playCount = source.playCount();
@@ -200,7 +200,9 @@ float SoundPlayer::VoiceTime(const host::AudioSource& source) const {
     if (it == voices_.end() || !it->second.started) return -1.0f;
     ALfloat seconds = 0.0f;
     alGetSourcef(it->second.source.id(), AL_SEC_OFFSET, &seconds);
-    return seconds;
+    const float length = source.clip() ? source.clip()->length() : 0.0f;
+    seconds += it->second.queueStart;
+    return length > 0.0f ? std::fmod(seconds, length) : seconds;
 }
 
 }  // namespace desktop

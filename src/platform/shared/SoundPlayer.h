@@ -62,6 +62,7 @@ private:
         bool started = false;
         bool bound = false;            // buffers attached: it may be sounding
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
+        float queueStart = 0.0f;       // seconds into the clip of its first queued buffer
         // What OpenAL was last told (none yet at first).
         int looping = -1;
         float gain = -1.0f;
