@@ -418,9 +418,10 @@ bool World::ContinueSlicedLoad(bool toTheEnd) {
     if (toTheEnd) {
         underWay_->build.RunToEnd();
     } else {
-        const bool built = underWay_->build.done() || underWay_->build.RunSlice();
+        const bool sliced = !underWay_->build.done();
+        const bool built = !sliced || underWay_->build.RunSlice();
         building_ = nullptr;
-        const bool prepared = !preparer_ || preparer_(*underWay_->scene);
+        const bool prepared = !preparer_ || preparer_(*underWay_->scene, sliced);
         if (!built) return false;
         if (!prepared && ++underWay_->framesPreparing <= kMostFramesPreparing) return false;
     }

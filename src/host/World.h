@@ -91,11 +91,12 @@ public:
     // and giving way once the last slice is done, or all in the frame it takes effect (the
     // default: a headless run's frames stay the same whatever a builder's slices).
     void SetSlicedBuilds(bool sliced) { slicedBuilds_ = sliced; }
-    // Asked once a frame, after each slice of a scene built in slices, to make ready some of
+    // Asked once a frame while a scene is built in slices, after the frame's slice if one ran
+    // (`afterSlice`: the frame's work on the load is partly spent), to make ready some of
     // what drawing it will need (the backend's programs), true once nothing is left: the
     // scene comes to life when its last slice has run and the preparer is done, or at most
     // kMostFramesPreparing frames after its last slice.
-    using ScenePreparer = std::function<bool(const Scene&)>;
+    using ScenePreparer = std::function<bool(const Scene& scene, bool afterSlice)>;
     static constexpr int kMostFramesPreparing = 60;
     void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
     // Asked once a frame, after the drawing, while a scene built in slices that came to life

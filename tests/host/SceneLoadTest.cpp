@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -212,16 +214,18 @@ TEST_F(SlicedLoadTest, LoadsAskedForDuringABuildFollowItInOrder) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"Menu:single", "Hall:single", "Yard:single", "Shop:additive"}));
 }
 
-// The backend's preparer is asked after every slice and holds the whole scene back until it
-// is done, but never for longer than the world allows.
+// The backend's preparer is asked after every slice, told so, and in each frame after the
+// last; it holds the whole scene back until it is done, but never for longer than the world
+// allows.
 TEST_F(SlicedLoadTest, TheSceneWaitsForItsPreparerWithinALimit) {
     for (const int needed : {6, 1000}) {
         SCOPED_TRACE(needed);
         world.LoadSceneNow("Menu");
-        int asked = 0;
-        world.SetScenePreparer([&](const Scene& scene) {
+        std::vector<bool> afterSlices;
+        world.SetScenePreparer([&](const Scene& scene, bool afterSlice) {
             EXPECT_EQ(scene.name(), "Hall");
-            return ++asked >= needed;
+            afterSlices.push_back(afterSlice);
+            return std::ssize(afterSlices) >= needed;
         });
         world.LoadScene("Hall");
         int frames = 0;
@@ -231,6 +235,9 @@ TEST_F(SlicedLoadTest, TheSceneWaitsForItsPreparerWithinALimit) {
         }
         // Four slices; then as many frames as the preparer takes, within the limit.
         EXPECT_EQ(frames, needed == 6 ? 6 : 4 + World::kMostFramesPreparing);
+        ASSERT_EQ(std::ssize(afterSlices), frames);
+        EXPECT_EQ(std::count(afterSlices.begin(), afterSlices.begin() + 4, true), 4);
+        EXPECT_EQ(std::count(afterSlices.begin() + 4, afterSlices.end(), true), 0);
         EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
         world.SetScenePreparer({});
     }

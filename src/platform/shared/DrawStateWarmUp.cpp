@@ -43,7 +43,8 @@ void DrawStateWarmUp::Begin() {
     SurfaceState::Begin(false);
 }
 
-bool DrawStateWarmUp::Draw(const std::vector<State>& states, int budget) {
+bool DrawStateWarmUp::Draw(const std::vector<State>& states, int budget,
+                           std::chrono::steady_clock::time_point until) {
     int left = budget;
     bool begun = false;
     bool done = true;
@@ -51,7 +52,7 @@ bool DrawStateWarmUp::Draw(const std::vector<State>& states, int budget) {
     for (const State& s : states) {
         const auto key = std::make_tuple(s.program->id(), s.blended, s.picture);
         if (drawn_.count(key)) continue;
-        if (left == 0) {
+        if (left == 0 || std::chrono::steady_clock::now() >= until) {
             done = false;
             break;
         }

@@ -7,6 +7,7 @@
 // a tiny picture of the formats every camera draws into, which nothing shows, seen through a
 // view of its own: neither what it draws nor where matters, only how.
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -35,8 +36,10 @@ public:
     explicit DrawStateWarmUp(RenderTargetCache& targets);
     ~DrawStateWarmUp();
 
-    // Draws up to `budget` of the states not drawn before; true when none is left.
-    bool Draw(const std::vector<State>& states, int budget);
+    // Draws up to `budget` of the states not drawn before, each begun before `until`; true
+    // when none is left.
+    bool Draw(const std::vector<State>& states, int budget,
+              std::chrono::steady_clock::time_point until);
     // A picture of the kind cameras draw into, for surfaces that read one (a reflection).
     GLuint drawnPicture();
     // The states drawn so far.

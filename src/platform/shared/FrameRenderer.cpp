@@ -83,7 +83,7 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.meshesUploaded = meshes_.uploads() - uploaded;
     stats_.copiesPlaced = placed_.placements() - placed;
     stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
-    statesTried_ = scene_.statesWarmedUp();
+    statesTried_ = scene_.statesWarmedUp();    drawn_ = std::chrono::steady_clock::now();
 }
 
 void FrameRenderer::DrawScene(host::World& world, int width, int height) {
@@ -161,20 +161,24 @@ bool FrameRenderer::WarmScene(host::World& world, int frame) {
     return false;
 }
 
-bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene) {
-    // A program, a few pictures, glyphs, meshes or draw states a frame: in a browser each
-    // program costs a good part of a frame, unless it compiles them in parallel with the frames.
+bool FrameRenderer::PrepareScene(host::World& world, const host::Scene& scene, bool afterSlice) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point until = drawn_ + kLoadWorkPerFrame;
+    if (!afterSlice) until = std::max(until, Clock::now() + kLeastPreparing);
+    // A program, or a few where the GL compiles them in parallel with the frames: in a
+    // browser each costs a good part of a frame otherwise. Then pictures, glyphs, meshes and
+    // draw states while the time lasts.
     const int programs = shaders_.parallelCompile() ? kProgramsStartedInParallel : 1;
     preparing_ = "programs";
     if (!scene_.Prepare(world, scene, programs)) return false;
     preparing_ = "pictures";
-    if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame, kPictureTimePerFrame)) return false;
+    if (!ui_.PreparePictures(scene, kPicturePixelsPerFrame, until)) return false;
     preparing_ = "glyphs";
-    if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame)) return false;
+    if (!ui_.PrepareGlyphs(world, scene, kGlyphsPerFrame, until)) return false;
     preparing_ = "meshes";
-    if (!scene_.UploadMeshes(scene, kMeshVerticesPerFrame)) return false;
+    if (!scene_.UploadMeshes(scene, kMeshVerticesPerFrame, until)) return false;
     preparing_ = "draw states";
-    if (!scene_.WarmUp(world, scene, kDrawStatesPerFrame)) return false;
+    if (!scene_.WarmUp(world, scene, kDrawStatesPerFrame, until)) return false;
     preparing_ = "";
     return true;
 }

@@ -44,13 +44,18 @@ public:
 
     // The 3D scene's resolution as a fraction of the screen's, in [kMinSceneScale, 1].
     static constexpr float kMinSceneScale = 0.25f;
-    // Glyphs baked and pictures' pixels painted a frame for a scene being built (a glyph or a
-    // picture of 256 x 256 pixels costs a millisecond or more in a browser, an icon's several),
-    // and programs started a frame where the GL compiles them in parallel. Pictures are
-    // painted a band of rows at a time, until the pixels or the time run out.
-    static constexpr int kGlyphsPerFrame = 2;
+    // A frame's work on a scene being built behind the curtain, its slice and then the
+    // preparing, from the end of the frame's drawing: the preparing begins no piece of work
+    // after that (a slow slice leaves it less, or nothing). A frame without a slice prepares
+    // for kLeastPreparing at least, so the load always goes on.
+    static constexpr std::chrono::microseconds kLoadWorkPerFrame{3000};
+    static constexpr std::chrono::microseconds kLeastPreparing{1000};
+    // At most as many glyphs baked and pictures' pixels painted a frame for a scene being
+    // built (a glyph costs half a millisecond or more in a browser, a picture of 256 x 256
+    // pixels a few), and programs started a frame where the GL compiles them in parallel.
+    // Pictures are painted a band of rows at a time; each is handed to the GL once whole.
+    static constexpr int kGlyphsPerFrame = 8;
     static constexpr int kPicturePixelsPerFrame = 256 * 256;
-    static constexpr std::chrono::microseconds kPictureTimePerFrame{2000};
     static constexpr int kProgramsStartedInParallel = 4;
     // Mesh vertices uploaded a frame for a scene being built (one mesh at least): a browser
     // checks and copies each buffer it is handed, so a large mesh costs a good part of a frame.
@@ -75,8 +80,9 @@ public:
     void DrawFrame(host::World& world, int width, int height);
     void DrawCamera(host::World& world, host::Camera& camera);
     // Makes some of the programs, pictures, glyphs, meshes and draw states a scene being built
-    // will draw with; true when none is left.
-    bool PrepareScene(host::World& world, const host::Scene& scene);
+    // will draw with, within the frame's share (kLoadWorkPerFrame), `afterSlice` when the
+    // frame ran one of its slices; true when none is left.
+    bool PrepareScene(host::World& world, const host::Scene& scene, bool afterSlice);
     // Makes ready, behind the curtain over a scene that has just come to life, what its first
     // frames on screen would otherwise do first, a piece a frame: the scene's picture at its
     // size, and what each camera sees (its renderers placed and bounded, without the objects'
@@ -124,6 +130,8 @@ private:
     UiRenderer ui_;
     DrawStats stats_;
     const char* preparing_ = "";
+    // When the last frame's drawing ended: the frame's work on a load is counted from there.
+    std::chrono::steady_clock::time_point drawn_;
     // Whether this frame's interface covers the whole screen, and the screen's size.
     bool covered_ = false;
     int width_ = 1;

@@ -301,7 +301,8 @@ bool SceneRenderer::Prepare(host::World& world, const host::Scene& scene, int bu
     return made;
 }
 
-bool SceneRenderer::WarmUp(host::World& world, const host::Scene& scene, int budget) {
+bool SceneRenderer::WarmUp(host::World& world, const host::Scene& scene, int budget,
+                           std::chrono::steady_clock::time_point until) {
     const SceneKinds found = KindsOf(world, scene);
     std::vector<DrawStateWarmUp::State> states;
     for (const LightSet& set : found.sets)
@@ -314,15 +315,16 @@ bool SceneRenderer::WarmUp(host::World& world, const host::Scene& scene, int bud
                                        : TextureOf(*kind.material, "_MainTex", CameraView{});
             states.push_back({&program, kind.blended, picture});
         }
-    return warmUp_.Draw(states, budget);
+    return warmUp_.Draw(states, budget, until);
 }
 
-bool SceneRenderer::UploadMeshes(const host::Scene& scene, size_t vertexBudget) {
+bool SceneRenderer::UploadMeshes(const host::Scene& scene, size_t vertexBudget,
+                                 std::chrono::steady_clock::time_point until) {
     std::vector<host::Renderer*> renderers;
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(renderers, true);
     size_t spent = 0;
     for (const host::Renderer* r : renderers) {
-        if (spent >= vertexBudget) return false;
+        if (spent >= vertexBudget || std::chrono::steady_clock::now() >= until) return false;
         const int before = meshes_.uploads();
         const GpuMesh* mesh = MeshOf(*r);
         if (mesh && meshes_.uploads() != before) spent += mesh->vertexCount();

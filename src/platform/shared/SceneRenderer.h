@@ -8,6 +8,7 @@
 // are joined and placed into one mesh, as are a batch's copies of such a mesh; the others
 // are instanced.
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -80,15 +81,18 @@ public:
     // each. True when all are made.
     bool Prepare(host::World& world, const host::Scene& scene, int budget);
     // Draws up to `budget` of the ways `scene`, still being built, will draw its surfaces, once
-    // each, where nothing shows (see DrawStateWarmUp); its programs are to be made first.
-    // True when none is left.
-    bool WarmUp(host::World& world, const host::Scene& scene, int budget);
+    // each, where nothing shows (see DrawStateWarmUp), each begun before `until`; its programs
+    // are to be made first. True when none is left.
+    bool WarmUp(host::World& world, const host::Scene& scene, int budget,
+                std::chrono::steady_clock::time_point until);
     // The ways drawn so far.
     int statesWarmedUp() const { return warmUp_.drawn(); }
     // Uploads the meshes of `scene`, still being built, shown or hidden, until about
-    // `vertexBudget` vertices went this call (one mesh at least), so that its first frame need
-    // not: a browser spends a millisecond or more on a large one. True when none is left.
-    bool UploadMeshes(const host::Scene& scene, size_t vertexBudget);
+    // `vertexBudget` vertices went this call or `until` has come (each mesh begun before it),
+    // so that its first frame need not: a browser spends a millisecond or more on a large one.
+    // True when none is left.
+    bool UploadMeshes(const host::Scene& scene, size_t vertexBudget,
+                      std::chrono::steady_clock::time_point until);
 
 private:
     // Kept per nesting level, so a nested render does not clobber its caller's.

@@ -126,44 +126,39 @@ void UiRenderer::UploadAtlas() {
 }
 
 bool UiRenderer::PreparePictures(const host::Scene& scene, int pixels,
-                                 std::chrono::microseconds time) {
-    const auto start = std::chrono::steady_clock::now();
+                                 std::chrono::steady_clock::time_point until) {
     std::vector<host::Image*> images;
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(images, true);
     std::vector<std::shared_ptr<host::Texture>> pictures;
     for (const host::Image* image : images)
         if (image->sprite && image->sprite->texture) pictures.push_back(image->sprite->texture);
     pictures.insert(pictures.end(), scene.paintedAhead().begin(), scene.paintedAhead().end());
-    bool worked = false;
     for (const auto& picture : pictures) {
         while (!picture->painted()) {
-            // Steps of groundwork and bands of painting, until the pixels or the time run
-            // out, one at least.
-            if (worked && (pixels <= 0 || std::chrono::steady_clock::now() - start >= time))
-                return false;
+            // Steps of groundwork and bands of painting, until the pixels or the time run out.
+            if (pixels <= 0 || std::chrono::steady_clock::now() >= until) return false;
             const int rows = picture->rowsPainted();
-            worked = true;
             // Handed to the GL once whole.
             if (picture->PaintStep(1)) textures_.Get(picture);
             pixels -= (picture->rowsPainted() - rows) * picture->width();
         }
     }
-    return !worked;
+    return true;
 }
 
-bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs) {
+bool UiRenderer::PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs,
+                               std::chrono::steady_clock::time_point until) {
     std::vector<host::Text*> texts;
     for (const auto& root : scene.roots()) root->GetComponentsInChildren(texts, true);
     EnsureFont(world.log());
     if (!atlas_.loaded()) return true;
-    const int budget = glyphs;
     for (const host::Text* text : texts)
         for (const char32_t c : Utf8::Decode(text->text)) {
             if (atlas_.Holds(c)) continue;
-            if (glyphs-- == 0) return false;
+            if (glyphs-- == 0 || std::chrono::steady_clock::now() >= until) return false;
             atlas_.Get(c);
         }
-    return glyphs == budget;
+    return true;
 }
 
 void UiRenderer::Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,

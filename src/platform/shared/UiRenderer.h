@@ -40,13 +40,15 @@ public:
     void Draw(host::World& world, const std::vector<host::Interface::CanvasLayer>& layers,
               int screenWidth, int screenHeight, DrawStats& stats);
     // Paints pictures painted on first use that `scene` will show (its images', shown or
-    // hidden, and those it was handed to paint ahead), a band of rows at a time, until about
-    // `pixels` pixels are painted or `time` has passed, or does one step of a picture's
-    // groundwork; bakes up to `glyphs` of the characters its texts hold: a scene being built
-    // then shows without doing either. True when nothing was left, so a frame that did some
-    // of the one goes on to nothing else.
-    bool PreparePictures(const host::Scene& scene, int pixels, std::chrono::microseconds time);
-    bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs);
+    // hidden, and those it was handed to paint ahead), in steps of a picture's groundwork and
+    // bands of rows, while fewer than about `pixels` pixels are painted and `until` has not
+    // come; bakes up to `glyphs` of the characters its texts hold, while `until` has not come:
+    // a scene being built then shows without doing either. A step begins only before
+    // `until`, so the last may end a little after it. True once nothing is left.
+    bool PreparePictures(const host::Scene& scene, int pixels,
+                         std::chrono::steady_clock::time_point until);
+    bool PrepareGlyphs(host::World& world, const host::Scene& scene, int glyphs,
+                       std::chrono::steady_clock::time_point until);
     // The font, loaded on first use; empty until then or when none was found.
     GlyphAtlas& atlas() { return atlas_; }
 

@@ -22,7 +22,9 @@ WorldPresenter::WorldPresenter(host::World& world, FrameRenderer& renderer, Soun
         [this](host::Texture& into) { renderer_.ReadScreen(into, width_, height_); });
     world.Get<host::Screen>().SetSize(width, height);
     world.SetScenePreparer(
-        [this](const host::Scene& scene) { return renderer_.PrepareScene(world_, scene); });
+        [this](const host::Scene& scene, bool afterSlice) {
+            return renderer_.PrepareScene(world_, scene, afterSlice);
+        });
     world.SetSceneWarmer(
         [this](const host::Scene&, int frame) { return renderer_.WarmScene(world_, frame); });
 }
