@@ -103,16 +103,15 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
             voice.waitedForPieces = false;
             ClipBuffers& buffers = BuffersFor(source.clip());
             if (!buffers.MakeNext(*source.clip())) return;
-            Apply(source, voice);
-            voice.queuedFrom = buffers.AttachTo(id, source.time(), source.loop);
+            voice.queueStart = buffers.AttachFrom(id, source.time(), source.loop);
             voice.bound = true;
+            Apply(source, voice);
             alSourcePlay(id);
             // A browser sets a voice going in a millisecond or so: that is the frame's share.
             mayMake = false;
             voice.started = true;
             voice.playCount = source.playCount();
             voice.clip = source.clip().get();
-            voice.clipLength = source.clip()->length();
         }
         Apply(source, voice);
     } else if (voice.started) {
@@ -216,11 +215,11 @@ int SoundPlayer::playingVoices() const {
 float SoundPlayer::VoiceTime(const host::AudioSource& source) const {
     auto it = voices_.find(&source);
     if (it == voices_.end() || !it->second.started) return -1.0f;
-    const Voice& voice = it->second;
     ALfloat seconds = 0.0f;
-    alGetSourcef(voice.source.id(), AL_SEC_OFFSET, &seconds);
-    // A queue that starts part-way goes round to the clip's start.
-    return std::fmod(voice.queuedFrom + seconds, voice.clipLength);
+    alGetSourcef(it->second.source.id(), AL_SEC_OFFSET, &seconds);
+    const float length = source.clip() ? source.clip()->length() : 0.0f;
+    seconds += it->second.queueStart;
+    return length > 0.0f ? std::fmod(seconds, length) : seconds;
 }
 
 }  // namespace desktop

@@ -61,11 +61,10 @@ private:
         AlSource source;
         unsigned playCount = 0;
         const host::AudioClip* clip = nullptr;
-        float clipLength = 0.0f;
-        float queuedFrom = 0.0f;  // where in the clip its queue of buffers starts
         bool started = false;
         bool bound = false;            // buffers attached: it may be sounding
         bool waitedForPieces = false;  // a piece of the clip was made for it, and more were due
+        float queueStart = 0.0f;       // seconds into the clip of its first queued buffer
         // What OpenAL was last told (at first, a new source's own).
         int looping = AL_FALSE;
         float gain = 1.0f;

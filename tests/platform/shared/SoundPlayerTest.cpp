@@ -399,45 +399,53 @@ TEST_F(SoundPlayerTest, ALongClipIsHandedOverABufferAFrameAndLoopsRoundThemAll) 
     source.Stop();
 }
 
-// A clip longer than a buffer whose source ran on while it was made is heard from where the
-// source has got to; looping, it goes round from there, in order. The clip: four buffers, tone
-// in the third alone; the source is into the third when it is first heard.
-TEST_F(SoundPlayerTest, ALongClipStartedLateIsHeardFromWhereItsSourceHasGotTo) {
+// A long clip first heard some way in (its source ran on while it was made) starts in the
+// buffer that moment falls in: four buffers, each a tone of its own loudness, and heard from
+// halfway through the third. Looping, it goes on round to the first; not looping, it ends
+// with the fourth.
+TEST_F(SoundPlayerTest, ALongClipHeardPartWayInStartsInTheBufferItHasGotTo) {
     constexpr size_t kBufferFrames = kRate / 20;
-    constexpr float kBufferSeconds = static_cast<float>(kBufferFrames) / kRate;
-    std::vector<float> samples(4 * kBufferFrames, 0.0f);
-    const std::vector<float> tone = Sine(kBufferSeconds)->samples();
-    std::copy(tone.begin(), tone.end(), samples.begin() + 2 * kBufferFrames);
-    const auto clip = std::make_shared<host::AudioClip>("late", kRate, 1, std::move(samples));
+    const float loudness[] = {0.1f, 0.2f, 0.3f, 0.4f};
+    std::vector<float> samples = Sine(0.2f)->samples();
+    samples.resize(4 * kBufferFrames);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] *= loudness[i / kBufferFrames] / kAmplitude;
+    const auto clip = std::make_shared<host::AudioClip>("long", kRate, 1, std::move(samples));
+    const double buffer = static_cast<double>(kBufferFrames) / kRate;
     for (const bool loop : {true, false}) {
-        SCOPED_TRACE(loop ? "looping" : "one-shot");
+        SCOPED_TRACE(loop ? "looping" : "not looping");
         host::AudioSource& source = MakeSource(clip);
         source.loop = loop;
-        source.Play();
-        world.RunFrame(0.055f, {});
-        world.RunFrame(0.055f, {});
-        ASSERT_NEAR(source.time(), 0.11f, 1e-3f);
+        float heardFrom = -1.0f;
         const WaveFile wave = Record(
             [&](desktop::SoundPlayer& player) {
-                for (int frame = 1; frame <= 4; ++frame) player.Sync(world);
+                source.Play();
+                for (int frame = 0; frame < 5; ++frame)
+                    world.RunFrame(static_cast<float>(buffer / 2), {});
+                for (int frame = 0; frame < 4; ++frame) player.Sync(world);
                 ASSERT_EQ(player.playingVoices(), 1);
-                EXPECT_NEAR(player.VoiceTime(source), 0.11f, 0.03f);
-                Wait(0.4);
+                heardFrom = player.VoiceTime(source);
+                Wait(0.35);
             },
-            kBufferSeconds);
+            static_cast<float>(buffer));
+        EXPECT_NEAR(heardFrom, 2.5 * buffer, 0.01);
         const size_t start = wave.FirstLoudFrame(0.05f);
-        ASSERT_LT(start, static_cast<size_t>(0.05 * wave.sampleRate)) << "not heard at once";
-        const auto at = [&](double seconds) {
-            return start + static_cast<size_t>(seconds * wave.sampleRate);
+        ASSERT_LT(start, wave.frames()) << "nothing was heard";
+        // Peaks over stretches, in buffers from the first sound heard, against the fourth
+        // buffer's: the mixer pans and ramps the start, so loudness is told by ratios.
+        const auto peak = [&](double from, double to) {
+            return wave.Peak(start + static_cast<size_t>(from * buffer * wave.sampleRate),
+                             start + static_cast<size_t>(to * buffer * wave.sampleRate));
         };
-        // The rest of the third buffer, the fourth's silence and the first two's, then the tone
-        // again, a clip's length after it was last heard.
-        ASSERT_GT(wave.frames(), at(0.3));
-        EXPECT_LT(wave.Peak(at(0.06), at(0.17)), 0.01f);
-        if (loop)
-            EXPECT_GT(wave.Peak(at(0.19), at(0.23)), 0.2f);
-        else
-            EXPECT_LT(wave.Peak(at(0.06), at(0.3)), 0.01f);
+        const float fourth = peak(0.6, 1.2);
+        ASSERT_GT(fourth, 0.1f);
+        EXPECT_NEAR(peak(0.15, 0.32) / fourth, 0.75f, 0.08f) << "the rest of the third buffer";
+        if (loop) {
+            EXPECT_NEAR(peak(1.6, 2.2) / fourth, 0.25f, 0.08f) << "round to the first";
+            EXPECT_NEAR(peak(2.6, 3.2) / fourth, 0.5f, 0.08f) << "then the second";
+        } else {
+            EXPECT_LT(peak(1.6, 3.5), 0.01f) << "nothing after the end";
+        }
         source.Stop();
     }
 }
