@@ -84,6 +84,31 @@ try {
     await dense.context().close();
   }
 
+  // On a slow phone the music waits through a scene change (a tap on a level straight away)
+  // and is made over more seconds than its first buffer holds; it is then heard from where
+  // its clock has got to, which must not stop the frames.
+  {
+    const slow = await (await browser.newContext(PHONE_FOR_WALKS)).newPage();
+    const errors = [];
+    slow.on('pageerror', (e) => errors.push(e.message));
+    await slow.goto(url);
+    await menuDrawn(slow, 30000);
+    await tap(slow, 'PlayButton');
+    await sceneReady(slow, 'LevelSelection', 30000);
+    await (await slow.context().newCDPSession(slow)).send('Emulation.setCPUThrottlingRate', { rate: 8 });
+    await tap(slow, '1');
+    const frameNow = async () => (await state(slow)).frame;
+    const before = await frameNow();
+    await slow.waitForTimeout(15000);
+    const during = await frameNow();
+    await slow.waitForTimeout(1000);
+    const after = await frameNow();
+    check(errors.length === 0 && after > during && during > before,
+          'music made on a slow page plays on without stopping the frames',
+          `frames ${before} -> ${during} -> ${after}${errors.length ? `; ${errors.join('; ')}` : ''}`);
+    await slow.context().close();
+  }
+
   await tap(page, 'PlayButton');
   check(await page.evaluate(() => document.fullscreenElement === document.documentElement), 'the first touch takes the whole screen');
   await sceneReady(page, 'LevelSelection');

@@ -86,6 +86,9 @@ ClipSynth::ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed
       samples_(FramesFor(seconds), 0.0f),
       noise_(seed ? seed : 1) {}
 
+ClipSynth::ClipSynth(const Wavetables& tables, std::vector<float> samples, std::uint32_t seed)
+    : tables_(tables), samples_(std::move(samples)), noise_(seed ? seed : 1) {}
+
 size_t ClipSynth::FramesFor(float seconds) {
     return static_cast<size_t>(std::max(seconds, kDt) * kRate);
 }

@@ -28,6 +28,8 @@ public:
     };
 
     ClipSynth(const Wavetables& tables, float seconds, std::uint32_t seed = 1);
+    // A buffer laid out already: as long as `samples`.
+    ClipSynth(const Wavetables& tables, std::vector<float> samples, std::uint32_t seed = 1);
     // Samples in a buffer of `seconds`: a clip's length, known before it is made.
     static size_t FramesFor(float seconds);
 
@@ -49,6 +51,7 @@ public:
                    float vibratoHz = 5.0f);
         // Samples from the start to the end of the release.
         size_t length() const { return static_cast<size_t>(count_); }
+        bool wavers() const { return vibrato_ != 0.0f; }
         // Writes the next `samples` (or what is left of the tone).
         void Write(size_t samples);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,13 +193,17 @@ float MusicComposer::Seconds(int number) {
 // Everything a track is composed from, laid out before its first bar, and the work still to
 // do on it: passes over runs of samples, done in order a share at a time.
 struct MusicComposer::Composition::State {
-    State(const Wavetables& tables, int number)
+    State(const Wavetables& wavetables, int number)
         : song(SongOf(number)),
           beat(BeatSeconds(song)),
           barLength(BarSeconds(song)),
           bars(static_cast<int>(song.chords.size())),
-          synth(tables, Seconds(number), song.seed),
-          parts(tables) {
+          tables(wavetables),
+          frames(ClipSynth::FramesFor(Seconds(number))),
+          parts(wavetables) {
+        // Taken now, filled with silence a share at a time: a track's megabytes touched at
+        // once would cost a frame milliseconds.
+        blank.reserve(frames);
         // The melody's phrases: A, A with a new ending, B, and A closing on the home chord.
         const int phrase = bars / 4;
         melody.resize(static_cast<size_t>(bars));
@@ -215,32 +220,35 @@ struct MusicComposer::Composition::State {
         }
     }
 
-    // Lays out the next step's passes: a bar's chords, bass and beat, then its melody, bar
-    // by bar; then the room's echo, the loudest sample and the level. False after the last.
+    // Lays out the next step's passes: the track's silence; a bar's chords, bass and beat,
+    // then its melody, bar by bar; then the room's echo, the loudest sample and the level.
+    // False after the last.
     bool PlanNext();
     void PlanBacking(int b);
     void PlanMelody(int b);
     // Runs at most `budget` samples of the passes; true when the track is finished.
     bool Work(size_t budget);
 
+    // Work is counted in samples mixed: a tone's sample costs about six of them, one with
+    // vibrato twice that.
     template <class... Args>
     void AddTone(ClipSynth& into, Args... args) {
         auto writer = std::make_shared<ClipSynth::ToneWriter>(into, args...);
-        passes.push_back({writer->length(), [writer](size_t from, size_t to) {
-                              writer->Write(to - from);
-                          }});
+        passes.push_back({writer->length(), writer->wavers() ? size_t{12} : size_t{6},
+                          [writer](size_t from, size_t to) { writer->Write(to - from); }});
     }
     void AddMix(const ClipSynth& part, float at) {
-        passes.push_back({part.samples().size(), [this, &part, at](size_t from, size_t to) {
-                              synth.MixRange(part, at, 1.0f, from, to);
+        passes.push_back({part.samples().size(), 1, [this, &part, at](size_t from, size_t to) {
+                              synth->MixRange(part, at, 1.0f, from, to);
                           }});
     }
     void AddOverTrack(std::function<void(size_t, size_t)> run) {
-        passes.push_back({synth.samples().size(), std::move(run)});
+        passes.push_back({frames, 1, std::move(run)});
     }
 
     struct Pass {
         size_t length;
+        size_t cost;  // per sample
         std::function<void(size_t from, size_t to)> run;
     };
 
@@ -248,14 +256,17 @@ struct MusicComposer::Composition::State {
     const float beat;
     const float barLength;
     const int bars;
-    ClipSynth synth;
+    const Wavetables& tables;
+    const size_t frames;
+    std::vector<float> blank;  // the track's samples while its silence is laid out
+    std::optional<ClipSynth> synth;
     Parts parts;
     std::vector<std::vector<Note>> melody;
     std::deque<Pass> passes;
     size_t passDone = 0;  // samples of the first pass already run
+    enum class Stage { Silence, Bars, Echo, Loudest, Level, Done } stage = Stage::Silence;
     int nextBar = 0;
     bool backed = false;  // the next bar's backing is in, its melody not yet
-    enum class Finish { Echo, Loudest, Level, Done } finish = Finish::Echo;
     float loudest = 0.0f;
     bool finished = false;
 };
@@ -316,41 +327,48 @@ void MusicComposer::Composition::State::PlanMelody(int b) {
     const float t0 = barLength * static_cast<float>(b);
     for (const Note& n : melody[static_cast<size_t>(b)]) {
         const float hz = ClipSynth::NoteHz(n.pitch);
-        AddTone(synth, t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
+        AddTone(*synth, t0 + n.beat * beat, n.length * beat * 0.9f, hz, hz, song.lead, lead, 0.13f,
                 song.vibrato, 5.0f);
     }
 }
 
 bool MusicComposer::Composition::State::PlanNext() {
-    if (nextBar < bars) {
-        if (backed)
-            PlanMelody(nextBar++);
-        else
-            PlanBacking(nextBar);
-        backed = !backed;
-        return true;
-    }
-    // Each a pass over the whole track, once every bar is in.
-    switch (finish) {
-        case Finish::Echo:
+    switch (stage) {
+        case Stage::Silence:
+            AddOverTrack([this](size_t, size_t to) { blank.resize(to); });
+            stage = Stage::Bars;
+            return true;
+        case Stage::Bars:
+            if (!synth) synth.emplace(tables, std::move(blank), song.seed);
+            if (nextBar < bars) {
+                if (backed)
+                    PlanMelody(nextBar++);
+                else
+                    PlanBacking(nextBar);
+                backed = !backed;
+                return true;
+            }
+            // Each a pass over the whole track, once every bar is in.
             AddOverTrack([this](size_t from, size_t to) {
-                synth.EchoRange(beat * 0.75f, 0.22f, from, to);
+                synth->EchoRange(beat * 0.75f, 0.22f, from, to);
             });
-            finish = Finish::Loudest;
+            stage = Stage::Echo;
             return true;
-        case Finish::Loudest:
+        case Stage::Echo:
             AddOverTrack([this](size_t from, size_t to) {
-                loudest = std::max(loudest, synth.Loudest(from, to));
+                loudest = std::max(loudest, synth->Loudest(from, to));
             });
-            finish = Finish::Level;
+            stage = Stage::Loudest;
             return true;
-        case Finish::Level:
-            AddOverTrack([this](size_t from, size_t to) { synth.Scale(0.8f, loudest, from, to); });
-            finish = Finish::Done;
+        case Stage::Loudest:
+            AddOverTrack([this](size_t from, size_t to) { synth->Scale(0.8f, loudest, from, to); });
+            stage = Stage::Level;
             return true;
-        case Finish::Done:
+        case Stage::Level:
+        case Stage::Done:
             break;
     }
+    stage = Stage::Done;
     return false;
 }
 
@@ -358,10 +376,11 @@ bool MusicComposer::Composition::State::Work(size_t budget) {
     while (budget > 0) {
         if (passes.empty() && !PlanNext()) return true;
         Pass& pass = passes.front();
-        const size_t to = std::min(pass.length, passDone + budget);
-        pass.run(passDone, to);
-        budget -= to - passDone;
-        passDone = to;
+        const size_t samples =
+            std::min(pass.length - passDone, std::max<size_t>(budget / pass.cost, 1));
+        pass.run(passDone, passDone + samples);
+        passDone += samples;
+        budget -= std::min(budget, samples * pass.cost);
         if (passDone == pass.length) {
             passes.pop_front();
             passDone = 0;
@@ -383,7 +402,7 @@ bool MusicComposer::Composition::ComposeNext() {
 }
 
 ClipSynth& MusicComposer::Composition::synth() {
-    return state_->synth;
+    return *state_->synth;
 }
 
 }  // namespace content

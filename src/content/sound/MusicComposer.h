@@ -16,13 +16,12 @@ class MusicComposer {
 public:
     static constexpr int kTrackCount = 3;
 
-    // Samples worked on in one piece of a composition (a note rendered, a part mixed in, the
-    // echo's pass...): about half a millisecond in a phone's browser, a hundred pieces a track.
-    static constexpr size_t kSamplesPerPiece = 65536;
+    // Work in one piece of a composition, in samples mixed (a note's sample counts for
+    // several): well under a millisecond in a browser, about a hundred pieces a track.
+    static constexpr size_t kSamplesPerPiece = 196608;
 
     // A track composed a share at a time, so that making it can be spread over frames: each
-    // piece renders, mixes or passes over at most so many samples. The finished track is the
-    // same however it is split.
+    // piece does at most so much work. The finished track is the same however it is split.
     class Composition {
     public:
         // Track 1..kTrackCount; any other number gives track 1.
@@ -32,9 +31,11 @@ public:
         Composition(const Composition&) = delete;
         Composition& operator=(const Composition&) = delete;
 
-        // Composes the next piece: bar by bar its backing and its melody, then the room's
-        // echo and the level. True when the track is finished (and every call after).
+        // Composes the next piece: the track's silence, bar by bar its backing and its
+        // melody, then the room's echo and the level. True when the track is finished (and
+        // every call after).
         bool ComposeNext();
+        // The track, once it is finished.
         ClipSynth& synth();
 
     private:

@@ -1,6 +1,7 @@
 #include "content/sound/SoundLibrary.h"
 
 #include <functional>
+#include <optional>
 
 #include "content/sound/ClipSynth.h"
 #include "content/sound/MusicComposer.h"
@@ -192,20 +193,17 @@ void StarPop(ClipSynth& s) {
     s.Tone(0.04f, 0.25f, MidiHz(96), MidiHz(96), Wave::Bell, {0.002f, 0.25f, 0.0f, 0.1f}, 0.3f);
 }
 
-// The oscillator tables, built a shape a piece by the first clip made and shared by all of
-// them: that clip's first pieces make the tables, its last one the clip.
+// The oscillator tables, built when the first clip is made and shared by all of them.
 class TablesOnFirstUse {
 public:
-    // Makes one more shape: true when they were all made already.
-    bool Ready() {
-        if (tables_.made()) return true;
-        tables_.MakeNext();
-        return false;
+    const Wavetables& Get() {
+        if (!tables_) tables_.emplace();
+        return *tables_;
     }
-    const Wavetables& Get() const { return tables_; }
+    bool made() const { return tables_.has_value(); }
 
 private:
-    Wavetables tables_{Wavetables::InPieces{}};
+    std::optional<Wavetables> tables_;
 };
 
 using Tables = std::shared_ptr<TablesOnFirstUse>;
@@ -217,27 +215,28 @@ std::shared_ptr<host::AudioClip> MonoClip(std::string name, float seconds,
                                              ClipSynth::FramesFor(seconds), std::move(maker));
 }
 
-// A mono clip of `seconds`, composed in one piece the first time its samples are asked for
-// (once the tables are made).
+// A mono clip of `seconds`, composed the first time its samples are asked for.
 std::shared_ptr<host::AudioClip> OnFirstUse(std::string name, float seconds, Tables tables,
                                             Compose compose) {
     return MonoClip(std::move(name), seconds,
                     [tables = std::move(tables), compose = std::move(compose)](auto& samples) {
-                        if (!tables->Ready()) return false;
                         samples = std::move(compose(tables->Get()).samples());
                         return true;
                     });
 }
 
 // A music track, composed a share per piece from the first time it is asked for, the
-// wavetables (when no sound has made them yet) and the track's outline pieces of their own:
-// the player spreads a track over frames rather than stalling one.
+// wavetables (when no sound has made them yet) and the track's outline each a piece of their
+// own: the player spreads a track over frames rather than stalling one.
 std::shared_ptr<host::AudioClip> TrackOnFirstUse(int number, Tables tables) {
     auto composition = std::make_shared<std::unique_ptr<MusicComposer::Composition>>();
     return MonoClip("Music " + std::to_string(number), MusicComposer::Seconds(number),
                     [number, tables = std::move(tables), composition](auto& samples) {
                         auto& track = *composition;
-                        if (!tables->Ready()) return false;
+                        if (!tables->made()) {
+                            tables->Get();
+                            return false;
+                        }
                         if (!track) {
                             track = std::make_unique<MusicComposer::Composition>(tables->Get(), number);
                             return false;

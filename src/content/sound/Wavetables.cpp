@@ -33,27 +33,26 @@ std::vector<float> Harmonics(Wavetables::Wave wave) {
 }  // namespace
 
 Wavetables::Wavetables() {
-    while (!MakeNext()) {
+    // One cycle of a sine, from which every harmonic is read: sin(2 pi i h / N) is entry
+    // i h mod N. Some two thousand sines instead of eighty thousand (milliseconds in a browser).
+    std::vector<float> sine(kSize);
+    for (int i = 0; i < kSize; ++i)
+        sine[static_cast<size_t>(i)] = static_cast<float>(
+            std::sin(2.0 * static_cast<double>(host::kPi) * static_cast<double>(i) / kSize));
+    for (size_t w = 0; w < tables_.size(); ++w) {
+        const auto harmonics = Harmonics(static_cast<Wave>(w));
+        std::vector<float>& table = tables_[w];
+        table.assign(kSize + 1, 0.0f);
+        float peak = 0.0f;
+        for (int i = 0; i <= kSize; ++i) {
+            float v = 0.0f;
+            for (size_t h = 0; h < harmonics.size(); ++h)
+                v += harmonics[h] * sine[(static_cast<size_t>(i) * (h + 1)) % kSize];
+            table[static_cast<size_t>(i)] = v;
+            peak = std::fmax(peak, std::fabs(v));
+        }
+        for (float& v : table) v /= peak;
     }
-}
-
-bool Wavetables::MakeNext() {
-    if (made()) return true;
-    const size_t w = madeCount_++;
-    const auto harmonics = Harmonics(static_cast<Wave>(w));
-    std::vector<float>& table = tables_[w];
-    table.assign(kSize + 1, 0.0f);
-    float peak = 0.0f;
-    for (int i = 0; i <= kSize; ++i) {
-        const float phase = 2.0f * host::kPi * static_cast<float>(i) / kSize;
-        float v = 0.0f;
-        for (size_t h = 0; h < harmonics.size(); ++h)
-            v += harmonics[h] * std::sin(phase * static_cast<float>(h + 1));
-        table[static_cast<size_t>(i)] = v;
-        peak = std::fmax(peak, std::fabs(v));
-    }
-    for (float& v : table) v /= peak;
-    return made();
 }
 
 }  // namespace content

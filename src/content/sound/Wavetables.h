@@ -12,14 +12,7 @@ class Wavetables {
 public:
     enum class Wave { Sine, Triangle, Square, Saw, Bell, Organ, Count };
 
-    // Every shape's table.
     Wavetables();
-    // None yet: MakeNext makes them a shape a call, so the work can be spread over frames.
-    struct InPieces {};
-    explicit Wavetables(InPieces) {}
-    // Makes the next shape's table; true once every one is made (and every call after).
-    bool MakeNext();
-    bool made() const { return madeCount_ == tables_.size(); }
 
     // The shape at `phase`, a fraction of a cycle in [0, 1). Inline: synthesis calls it for
     // every sample of every note.
@@ -34,7 +27,6 @@ public:
 private:
     static constexpr int kSize = 2048;
     std::array<std::vector<float>, static_cast<std::size_t>(Wave::Count)> tables_;
-    std::size_t madeCount_ = 0;
 };
 
 }  // namespace content

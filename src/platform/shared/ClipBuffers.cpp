@@ -22,6 +22,9 @@ ClipBuffers::ClipBuffers(const std::shared_ptr<host::AudioClip>& clip, float sec
           std::max(static_cast<size_t>(secondsPerBuffer * static_cast<float>(clip->sampleRate())),
                    size_t{1}) *
           static_cast<size_t>(clip->channels())),
+      secondsPerBuffer_(
+          static_cast<float>(samplesPerBuffer_ / static_cast<size_t>(clip->channels())) /
+          static_cast<float>(clip->sampleRate())),
       floats_(floats) {
     const size_t samples = clip->frames() * static_cast<size_t>(clip->channels());
     due_ = std::max<size_t>((samples + samplesPerBuffer_ - 1) / samplesPerBuffer_, 1);
@@ -59,16 +62,23 @@ void ClipBuffers::Fill(ALuint buffer, const float* samples, size_t count, int ch
                  static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), sampleRate);
 }
 
-void ClipBuffers::AttachTo(ALuint source) const {
+float ClipBuffers::AttachFrom(ALuint source, float seconds, bool loop) const {
+    const size_t first =
+        std::min(static_cast<size_t>(std::max(seconds, 0.0f) / secondsPerBuffer_), due_ - 1);
+    const float firstStart = static_cast<float>(first) * secondsPerBuffer_;
     // One buffer stays a plain (static) one, which the browser loops natively.
     if (buffers_.size() == 1) {
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers_.front().id()));
-        return;
+    } else {
+        std::vector<ALuint> ids;
+        ids.reserve(buffers_.size());
+        for (size_t i = first; i < buffers_.size(); ++i) ids.push_back(buffers_[i].id());
+        if (loop)
+            for (size_t i = 0; i < first; ++i) ids.push_back(buffers_[i].id());
+        alSourceQueueBuffers(source, static_cast<ALsizei>(ids.size()), ids.data());
     }
-    std::vector<ALuint> ids;
-    ids.reserve(buffers_.size());
-    for (const AlBuffer& buffer : buffers_) ids.push_back(buffer.id());
-    alSourceQueueBuffers(source, static_cast<ALsizei>(ids.size()), ids.data());
+    if (seconds > firstStart) alSourcef(source, AL_SEC_OFFSET, seconds - firstStart);
+    return firstStart;
 }
 
 }  // namespace desktop

@@ -30,8 +30,12 @@ public:
     // Makes the next buffer from the clip's (whole) samples; true once every buffer is made.
     bool MakeNext(const host::AudioClip& clip);
     bool made() const { return buffers_.size() == due_; }
-    // Gives every buffer, in order, to a stopped source that has none.
-    void AttachTo(ALuint source) const;
+    // Gives the buffers, in order, to a stopped source that has none, to be heard from
+    // `seconds` into the clip: the queue starts at the buffer that moment falls in (a looping
+    // source's goes round to those before it), and what is left is a seek within that one.
+    // The browser's OpenAL fails on a seek past a queue's first buffer, and stops the page's
+    // frames with it. Returns the seconds into the clip of the first buffer queued.
+    float AttachFrom(ALuint source, float seconds, bool loop) const;
     // Fills `buffer` with samples of a clip's layout, as float or 16-bit samples.
     static void Fill(ALuint buffer, const float* samples, size_t count, int channels,
                      int sampleRate, bool floats);
@@ -39,6 +43,7 @@ public:
 private:
     std::weak_ptr<host::AudioClip> clip_;
     size_t samplesPerBuffer_;
+    float secondsPerBuffer_;
     size_t due_;
     bool floats_;
     std::vector<AlBuffer> buffers_;

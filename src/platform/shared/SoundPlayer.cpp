@@ -1,6 +1,7 @@
 #include "platform/shared/SoundPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -102,11 +103,12 @@ void SoundPlayer::Update(host::AudioSource& source, Voice& voice, bool& mayMake,
             voice.waitedForPieces = false;
             ClipBuffers& buffers = BuffersFor(source.clip());
             if (!buffers.MakeNext(*source.clip())) return;
-            buffers.AttachTo(id);
+            voice.queueStart = buffers.AttachFrom(id, source.time(), source.loop);
             voice.bound = true;
             Apply(source, voice);
-            if (source.time() > 0.0f) alSourcef(id, AL_SEC_OFFSET, source.time());
             alSourcePlay(id);
+            // A browser sets a voice going in a millisecond or so: that is the frame's share.
+            mayMake = false;
             voice.started = true;
             voice.playCount = source.playCount();
             voice.clip = source.clip().get();
@@ -142,13 +144,9 @@ void SoundPlayer::Sync(host::World& world) {
     for (host::AudioSource* source : shortestFirst) {
         auto it = voices_.find(source);
         if (it == voices_.end()) {
-            Voice voice;
-            voice.owner = host::Ref<host::AudioSource>(source);
-            voice.source = AlSource::Make();
-            // Sounds are heard as they are, not placed in the room.
-            alSourcei(voice.source.id(), AL_SOURCE_RELATIVE, AL_TRUE);
-            alSource3f(voice.source.id(), AL_POSITION, 0.0f, 0.0f, 0.0f);
-            it = voices_.emplace(source, std::move(voice)).first;
+            // One that is not playing gets its voice in a frame with nothing else to do.
+            if (!source->isPlaying()) continue;
+            it = AddVoice(*source);
         }
         Update(*source, it->second, mayMake, building);
     }
@@ -156,8 +154,27 @@ void SoundPlayer::Sync(host::World& world) {
     ForgetGoneClips();
 }
 
+SoundPlayer::Voices::iterator SoundPlayer::AddVoice(host::AudioSource& source) {
+    Voice voice;
+    voice.owner = host::Ref<host::AudioSource>(&source);
+    voice.source = AlSource::Make();
+    const ALuint id = voice.source.id();
+    // Sounds are heard as they are (where the listener is), not placed in the room.
+    alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
+    // A browser sets up a source's panning the first time a buffer is given to it: done now
+    // with the silence, not when it is first played.
+    alSourcei(id, AL_BUFFER, static_cast<ALint>(silence_.id()));
+    alSourcei(id, AL_BUFFER, 0);
+    return voices_.emplace(&source, std::move(voice)).first;
+}
+
 void SoundPlayer::MakeAhead(host::World& world) {
     std::vector<host::AudioSource*> sources(world.Get<host::Audio>().sources());
+    for (host::AudioSource* source : sources)
+        if (!voices_.count(source)) {
+            AddVoice(*source);
+            return;
+        }
     if (const host::Scene* scene = world.sceneUnderWay())
         for (const auto& root : scene->roots()) root->GetComponentsInChildren(sources, true);
     const std::shared_ptr<host::AudioClip>* next = nullptr;
@@ -200,7 +217,9 @@ float SoundPlayer::VoiceTime(const host::AudioSource& source) const {
     if (it == voices_.end() || !it->second.started) return -1.0f;
     ALfloat seconds = 0.0f;
     alGetSourcef(it->second.source.id(), AL_SEC_OFFSET, &seconds);
-    return seconds;
+    const float length = source.clip() ? source.clip()->length() : 0.0f;
+    seconds += it->second.queueStart;
+    return length > 0.0f ? std::fmod(seconds, length) : seconds;
 }
 
 }  // namespace desktop

@@ -133,24 +133,44 @@ TEST(Sounds, TheSnipsRiseInPitch) {
     }
 }
 
-// Nothing is made until asked for. The first clip made makes the shared oscillator tables
-// first, a shape a piece; after that a sound effect is made in one piece, so a tap's click is
-// heard in the frame of the tap, and a track in many small ones, so the player can spread it
+// Nothing is made until asked for. A sound effect is then made at once, so a tap's click is
+// heard in the frame of the tap; a track in many small pieces, so the player can spread it
 // over frames.
-TEST(Sounds, EffectsAreMadeInOnePieceOnceTheTablesAreAndMusicInMany) {
-    bool first = true;
+TEST(Sounds, EffectsAreMadeInOnePieceAndMusicInMany) {
     for (const auto& [path, clip] : content::SoundLibrary::MakeAll()) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(clip->made());
         int pieces = 1;
         while (!clip->MakePiece()) ++pieces;
-        if (first)
-            EXPECT_GT(pieces, 1);
-        else if (path.rfind("Sound/Music", 0) == 0)
+        if (path.rfind("Sound/Music", 0) == 0)
             EXPECT_GT(pieces, 16);
         else
             EXPECT_EQ(pieces, 1);
-        first = false;
+    }
+}
+
+// Every shape is one smooth cycle scaled to peak at 1; the sine is a sine.
+TEST(Sounds, TheOscillatorTablesAreOneCycleEachPeakingAtOne) {
+    using Wave = content::Wavetables::Wave;
+    const content::Wavetables tables;
+    constexpr int kSteps = 4096;
+    for (int w = 0; w < static_cast<int>(Wave::Count); ++w) {
+        SCOPED_TRACE(w);
+        const auto wave = static_cast<Wave>(w);
+        float peak = 0.0f, step = 0.0f;
+        for (int i = 0; i < kSteps; ++i) {
+            const float phase = static_cast<float>(i) / kSteps;
+            const float v = tables.Sample(wave, phase);
+            peak = std::max(peak, std::abs(v));
+            const float next = static_cast<float>((i + 1) % kSteps) / kSteps;
+            step = std::max(step, std::abs(tables.Sample(wave, next) - v));
+            if (wave == Wave::Sine) {
+                ASSERT_NEAR(v, std::sin(2.0 * M_PI * phase), 1e-4);
+            }
+        }
+        EXPECT_NEAR(peak, 1.0f, 1e-3f);
+        // No seam where the cycle ends: a step no bigger than the band-limited shape's own.
+        EXPECT_LT(step, 0.05f);
     }
 }
 

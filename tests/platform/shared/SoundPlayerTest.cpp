@@ -332,10 +332,11 @@ TEST_F(SoundPlayerTest, EffectsAreMadeAheadInFramesWithNothingElseToMake) {
     ASSERT_NE(world.sceneUnderWay(), nullptr);
     Record(
         [&](desktop::SoundPlayer& player) {
-            // Frame by frame: the click's samples, its buffer, the chime's samples, its buffer.
+            // Frame by frame: a voice for each of the three sources, the click's samples, its
+            // buffer, the chime's samples, its buffer.
             const struct {
                 int click, chime;
-            } frames[] = {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
+            } frames[] = {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}};
             for (const auto& f : frames) {
                 player.Sync(world);
                 EXPECT_EQ(clickMade, f.click);
@@ -396,6 +397,57 @@ TEST_F(SoundPlayerTest, ALongClipIsHandedOverABufferAFrameAndLoopsRoundThemAll) 
         EXPECT_LT(wave.Peak(at(round, 0.155), at(round, 0.170)), 0.01f);
     }
     source.Stop();
+}
+
+// A long clip first heard some way in (its source ran on while it was made) starts in the
+// buffer that moment falls in: four buffers, each a tone of its own loudness, and heard from
+// halfway through the third. Looping, it goes on round to the first; not looping, it ends
+// with the fourth.
+TEST_F(SoundPlayerTest, ALongClipHeardPartWayInStartsInTheBufferItHasGotTo) {
+    constexpr size_t kBufferFrames = kRate / 20;
+    const float loudness[] = {0.1f, 0.2f, 0.3f, 0.4f};
+    std::vector<float> samples = Sine(0.2f)->samples();
+    samples.resize(4 * kBufferFrames);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] *= loudness[i / kBufferFrames] / kAmplitude;
+    const auto clip = std::make_shared<host::AudioClip>("long", kRate, 1, std::move(samples));
+    const double buffer = static_cast<double>(kBufferFrames) / kRate;
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "not looping");
+        host::AudioSource& source = MakeSource(clip);
+        source.loop = loop;
+        float heardFrom = -1.0f;
+        const WaveFile wave = Record(
+            [&](desktop::SoundPlayer& player) {
+                source.Play();
+                for (int frame = 0; frame < 5; ++frame)
+                    world.RunFrame(static_cast<float>(buffer / 2), {});
+                for (int frame = 0; frame < 4; ++frame) player.Sync(world);
+                ASSERT_EQ(player.playingVoices(), 1);
+                heardFrom = player.VoiceTime(source);
+                Wait(0.35);
+            },
+            static_cast<float>(buffer));
+        EXPECT_NEAR(heardFrom, 2.5 * buffer, 0.01);
+        const size_t start = wave.FirstLoudFrame(0.05f);
+        ASSERT_LT(start, wave.frames()) << "nothing was heard";
+        // Peaks over stretches, in buffers from the first sound heard, against the fourth
+        // buffer's: the mixer pans and ramps the start, so loudness is told by ratios.
+        const auto peak = [&](double from, double to) {
+            return wave.Peak(start + static_cast<size_t>(from * buffer * wave.sampleRate),
+                             start + static_cast<size_t>(to * buffer * wave.sampleRate));
+        };
+        const float fourth = peak(0.6, 1.2);
+        ASSERT_GT(fourth, 0.1f);
+        EXPECT_NEAR(peak(0.15, 0.32) / fourth, 0.75f, 0.08f) << "the rest of the third buffer";
+        if (loop) {
+            EXPECT_NEAR(peak(1.6, 2.2) / fourth, 0.25f, 0.08f) << "round to the first";
+            EXPECT_NEAR(peak(2.6, 3.2) / fourth, 0.5f, 0.08f) << "then the second";
+        } else {
+            EXPECT_LT(peak(1.6, 3.5), 0.01f) << "nothing after the end";
+        }
+        source.Stop();
+    }
 }
 
 // Without any usable output the game runs silent and says so once. OpenAL reads its settings
