@@ -344,19 +344,24 @@ void World::ProcessLoads() {
     std::vector<PendingLoad> loads;
     loads.swap(pendingLoads_);
     size_t next = 0;
-    // One slice a frame: a load behind a build that ends in this frame starts in the next.
-    bool sliceRan = false;
+    // One step of a load in slices a frame, its start or a slice: a load behind a build that
+    // ends in this frame starts in the next, and its first slice runs in the frame after that
+    // (starting a large builder costs a browser a good part of a frame by itself).
+    bool stepped = false;
     for (;;) {
         if (underWay_) {
-            if (sliceRan || !ContinueSlicedLoad(false)) break;
-            sliceRan = true;
+            if (stepped || !ContinueSlicedLoad(false)) break;
+            stepped = true;
         }
         if (next == loads.size()) break;
-        const PendingLoad& l = loads[next++];
+        const PendingLoad& l = loads[next];
+        if (!l.unload && slicedBuilds_ && stepped) break;
+        ++next;
         if (l.unload) {
             if (Scene* s = FindLoadedScene(l.name)) DoUnload(*s);
         } else if (slicedBuilds_) {
             StartSlicedLoad(l.name, l.mode);
+            stepped = true;
         } else {
             DoLoad(l.name, l.mode);
         }

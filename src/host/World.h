@@ -87,9 +87,10 @@ public:
     // Scenes.
     void RegisterScene(const std::string& name, SceneBuilder builder);
     void RegisterSlicedScene(const std::string& name, SlicedSceneBuilder builder);
-    // Whether a load builds its scene a slice a frame, the scenes on screen going on meanwhile
-    // and giving way once the last slice is done, or all in the frame it takes effect (the
-    // default: a headless run's frames stay the same whatever a builder's slices).
+    // Whether a load builds its scene a slice a frame, from the frame after the one it starts
+    // in, the scenes on screen going on meanwhile and giving way once the last slice is done,
+    // or all in the frame it takes effect (the default: a headless run's frames stay the same
+    // whatever a builder's slices).
     void SetSlicedBuilds(bool sliced) { slicedBuilds_ = sliced; }
     // Asked once a frame while a scene is built in slices, after the frame's slice if one ran
     // (`afterSlice`: the frame's work on the load is partly spent), to make ready some of

@@ -165,16 +165,18 @@ TEST_F(SlicedLoadTest, TheSceneOnScreenRunsUntilTheLastSliceThenGivesWay) {
     auto& ticker = world.FindObject("menuThing")->AddComponent<Ticker>();
     driver.Step();
     world.LoadScene("Hall");
-    // Slices end in frames 1 to 4 after the request; the hall arrives in the fourth.
-    for (int frame = 1; frame <= 3; ++frame) {
+    // The build starts in the frame of the request, with none of its slices; they end in
+    // frames 2 to 5 after it, and the hall arrives in the fifth.
+    for (int frame = 1; frame <= 4; ++frame) {
         driver.Step();
         EXPECT_EQ(world.activeSceneName(), "Menu") << "frame " << frame;
-        EXPECT_NE(world.sceneUnderWay(), nullptr);
+        ASSERT_NE(world.sceneUnderWay(), nullptr);
+        EXPECT_EQ(world.sceneUnderWay()->roots().size(), static_cast<size_t>(frame - 1));
         EXPECT_EQ(world.FindObject("hall"), nullptr) << "nothing of the hall is live before it is whole";
     }
     const int menuFrames = ticker.frames;
     driver.Step();
-    EXPECT_EQ(menuFrames, 4) << "the menu's hooks ran in every frame of the build";
+    EXPECT_EQ(menuFrames, 5) << "the menu's hooks ran in every frame of the build";
     EXPECT_EQ(world.sceneUnderWay(), nullptr);
     EXPECT_EQ(world.activeSceneName(), "Hall");
     EXPECT_EQ(world.FindObject("menuThing"), nullptr);
@@ -201,12 +203,13 @@ TEST_F(SlicedLoadTest, LoadsAskedForDuringABuildFollowItInOrder) {
     driver.Step();
     world.LoadScene("Yard");
     world.LoadScene("Shop", LoadSceneMode::Additive);
-    driver.Step(3);
+    driver.Step(4);
     EXPECT_EQ(world.activeSceneName(), "Hall") << "the yard waits for the hall";
-    // One slice a frame: the yard's only one in the frame after the hall's last, then the
-    // shop's.
-    driver.Step();
+    // A start or a slice a frame: the yard starts in the frame after the hall's last slice,
+    // its only slice follows, then the shop's start and slice.
+    driver.Step(2);
     EXPECT_EQ(world.activeSceneName(), "Yard");
+    driver.Step();
     EXPECT_EQ(world.FindObject("shopThing"), nullptr);
     driver.Step();
     EXPECT_NE(world.FindObject("shopThing"), nullptr);
@@ -233,9 +236,9 @@ TEST_F(SlicedLoadTest, TheSceneWaitsForItsPreparerWithinALimit) {
             driver.Step();
             ++frames;
         }
-        // Four slices; then as many frames as the preparer takes, within the limit.
-        EXPECT_EQ(frames, needed == 6 ? 6 : 4 + World::kMostFramesPreparing);
-        ASSERT_EQ(std::ssize(afterSlices), frames);
+        // The start, four slices, then as many frames as the preparer takes, within the limit.
+        EXPECT_EQ(frames, needed == 6 ? 7 : 5 + World::kMostFramesPreparing);
+        ASSERT_EQ(std::ssize(afterSlices), frames - 1) << "not asked in the frame of the start";
         EXPECT_EQ(std::count(afterSlices.begin(), afterSlices.begin() + 4, true), 4);
         EXPECT_EQ(std::count(afterSlices.begin() + 4, afterSlices.end(), true), 0);
         EXPECT_EQ(Roots(), (std::vector<std::string>{"hall", "lamp1", "lamp2", "door"}));
@@ -321,7 +324,7 @@ TEST_F(SlicedLoadTest, LoadsInOneGoNeverWarmAndAnUnloadEndsTheWarmUp) {
     driver.Step(2);
     EXPECT_EQ(world.sceneWarming(), nullptr);
     world.LoadScene("Shop", LoadSceneMode::Additive);
-    driver.Step(4);
+    driver.Step(5);
     ASSERT_NE(world.sceneWarming(), nullptr);
     world.UnloadScene("Shop");
     driver.Step();
