@@ -37,7 +37,7 @@ Vec3 Texel(const host::Texture& palette, const Vec2& uv) {
 }  // namespace
 
 GoalPictureRenderer::GoalPictureRenderer(std::vector<Part> bare)
-    : base_(kCanvas, kCanvas), bare_(std::move(bare)) {}
+    : base_(kCanvas, kCanvas, Rasterizer::Unmade{}), bare_(std::move(bare)) {}
 
 bool GoalPictureRenderer::DrawBare(size_t triangles) {
     // The background first, two rows for a triangle: the whole canvas at once is a few

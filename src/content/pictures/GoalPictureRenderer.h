@@ -40,8 +40,8 @@ public:
     explicit GoalPictureRenderer(std::vector<Part> bare);
 
     // Draws up to `triangles` more triangles of the bare scene (a part's vertices shaded
-    // count as a share too, and the background's rows, a few tens for each triangle); true
-    // once it is all drawn.
+    // count as a share too, and the canvas's rows made and cleared, two for a triangle);
+    // true once it is all drawn.
     bool DrawBare(size_t triangles);
     // A new kSize x kSize picture with the strokes and water drops at `drops` (head space).
     std::shared_ptr<host::Texture> Draw(const std::vector<Stroke>& strokes,

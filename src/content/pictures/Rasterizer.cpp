@@ -26,6 +26,13 @@ Rasterizer::Rasterizer(int width, int height, int firstRow, int endRow)
       color_(static_cast<size_t>(width_) * static_cast<size_t>(endRow_ - firstRow_), Vec3(0.0f)),
       depth_(color_.size(), -std::numeric_limits<float>::infinity()) {}
 
+Rasterizer::Rasterizer(int width, int height, Unmade)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), firstRow_(0), endRow_(height_) {
+    const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    color_.reserve(size);
+    depth_.reserve(size);
+}
+
 Rasterizer Rasterizer::Rows(int firstRow, int endRow) const {
     const int first = std::clamp(firstRow, firstRow_, endRow_);
     Rasterizer rows(width_, height_, first, std::clamp(endRow, first, endRow_));
@@ -48,6 +55,11 @@ void Rasterizer::Clear(const Vec3& bottom, const Vec3& top) {
 void Rasterizer::ClearRows(const Vec3& bottom, const Vec3& top, int firstRow, int endRow) {
     const int first = std::clamp(firstRow, firstRow_, endRow_);
     const int end = std::clamp(endRow, first, endRow_);
+    // Rows not made yet are made now.
+    if (color_.size() < At(0, end)) {
+        color_.resize(At(0, end));
+        depth_.resize(At(0, end));
+    }
     for (int y = first; y < end; ++y) {
         const float t = static_cast<float>(y) / static_cast<float>(std::max(height_ - 1, 1));
         const Vec3 c = bottom + (top - bottom) * t;

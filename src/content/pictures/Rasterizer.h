@@ -21,6 +21,11 @@ public:
     };
 
     Rasterizer(int width, int height);
+    // One whose rows are made as Clear or ClearRows reach them, from the bottom up: a large
+    // canvas's memory is then first touched a share at a time (a browser pays for fresh memory
+    // as it is touched). Nothing is drawn on it before every row is.
+    struct Unmade {};
+    Rasterizer(int width, int height, Unmade);
 
     int width() const { return width_; }
     int height() const { return height_; }
