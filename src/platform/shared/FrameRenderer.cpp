@@ -145,12 +145,21 @@ bool FrameRenderer::WarmScene(host::World& world, int frame) {
     // software renderer's own threads are still at the last when the next frame starts.
     static constexpr Pass kPieces[] = {Pass::SeesOnly, Pass::PlacesOnly, Pass::WithoutHooks,
                                        Pass::Shown};
-    if (!covered_ || !SceneRenderer::DrawsOnScreen(world)) return true;
+    if (!covered_) return true;
+    const bool threeD = SceneRenderer::DrawsOnScreen(world);
     if (frame == 0) {
         warmPieces_ = 0;
         warmed_.Reset();
+        // A scene of the interface alone waits only for the GPU to take in what was made
+        // ready behind the curtain (its pictures): a browser's first frame of it would
+        // otherwise wait in its draws.
+        if (!threeD) {
+            warmed_ = GlFence::Make();
+            return false;
+        }
     }
     if (!warmed_.Passed()) return false;
+    if (!threeD) return true;
     if (warmPieces_ == std::size(kPieces)) return true;
     // Nothing of it shows, so it is none of this frame's figures.
     DrawStats unseen;

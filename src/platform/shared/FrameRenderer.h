@@ -89,7 +89,8 @@ public:
     // pre-draw hooks); each camera's placed copies; the cameras drawn into the picture, still
     // without the hooks (their first draws); then with them (a mirror's camera, picture and
     // copies), each once the GPU has finished the last. `frame` 0 starts anew. True once done,
-    // or at once when the scene shows already or nothing draws onto the screen.
+    // at once when the scene shows already, or once the GPU has finished what came before
+    // when nothing draws onto the screen.
     bool WarmScene(host::World& world, int frame);
     // What the last PrepareScene worked on ("programs", "pictures", "glyphs", "meshes",
     // "draw states"), or empty when it found nothing left to do.

@@ -690,12 +690,8 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
         });
         return found;
     };
-    for (const bool covered : {true, false}) {
-        SCOPED_TRACE(covered ? "covered" : "shown");
-        ASSERT_TRUE(Reopen()) << backend.error();
-        world.SetSlicedBuilds(false);
-        world.LoadSceneNow("empty");
-        // An opaque picture over the whole screen, kept across loads, as the loading curtain.
+    // An opaque picture over the whole screen, kept across loads, as the loading curtain.
+    const auto makeCurtain = [&]() -> host::SceneObject& {
         host::SceneObject& curtain = world.CreateObject("curtain");
         curtain.AddComponent<host::Canvas>().referenceResolution = {static_cast<float>(kWidth),
                                                                     static_cast<float>(kHeight)};
@@ -705,6 +701,14 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
         rect.anchorMax = {1, 1};
         cover.AddComponent<host::Image>();
         world.KeepAlive(curtain);
+        return curtain;
+    };
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "covered" : "shown");
+        ASSERT_TRUE(Reopen()) << backend.error();
+        world.SetSlicedBuilds(false);
+        world.LoadSceneNow("empty");
+        host::SceneObject& curtain = makeCurtain();
         curtain.SetActive(covered);
         world.SetSlicedBuilds(true);
         world.LoadScene("tuft room");
@@ -738,6 +742,32 @@ TEST_F(SceneRendererTest, ASceneCoveredByTheCurtainIsWarmedUpBeforeItShows) {
         EXPECT_EQ(backend.lastFrame().copiesPlaced, 0);
         world.Destroy(curtain);
     }
+
+    // A room of the interface alone, under the curtain, waits only for the GPU to take in
+    // what was made ready for it: a frame or a few after its first-frame hooks, never the
+    // limit.
+    world.RegisterSlicedScene("sign room", [](host::Scene& scene, host::World&) -> host::SceneBuild {
+        scene.CreateRoot("sign").AddComponent<host::Canvas>();
+        co_return;
+    });
+    world.SetSlicedBuilds(false);
+    world.LoadSceneNow("empty");
+    host::SceneObject& curtain = makeCurtain();
+    world.SetSlicedBuilds(true);
+    world.LoadScene("sign room");
+    for (int frame = 0; frame < 100 && world.activeSceneName() != "sign room"; ++frame)
+        backend.RunFrame(1.0f / 60.0f);
+    ASSERT_EQ(world.activeSceneName(), "sign room");
+    int warming = 0;
+    while (world.sceneWarming() && warming < 20) {
+        backend.RunFrame(1.0f / 60.0f);
+        ++warming;
+    }
+    // The frame of its hooks, the one that marks what the GPU has to finish, then those up
+    // to the one that finds it finished.
+    EXPECT_GE(warming, 3);
+    EXPECT_LT(warming, host::World::kMostFramesWarming);
+    world.Destroy(curtain);
 }
 
 // One program per kind of surface, told its light counts by uniform, draws what the programs
