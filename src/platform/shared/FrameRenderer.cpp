@@ -83,7 +83,8 @@ void FrameRenderer::DrawFrame(host::World& world, int width, int height) {
     stats_.meshesUploaded = meshes_.uploads() - uploaded;
     stats_.copiesPlaced = placed_.placements() - placed;
     stats_.drawStatesTried = scene_.statesWarmedUp() - statesTried_;
-    statesTried_ = scene_.statesWarmedUp();    drawn_ = std::chrono::steady_clock::now();
+    statesTried_ = scene_.statesWarmedUp();
+    drawn_ = std::chrono::steady_clock::now();
 }
 
 void FrameRenderer::DrawScene(host::World& world, int width, int height) {

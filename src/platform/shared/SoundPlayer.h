@@ -8,9 +8,8 @@
 // music track a few). It starts in the frame its last buffer is made. One clip is worked on a
 // frame, the shortest first, and none after a voice is set going: an effect played in the
 // frame the music starts is heard at once, and the music's piece waits for the next frame
-// rather than adding to the effect's. While a
-// scene is being built behind the curtain, clips longer than a buffer wait for it to come to
-// life. A frame with no clip to work on gives a voice to a source that has none yet, or else
+// rather than adding to the effect's. While a scene is being built behind the curtain, clips
+// longer than a buffer wait for it to come to life. A frame with no clip to work on gives a voice to a source that has none yet, or else
 // makes a piece of an effect that a source holds but has not played (its own or one of the
 // scene being built), so that its first play is heard at once without being made, or its
 // voice set up, in that frame (a source played before gets its voice at once).
